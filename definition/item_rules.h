@@ -1,0 +1,53 @@
+#pragma once
+// The rules every part applies to a definition's items: naming, adding,
+// deleting, sorting, and the names and texts derived from an item.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "definition/component_def.h"
+#include "platform/line_writer.h"
+
+namespace tarnholt {
+
+std::string ItemName(const ItemDef& item);
+
+struct NameCheck {
+  // -1 the name is free, 0 a generated method's name, else the item that
+  // holds the name or from which it is derived.
+  int Index = -1;
+  std::string Msg;
+};
+NameCheck CheckItemName(const ComponentDef& def, std::string_view name);
+
+enum AddItemStatus : std::uint8_t {
+  aiAdded = 0,
+  aiFull = 1,
+  aiNameTaken = 2,
+};
+// Copies Item into the next free slot unless the definition is full or the
+// item's own name is taken.
+AddItemStatus AddItem(ComponentDef& def, const ItemDef& item);
+// Index is 1..Count.
+void DeleteItem(ComponentDef& def, int index);
+// Orders items 1..Count by name, byte-wise (capitals before small letters).
+void SortItems(ComponentDef& def);
+
+std::string EventDispatchName(std::string_view eventName);
+std::string HandlerNameOf(std::string_view declaration);
+bool IsNotifyArgList(std::string_view args);
+std::string EventTypeName(std::string_view eventName);
+std::string NormalizeArgList(std::string_view args);
+std::string IndexParamText(const PropertyDef& prop);
+std::string ReadMethodHeader(const ItemDef& item);
+std::string WriteMethodHeader(const ItemDef& item);
+// Writes each line with Indent blanks before it; no list writes nothing.
+void WriteLinesIndented(LineWriter& out, int indent, const OptionalList& lines);
+bool HasSubComponentVariable(const ComponentDef& def);
+std::uint8_t PropertyScope(const PropertyDef& prop);
+bool NeedsStorageField(const PropertyDef& prop);
+// Sets Text to the keyword of MethodKind; any other value leaves Text as it was.
+void MethodKindKeyword(std::uint8_t methodKind, std::string& text);
+
+}  // namespace tarnholt

@@ -1,0 +1,76 @@
+#include "platform/save_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace tarnholt {
+
+namespace {
+std::string FolderOf(const std::string& path) {
+  const auto slash = path.rfind('/');
+  return slash == std::string::npos ? std::string("./") : path.substr(0, slash + 1);
+}
+
+void SyncFile(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+}  // namespace
+
+SaveFile::SaveFile(std::string path) : path_(std::move(path)) {
+  std::string pattern = FolderOf(path_) + ".tn-save-XXXXXX";
+  std::vector<char> buffer(pattern.begin(), pattern.end());
+  buffer.push_back('\0');
+  const int fd = ::mkstemp(buffer.data());
+  if (fd < 0) throw WriteError("Could not create a file beside " + path_);
+  ::close(fd);
+  temporary_ = buffer.data();
+  if (!writer_.Open(temporary_)) {
+    std::remove(temporary_.c_str());
+    throw WriteError("Could not create a file beside " + path_);
+  }
+}
+
+SaveFile::~SaveFile() {
+  if (!committed_) {
+    if (writer_.IsOpen()) {
+      try {
+        writer_.Close();
+      } catch (...) {
+      }
+    }
+    std::remove(temporary_.c_str());
+  }
+}
+
+void SaveFile::Close() {
+  if (closed_) return;
+  try {
+    writer_.Close();
+  } catch (const WriteError&) {
+    throw WriteError("Could not write to " + path_);
+  }
+  SyncFile(temporary_);
+  closed_ = true;
+}
+
+void SaveFile::Commit() {
+  Close();
+  if (std::rename(temporary_.c_str(), path_.c_str()) != 0)
+    throw WriteError("Could not write to " + path_);
+  committed_ = true;
+}
+
+void WriteFileAtomically(const std::string& path, std::string_view bytes) {
+  SaveFile file(path);
+  file.Writer().Write(bytes);
+  file.Commit();
+}
+
+}  // namespace tarnholt

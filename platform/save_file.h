@@ -1,0 +1,42 @@
+#pragma once
+// The one safe way to replace a file: the new contents go to a temporary file
+// in the same folder, and only a complete, closed file is renamed into place.
+// A SaveFile that is destroyed without Commit leaves the target untouched.
+
+#include <string>
+#include <string_view>
+
+#include "platform/line_writer.h"
+
+namespace tarnholt {
+
+class SaveFile {
+ public:
+  // Creates the temporary file beside Path; throws WriteError naming Path
+  // when the folder cannot take it.
+  explicit SaveFile(std::string path);
+  ~SaveFile();
+  SaveFile(const SaveFile&) = delete;
+  SaveFile& operator=(const SaveFile&) = delete;
+
+  LineWriter& Writer() { return writer_; }
+  const std::string& Path() const { return path_; }
+  const std::string& TemporaryPath() const { return temporary_; }
+
+  // Flushes, syncs and closes the temporary file; throws WriteError on failure.
+  void Close();
+  // Closes if needed, then renames the temporary file over Path.
+  void Commit();
+
+ private:
+  std::string path_;
+  std::string temporary_;
+  FileLineWriter writer_;
+  bool closed_ = false;
+  bool committed_ = false;
+};
+
+// Replaces Path with Bytes through a SaveFile.
+void WriteFileAtomically(const std::string& path, std::string_view bytes);
+
+}  // namespace tarnholt

@@ -1,0 +1,23 @@
+#pragma once
+// Byte-string helpers with the ASCII rules that the Windows programs relied on:
+// texts are single-byte Windows-1252 and only A-Z/a-z change case.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarnholt {
+
+std::string UpperCase(std::string_view text);
+std::string LowerCase(std::string_view text);
+bool SameText(std::string_view a, std::string_view b);
+// Removes blanks and control characters (bytes up to 32) at both ends.
+std::string Trim(std::string_view text);
+std::string TrimLeft(std::string_view text);
+std::string TrimRight(std::string_view text);
+// 1-based position of Needle in Text, 0 when absent (Pascal's Pos).
+std::size_t Pos(std::string_view needle, std::string_view text);
+// Splits on LF, dropping a CR before it; a final line end gives no empty line.
+std::vector<std::string> SplitLines(std::string_view text);
+
+}  // namespace tarnholt

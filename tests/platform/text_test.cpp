@@ -1,0 +1,68 @@
+#include "platform/text.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/line_writer.h"
+#include "platform/save_file.h"
+#include "tests/support/golden.h"
+
+namespace tarnholt {
+namespace {
+
+TEST(TextTest, CaseRulesAreAscii) {
+  EXPECT_EQ(UpperCase("abc\xe9z"), "ABC\xe9Z");
+  EXPECT_TRUE(SameText("OnClick", "ONCLICK"));
+  EXPECT_FALSE(SameText("\xe9", "\xc9"));
+  EXPECT_EQ(Trim(" \t x y \r"), "x y");
+  EXPECT_EQ(Pos("(", "Paint(Canvas)"), 6u);
+  EXPECT_EQ(Pos("[", "Paint"), 0u);
+}
+
+TEST(TextTest, SplitLinesAcceptsBothLineEnds) {
+  EXPECT_EQ(SplitLines("a\r\nb\nc"), (std::vector<std::string>{"a", "b", "c"}));
+  EXPECT_EQ(SplitLines("a\r\n\r\n"), (std::vector<std::string>{"a", ""}));
+  EXPECT_TRUE(SplitLines("").empty());
+}
+
+TEST(LineWriterTest, LinesEndWithCrLf) {
+  StringLineWriter out;
+  out.WriteLine("unit A;");
+  out.Write("x");
+  out.WriteLine();
+  EXPECT_EQ(out.Text(), "unit A;\r\nx\r\n");
+}
+
+TEST(LineWriterTest, FailedWritesThrow) {
+  FileLineWriter out;
+  EXPECT_FALSE(out.Open("/nonexistent-folder/x.pas"));
+  EXPECT_THROW(out.WriteLine("x"), WriteError);
+  FileLineWriter full;
+  ASSERT_TRUE(full.Open("/dev/full"));
+  EXPECT_THROW(
+      {
+        for (int i = 0; i < 100000; ++i) full.WriteLine("0123456789");
+        full.Close();
+      },
+      WriteError);
+}
+
+TEST(SaveFileTest, ReplacesOnlyOnCommit) {
+  const std::string folder = testing::MakeTempFolder();
+  const std::string path = folder + "Unit1.cd";
+  WriteFileAtomically(path, "old");
+  {
+    SaveFile file(path);
+    file.Writer().Write("new");
+    file.Close();
+    EXPECT_EQ(testing::ReadFileBytes(path), "old");
+  }  // dropped without Commit
+  EXPECT_EQ(testing::ReadFileBytes(path), "old");
+  SaveFile file(path);
+  file.Writer().WriteLine("new");
+  file.Commit();
+  EXPECT_EQ(testing::ReadFileBytes(path), "new\r\n");
+  EXPECT_THROW(SaveFile("/nonexistent-folder/x.cd"), WriteError);
+}
+
+}  // namespace
+}  // namespace tarnholt
