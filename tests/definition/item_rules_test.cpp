@@ -1,0 +1,284 @@
+#include "definition/item_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tarnholt {
+namespace {
+
+ItemDef Property(const std::string& name, bool inherited = false) {
+  ItemDef item;
+  InitPropertyItem(item, name);
+  item.Prop.IN = inherited;
+  return item;
+}
+
+ItemDef Method(const std::string& header) {
+  ItemDef item;
+  InitMethodItem(item, header);
+  return item;
+}
+
+ItemDef NewEvent(const std::string& name) {
+  ItemDef item;
+  InitNewEventItem(item, name);
+  return item;
+}
+
+ItemDef ExistingEvent(const std::string& name, const std::string& decl) {
+  ItemDef item;
+  InitExistingEventItem(item, name);
+  item.Event.HandlerDecl = decl;
+  return item;
+}
+
+ItemDef Variable(const std::string& name) {
+  ItemDef item;
+  InitVariableItem(item, name);
+  return item;
+}
+
+ComponentDef MakeDef(const std::vector<ItemDef>& items) {
+  ComponentDef def;
+  ResetComponentDef(def, "");
+  for (const ItemDef& item : items) {
+    ++def.Count;
+    def.Item(def.Count) = item;
+  }
+  return def;
+}
+
+TEST(ItemRulesTest, ItemNameByKind) {
+  EXPECT_EQ(ItemName(Property("Color")), "Color");
+  EXPECT_EQ(ItemName(Method("Execute : Boolean")), "Execute");
+  EXPECT_EQ(ItemName(Method("Paint(Canvas : TCanvas)")), "Paint");
+  EXPECT_EQ(ItemName(Method("Paint")), "Paint");
+  EXPECT_EQ(ItemName(Method("")), "");
+  EXPECT_EQ(ItemName(NewEvent("OnAlarm")), "OnAlarm");
+  EXPECT_EQ(ItemName(Variable("FList")), "FList");
+  ItemDef main;
+  InitItem(main, ItemKind::Main);
+  EXPECT_EQ(ItemName(main), "");
+}
+
+TEST(ItemRulesTest, CheckItemNameAppliesItsRulesInOrder) {
+  // 1 Color (new), 2 Font (inherited), 3 OnAlarm, 4 OnEnter, 5 OnKeyPress,
+  // 6 Paint, 7 Colour (a variable derives no names).
+  const ComponentDef def = MakeDef({Property("Color"), Property("Font", true), NewEvent("OnAlarm"),
+                                    NewEvent("OnEnter"),
+                                    ExistingEvent("OnKeyPress", "  KeyPress(var Key : Char) "),
+                                    Method("Paint"), Variable("Colour")});
+  struct Case {
+    std::string name;
+    int index;
+    std::string msg;
+  };
+  const std::vector<Case> cases = {
+      {"Width", -1, "Width not found in the component definition."},
+      {"AutoInitialize", 0, "AutoInitialize is the name of an automatically generated method."},
+      {"autodestroy", 0, "autodestroy is the name of an automatically generated method."},
+      {"NOTIFICATION", 0, "NOTIFICATION is the name of an automatically generated method."},
+      {"color", 1, "color is already in the component definition."},
+      {"PAINT", 6, "PAINT is already in the component definition."},
+      {"FColor", 1, "FColor is the name of the storage variable for property Color."},
+      {"getcolor", 1, "getcolor is reserved for the read method for property Color."},
+      {"SETCOLOR", 1, "SETCOLOR is reserved for the write method for property Color."},
+      {"FFont", -1, "FFont not found in the component definition."},
+      {"GetFont", -1, "GetFont not found in the component definition."},
+      {"SetFont", -1, "SetFont not found in the component definition."},
+      {"FOnAlarm", 3, "FOnAlarm is the name of the storage variable for event OnAlarm."},
+      {"Alarm", 3, "Alarm is the name of the event handler for event OnAlarm."},
+      {"DoEnter", 4, "DoEnter is the name of the event handler for event OnEnter."},
+      {"Enter", -1, "Enter not found in the component definition."},
+      {"keypress", 5, "keypress is the name of the handler for event OnKeyPress."},
+      {"FColour", -1, "FColour not found in the component definition."},
+  };
+  for (const Case& c : cases) {
+    const NameCheck check = CheckItemName(def, c.name);
+    EXPECT_EQ(check.Index, c.index) << c.name;
+    EXPECT_EQ(check.Msg, c.msg) << c.name;
+  }
+}
+
+TEST(ItemRulesTest, ExactNameIsFoundBeforeADerivedName) {
+  // FColor exists as a variable after Color: the exact match, item 2, decides.
+  const ComponentDef def = MakeDef({Property("Color"), Variable("FColor")});
+  const NameCheck check = CheckItemName(def, "fcolor");
+  EXPECT_EQ(check.Index, 2);
+  EXPECT_EQ(check.Msg, "fcolor is already in the component definition.");
+}
+
+TEST(ItemRulesTest, AddItemCopiesAndRefusesTakenNames) {
+  ComponentDef def = MakeDef({Method("Paint"), Variable("FX")});
+  ItemDef prop = Property("X");
+  AddLine(prop.Code, "FX := Value;");
+  EXPECT_EQ(AddItem(def, prop), aiAdded);  // derived names of the new item are not tested
+  ASSERT_EQ(def.Count, 3);
+  EXPECT_EQ(ItemName(def.Item(3)), "X");
+  ASSERT_TRUE(def.Item(3).Code.has_value());
+  EXPECT_EQ(*def.Item(3).Code, StringList{"FX := Value;"});
+
+  EXPECT_EQ(AddItem(def, Method("Paint(Canvas : TCanvas)")), aiNameTaken);
+  EXPECT_EQ(AddItem(def, Method("autoinitialize")), aiNameTaken);
+  EXPECT_EQ(def.Count, 3);
+}
+
+TEST(ItemRulesTest, AddItemReportsFullBeforeTheName) {
+  ComponentDef def;
+  ResetComponentDef(def, "");
+  for (int i = 1; i <= kMaxItems; ++i)
+    ASSERT_EQ(AddItem(def, Variable("V" + std::to_string(i))), aiAdded);
+  EXPECT_EQ(AddItem(def, Variable("Fresh")), aiFull);
+  EXPECT_EQ(AddItem(def, Variable("V1")), aiFull);
+  EXPECT_EQ(def.Count, kMaxItems);
+
+  DeleteItem(def, kMaxItems);
+  EXPECT_EQ(def.Count, kMaxItems - 1);
+}
+
+TEST(ItemRulesTest, DeleteItemMovesTheRestDown) {
+  ItemDef a = Property("A");
+  AddLine(a.Code, "a");
+  ItemDef b = Property("B");
+  AddLine(b.Code, "b");
+  AddLine(b.Prop.ReadCode, "read b");
+  ItemDef c = Method("C");
+  AddLine(c.Help, "help c");
+  ComponentDef def = MakeDef({a, b, c});
+
+  DeleteItem(def, 1);
+  ASSERT_EQ(def.Count, 2);
+  EXPECT_EQ(ItemName(def.Item(1)), "B");
+  EXPECT_EQ(*def.Item(1).Code, StringList{"b"});
+  EXPECT_EQ(*def.Item(1).Prop.ReadCode, StringList{"read b"});
+  EXPECT_EQ(ItemName(def.Item(2)), "C");
+  EXPECT_EQ(*def.Item(2).Help, StringList{"help c"});
+}
+
+TEST(ItemRulesTest, SortItemsOrdersByteWise) {
+  ItemDef lowerB = Variable("b");
+  AddLine(lowerB.Code, "lower b");
+  ComponentDef def = MakeDef({lowerB, Variable("B"), Method("a : Integer")});
+  SortItems(def);
+  ASSERT_EQ(def.Count, 3);
+  EXPECT_EQ(ItemName(def.Item(1)), "B");
+  EXPECT_EQ(ItemName(def.Item(2)), "a");
+  EXPECT_EQ(ItemName(def.Item(3)), "b");
+  EXPECT_EQ(*def.Item(3).Code, StringList{"lower b"});  // lists travel with the item
+  EXPECT_FALSE(def.Item(1).Code.has_value());
+}
+
+TEST(ItemRulesTest, EventDerivations) {
+  EXPECT_EQ(EventDispatchName("OnClick"), "Click");
+  EXPECT_EQ(EventDispatchName("OnEnter"), "DoEnter");
+  EXPECT_EQ(EventDispatchName("OnExit"), "DoExit");
+  EXPECT_EQ(EventDispatchName("onexit"), "Doexit");
+  EXPECT_EQ(HandlerNameOf("KeyPress(var Key : Char)"), "KeyPress");
+  EXPECT_EQ(HandlerNameOf(" DoExit \t"), "DoExit");
+  EXPECT_EQ(EventTypeName("OnChange"), "TChangeEvent");
+  EXPECT_EQ(EventTypeName("OnErrorEvent"), "TErrorEventType");
+  EXPECT_EQ(EventTypeName("OnEvent"), "TEventType");
+  EXPECT_EQ(EventTypeName("OnPrint"), "TPrintEvent");
+  EXPECT_TRUE(IsNotifyArgList(""));
+  EXPECT_TRUE(IsNotifyArgList("  "));
+  EXPECT_TRUE(IsNotifyArgList("( sender : tobject )"));
+  EXPECT_FALSE(IsNotifyArgList("(Sender : TObject; Key : Char)"));
+  EXPECT_EQ(NormalizeArgList("Sender : TObject"), "(Sender : TObject)");
+  EXPECT_EQ(NormalizeArgList("(Sender : TObject"), "(Sender : TObject)");
+  EXPECT_EQ(NormalizeArgList(" (X : Integer) \r\n"), "(X : Integer)");
+  EXPECT_EQ(NormalizeArgList("   "), "");
+}
+
+TEST(ItemRulesTest, PropertyDerivations) {
+  ItemDef color = Property("Color");
+  color.Prop.PropType = "TColor";
+  EXPECT_EQ(ReadMethodHeader(color), "GetColor : TColor");
+  EXPECT_EQ(WriteMethodHeader(color), "SetColor(Value : TColor)");
+  EXPECT_EQ(IndexParamText(color.Prop), "");
+
+  ItemDef items = Property("Items");
+  items.Prop.SP = psIndexedI;
+  EXPECT_EQ(ReadMethodHeader(items), "GetItems(I : Longint) : String");
+  EXPECT_EQ(WriteMethodHeader(items), "SetItems(I : Longint; Value : String)");
+  EXPECT_EQ(IndexParamText(items.Prop), "[I : Longint]");
+  items.Prop.SP = psIndexedIJ;
+  EXPECT_EQ(ReadMethodHeader(items), "GetItems(I, J : Longint) : String");
+  EXPECT_EQ(WriteMethodHeader(items), "SetItems(I, J : Longint; Value : String)");
+  EXPECT_EQ(IndexParamText(items.Prop), "[I, J : Longint]");
+  items.Prop.SP = psIndexedString;
+  EXPECT_EQ(ReadMethodHeader(items), "GetItems(S : String) : String");
+  EXPECT_EQ(WriteMethodHeader(items), "SetItems(S : String; Value : String)");
+  EXPECT_EQ(IndexParamText(items.Prop), "[S : String]");
+}
+
+TEST(ItemRulesTest, PropertyScopeAndStorage) {
+  struct Case {
+    PropSpecialType sp;
+    bool hide, in, ro;
+    std::uint8_t scope;
+  };
+  const std::vector<Case> cases = {
+      {psIndexedI, true, false, false, scProtected},
+      {psIndexedString, false, false, true, scPublic},
+      {psNone, true, false, false, scProtected},
+      {psNone, true, true, false, scPublished},  // hidden inherited: not protected
+      {psLinkComponent, false, false, true, scPublic},
+      {psLinkComponent, false, false, false, scPublished},
+      {psObjectAutoCreate, false, false, false, scPublished},
+      {psObjectManualCreate, false, false, false, scPublic},
+      {psNone, false, false, false, scPublished},
+  };
+  for (const Case& c : cases) {
+    PropertyDef p;
+    p.SP = c.sp;
+    p.Hide = c.hide;
+    p.IN = c.in;
+    p.RO = c.ro;
+    EXPECT_EQ(PropertyScope(p), c.scope) << int(c.sp) << c.hide << c.in << c.ro;
+  }
+
+  PropertyDef p;
+  EXPECT_TRUE(NeedsStorageField(p));
+  p.Link = "Label1.Caption";
+  EXPECT_FALSE(NeedsStorageField(p));
+  p.Link = "";
+  p.SP = psIndexedIJ;
+  EXPECT_FALSE(NeedsStorageField(p));
+  p.SP = psNone;
+  p.IN = true;
+  EXPECT_FALSE(NeedsStorageField(p));
+}
+
+TEST(ItemRulesTest, MethodKindKeywordLeavesUnknownKindsAlone) {
+  std::string text = "unchanged";
+  MethodKindKeyword(4, text);
+  EXPECT_EQ(text, "unchanged");
+  const std::vector<std::string> words = {"procedure", "function", "constructor", "destructor"};
+  for (std::uint8_t kind = 0; kind < 4; ++kind) {
+    MethodKindKeyword(kind, text);
+    EXPECT_EQ(text, words[kind]);
+  }
+}
+
+TEST(ItemRulesTest, SubComponentVariable) {
+  ComponentDef def = MakeDef({Property("X"), Variable("Timer")});
+  EXPECT_FALSE(HasSubComponentVariable(def));
+  def.Item(2).Var.IsSubComponent = true;
+  EXPECT_TRUE(HasSubComponentVariable(def));
+}
+
+TEST(ItemRulesTest, WriteLinesIndentedUsesCrLf) {
+  StringLineWriter out;
+  WriteLinesIndented(out, 2, std::nullopt);
+  EXPECT_EQ(out.Text(), "");
+  WriteLinesIndented(out, 2, StringList{"begin", "", "end;"});
+  EXPECT_EQ(out.Text(), "  begin\r\n  \r\n  end;\r\n");
+
+  FileLineWriter closed;  // never opened: the first write fails
+  EXPECT_THROW(WriteLinesIndented(closed, 0, StringList{"x"}), WriteError);
+}
+
+}  // namespace
+}  // namespace tarnholt
