@@ -1,0 +1,145 @@
+#include "platform/ini_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "tests/support/golden.h"
+
+namespace tarnholt {
+namespace {
+
+using testing::MakeTempFolder;
+using testing::ReadFileBytes;
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+class IniFileTest : public ::testing::Test {
+ protected:
+  std::string path_ = MakeTempFolder() + "Tarnholt.ini";
+};
+
+TEST_F(IniFileTest, ReadsSectionsAndKeysInAnyCaseWithTrimmedUnquotedValues) {
+  WriteBytes(path_,
+             "; first comment\n"
+             "[Directories]\r\n"
+             "  Definitions =  /home/ann/Defs/  \r\n"
+             "PascalCode=\"/home/ann/Src/\"\n"
+             "Quoted=' x '\n"
+             "Half=\"open\n"
+             "Empty=\n"
+             "[ Other ]\n"
+             "FullComments=0\n"
+             "Codeview=2\n"
+             "Hex=$1F\n"
+             "Bad=12x\n");
+  const IniFile ini(path_);
+  EXPECT_EQ(ini.ReadString("DIRECTORIES", "definitions", "-"), "/home/ann/Defs/");
+  EXPECT_EQ(ini.ReadString("directories", "PASCALCODE", "-"), "/home/ann/Src/");
+  EXPECT_EQ(ini.ReadString("Directories", "Quoted", "-"), " x ");
+  EXPECT_EQ(ini.ReadString("Directories", "Half", "-"), "\"open");
+  EXPECT_EQ(ini.ReadString("Directories", "Empty", "-"), "");
+  EXPECT_EQ(ini.ReadString("Directories", "Missing", "-"), "-");
+  EXPECT_EQ(ini.ReadString("Nowhere", "Definitions", "-"), "-");
+  EXPECT_FALSE(ini.ReadBool("other", "fullcomments", true));
+  EXPECT_TRUE(ini.ReadBool("Other", "Missing", true));
+  EXPECT_EQ(ini.ReadInteger("Other", "Codeview", 1), 2);
+  EXPECT_EQ(ini.ReadInteger("Other", "Hex", 0), 31);
+  EXPECT_EQ(ini.ReadInteger("Other", "Bad", 7), 7);
+  EXPECT_EQ(ini.ReadSections(), (std::vector<std::string>{"Directories", "Other"}));
+  EXPECT_EQ(ini.ReadSection("OTHER"),
+            (std::vector<std::string>{"FullComments", "Codeview", "Hex", "Bad"}));
+  EXPECT_TRUE(ini.SectionExists("other"));
+}
+
+TEST_F(IniFileTest, MissingFileGivesDefaults) {
+  const IniFile ini(path_);
+  EXPECT_EQ(ini.ReadString("Other", "Copyright", "none"), "none");
+  EXPECT_EQ(ini.ReadInteger("Other", "Codeview", 1), 1);
+  EXPECT_TRUE(ini.ReadSections().empty());
+}
+
+TEST_F(IniFileTest, WriteReplacesOneKeyAndKeepsEveryOtherLine) {
+  WriteBytes(path_,
+             "; settings\n"
+             "[Directories]\n"
+             "Definitions=/old/\n"
+             "; keep me\n"
+             "PascalCode=/src/\n"
+             "\n"
+             "[Other]\n"
+             "Codeview=1\n");
+  IniFile ini(path_);
+  ini.WriteString("DIRECTORIES", "definitions", "/new/");
+  ini.WriteInteger("other", "Copyright", 5);
+  ini.WriteBool("Resources", "Flag", true);
+  EXPECT_EQ(ReadFileBytes(path_),
+            "; settings\r\n"
+            "[Directories]\r\n"
+            "Definitions=/new/\r\n"
+            "; keep me\r\n"
+            "PascalCode=/src/\r\n"
+            "\r\n"
+            "[Other]\r\n"
+            "Codeview=1\r\n"
+            "Copyright=5\r\n"
+            "\r\n"
+            "[Resources]\r\n"
+            "Flag=1\r\n");
+}
+
+TEST_F(IniFileTest, NewKeyGoesBeforeTheBlankLineThatEndsItsSection) {
+  WriteBytes(path_, "[A]\nx=1\n\n[B]\ny=2\n");
+  IniFile ini(path_);
+  ini.WriteString("a", "z", "3");
+  EXPECT_EQ(ReadFileBytes(path_), "[A]\r\nx=1\r\nz=3\r\n\r\n[B]\r\ny=2\r\n");
+}
+
+TEST_F(IniFileTest, WriteCreatesTheFile) {
+  IniFile ini(path_);
+  ini.WriteBool("Other", "FullComments", false);
+  EXPECT_EQ(ReadFileBytes(path_), "[Other]\r\nFullComments=0\r\n");
+  EXPECT_FALSE(ini.ReadBool("Other", "FullComments", true));
+}
+
+TEST_F(IniFileTest, EraseSectionRemovesEverySectionOfThatName) {
+  WriteBytes(path_, "[Class.TA]\nAncestor=TEdit\n[Other]\nx=1\n[class.ta]\nUnit=A\n");
+  IniFile ini(path_);
+  ini.EraseSection("CLASS.TA");
+  EXPECT_EQ(ReadFileBytes(path_), "[Other]\r\nx=1\r\n");
+  ini.EraseSection("Class.TMissing");
+  EXPECT_EQ(ReadFileBytes(path_), "[Other]\r\nx=1\r\n");
+}
+
+TEST_F(IniFileTest, EraseOnMissingFileCreatesNothing) {
+  IniFile ini(path_);
+  ini.EraseSection("Other");
+  EXPECT_FALSE(std::ifstream(path_).good());
+}
+
+TEST_F(IniFileTest, FailedWriteNamesTheFile) {
+  IniFile ini("/nonexistent-folder/Tarnholt.ini");
+  try {
+    ini.WriteString("Other", "Codeview", "1");
+    FAIL() << "no error";
+  } catch (const IniFileError& error) {
+    EXPECT_STREQ(error.what(), "Unable to write to /nonexistent-folder/Tarnholt.ini");
+  }
+}
+
+TEST_F(IniFileTest, UnreadableFileIsNotReplaced) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
+  WriteBytes(path_, "[Other]\nCodeview=2\n");
+  ::chmod(path_.c_str(), 0);
+  IniFile ini(path_);
+  EXPECT_THROW(ini.WriteString("Other", "Codeview", "1"), IniFileError);
+  ::chmod(path_.c_str(), 0600);
+  EXPECT_EQ(ReadFileBytes(path_), "[Other]\nCodeview=2\n");
+}
+
+}  // namespace
+}  // namespace tarnholt
