@@ -1,0 +1,160 @@
+#include "designer/settings.h"
+
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/ini_file.h"
+#include "platform/program_folder.h"
+
+namespace tarnholt {
+
+Settings CurrentSettings;
+HelpFileSettings CurrentHelpFiles;
+
+namespace {
+
+int CurrentYear() {
+  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm local{};
+  localtime_r(&now, &local);
+  return local.tm_year + 1900;
+}
+
+std::string FolderSetting(const IniFile& ini, const char* key, const std::string& programFolder) {
+  std::string folder = ini.ReadString(kDirectoriesSection, key, "");
+  if (folder.empty()) folder = programFolder;
+  return FolderWithSlash(folder);
+}
+
+bool FileExistsOnDisk(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::exists(path, error);
+}
+
+// The Delphi 1 help index, which names the folders of its help files.
+constexpr char kHelpIndexFileName[] = "MultiHlp.Ini";
+constexpr char kHelpIndexSection[] = "Index Path";
+
+}  // namespace
+
+std::string FolderWithSlash(std::string_view folder) {
+  std::string result(folder);
+  if (result.empty() || result.back() != '/') result += '/';
+  return result;
+}
+
+std::string DefaultCopyrightLine(int year) {
+  return "Copyright \xA9 " + std::to_string(year) + " by ...";
+}
+
+std::string DefaultResourceCompiler(const std::string& programFolder) {
+  return programFolder + "tnrc";
+}
+
+Settings ReadSettings(const std::string& programFolder, int currentYear) {
+  Settings settings;
+  settings.ApplicationHelpFile = programFolder + "Tarnholt.hlp";
+  settings.SettingsPath = programFolder + kSettingsFileName;
+  const IniFile ini(settings.SettingsPath);
+  settings.DefaultSourceDir = FolderSetting(ini, kDefinitionsKey, programFolder);
+  settings.DefaultTargetDir = FolderSetting(ini, kPascalCodeKey, programFolder);
+  settings.FullComments = ini.ReadBool(kOtherSection, kFullCommentsKey, true);
+  const std::string compiler = DefaultResourceCompiler(programFolder);
+  settings.Compiler16 = ini.ReadString(kResourcesSection, kCompiler16Key, compiler);
+  settings.Compiler32 = ini.ReadString(kResourcesSection, kCompiler32Key, compiler);
+  settings.UsingDelphi16 = ini.ReadBool(kOtherSection, kUsingDelphi16Key, false);
+  settings.Copyright =
+      ini.ReadString(kOtherSection, kCopyrightKey, DefaultCopyrightLine(currentYear));
+  settings.Codeview = ini.ReadInteger(kOtherSection, kCodeviewKey, cvAlwaysShow);
+  return settings;
+}
+
+void LoadSettings() { LoadSettings(ProgramFolder()); }
+
+void LoadSettings(const std::string& programFolder) {
+  CurrentSettings = ReadSettings(programFolder, CurrentYear());
+}
+
+HelpFileSettings ReadHelpFiles(const std::string& programFolder,
+                               const FileExistsFunction& fileExists) {
+  HelpFileSettings help;
+  const IniFile ini(programFolder + kSettingsFileName);
+  help.HelpUsingDelphi16 = ini.ReadBool(kOtherSection, kUsingDelphi16Key, false);
+  help.ThreadHelpFile = "";
+  if (help.HelpUsingDelphi16) {
+    std::string delphiHelp = ini.ReadString(kHelpFilesSection, kDelphiHelpKey, "");
+    std::string cwgHelp = ini.ReadString(kHelpFilesSection, kCwgHelpKey, "");
+    if (delphiHelp.empty() || cwgHelp.empty()) {
+      const IniFile index(programFolder + kHelpIndexFileName);
+      delphiHelp =
+          FolderWithSlash(index.ReadString(kHelpIndexSection, "DELPHI.HLP", programFolder)) +
+          "DELPHI.HLP";
+      cwgHelp = FolderWithSlash(index.ReadString(kHelpIndexSection, "CWG.HLP", programFolder)) +
+                "CWG.HLP";
+    }
+    help.DelphiHelpFile = delphiHelp;
+    help.CwgHelpFile = cwgHelp;
+  } else if (fileExists("c:\\Program Files\\Borland\\Delphi 3.0\\Bin\\Delphi32.exe") ||
+             fileExists("c:\\Program Files\\Borland\\Delphi 3\\Bin\\Delphi32.exe")) {
+    help.DelphiHelpFile = "DELPHI3.HLP";
+    help.CwgHelpFile = "CWG.HLP";
+    help.VclHelpFile = "VCL3.HLP";
+  } else {
+    help.DelphiHelpFile = "DELPHI.HLP";
+    help.CwgHelpFile = "CWG.HLP";
+    help.VclHelpFile = "VCL.HLP";
+  }
+  return help;
+}
+
+void InitHelpFiles() { InitHelpFiles(ProgramFolder()); }
+
+void InitHelpFiles(const std::string& programFolder) {
+  CurrentHelpFiles = ReadHelpFiles(programFolder, FileExistsOnDisk);
+}
+
+void WriteDefaultSourceDir(Settings& settings, std::string_view folder) {
+  settings.DefaultSourceDir = FolderWithSlash(folder);
+  IniFile(settings.SettingsPath)
+      .WriteString(kDirectoriesSection, kDefinitionsKey, settings.DefaultSourceDir);
+}
+
+void WriteDefaultTargetDir(Settings& settings, std::string_view folder) {
+  settings.DefaultTargetDir = FolderWithSlash(folder);
+  IniFile(settings.SettingsPath)
+      .WriteString(kDirectoriesSection, kPascalCodeKey, settings.DefaultTargetDir);
+}
+
+void WriteFullComments(Settings& settings, bool fullComments) {
+  settings.FullComments = fullComments;
+  IniFile(settings.SettingsPath).WriteBool(kOtherSection, kFullCommentsKey, fullComments);
+}
+
+void WriteUsingDelphi16(Settings& settings, bool usingDelphi16) {
+  settings.UsingDelphi16 = usingDelphi16;
+  IniFile(settings.SettingsPath).WriteBool(kOtherSection, kUsingDelphi16Key, usingDelphi16);
+}
+
+void WriteCopyright(Settings& settings, std::string_view copyright) {
+  settings.Copyright = copyright;
+  IniFile(settings.SettingsPath).WriteString(kOtherSection, kCopyrightKey, copyright);
+}
+
+void WriteCodeview(Settings& settings, int codeview) {
+  settings.Codeview = codeview;
+  IniFile(settings.SettingsPath).WriteInteger(kOtherSection, kCodeviewKey, codeview);
+}
+
+void WriteCompiler16(Settings& settings, std::string_view compiler) {
+  settings.Compiler16 = compiler;
+  IniFile(settings.SettingsPath).WriteString(kResourcesSection, kCompiler16Key, compiler);
+}
+
+void WriteCompiler32(Settings& settings, std::string_view compiler) {
+  settings.Compiler32 = compiler;
+  IniFile(settings.SettingsPath).WriteString(kResourcesSection, kCompiler32Key, compiler);
+}
+
+}  // namespace tarnholt

@@ -1,0 +1,209 @@
+#include "designer/settings.h"
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <fstream>
+#include <functional>
+
+#include "platform/ini_file.h"
+#include "platform/program_folder.h"
+#include "tests/support/golden.h"
+
+namespace tarnholt {
+namespace {
+
+using testing::MakeTempFolder;
+using testing::ReadFileBytes;
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+bool NothingExists(const std::string&) { return false; }
+
+TEST(SettingsTest, NoSettingsFileGivesTheDefaults) {
+  const std::string folder = MakeTempFolder();
+  const Settings s = ReadSettings(folder, 2026);
+  EXPECT_EQ(s.SettingsPath, folder + "Tarnholt.ini");
+  EXPECT_EQ(s.ApplicationHelpFile, folder + "Tarnholt.hlp");
+  EXPECT_EQ(s.DefaultSourceDir, folder);
+  EXPECT_EQ(s.DefaultTargetDir, folder);
+  EXPECT_TRUE(s.FullComments);
+  EXPECT_FALSE(s.UsingDelphi16);
+  EXPECT_EQ(s.Compiler16, folder + "tnrc");
+  EXPECT_EQ(s.Compiler32, folder + "tnrc");
+  EXPECT_EQ(s.Copyright, "Copyright \xA9 2026 by ...");
+  EXPECT_EQ(s.Codeview, 1);
+}
+
+TEST(SettingsTest, LoadSettingsUsesTheProgramFolderAndThisYear) {
+  LoadSettings();
+  EXPECT_EQ(CurrentSettings.SettingsPath, ProgramFolder() + "Tarnholt.ini");
+  EXPECT_EQ(ProgramFolder().back(), '/');
+  const std::string folder = MakeTempFolder();
+  LoadSettings(folder);
+  EXPECT_EQ(CurrentSettings.DefaultTargetDir, folder);
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  EXPECT_EQ(CurrentSettings.Copyright,
+            "Copyright \xA9 " + std::to_string(local.tm_year + 1900) + " by ...");
+}
+
+TEST(SettingsTest, ReadsEveryKeyAndKeepsTheFoldersCase) {
+  const std::string folder = MakeTempFolder();
+  WriteBytes(folder + "Tarnholt.ini",
+             "[Directories]\r\n"
+             "Definitions=/home/Ann/Work\r\n"
+             "PascalCode=/home/Ann/Src/\r\n"
+             "[Other]\r\n"
+             "FullComments=0\r\n"
+             "UsingDelphi16=1\r\n"
+             "Copyright=Copyright 1998 by Ann\r\n"
+             "Codeview=7\r\n"
+             "[Resources]\r\n"
+             "Compiler16=/opt/brcc\r\n"
+             "Compiler32=/opt/Brcc32\r\n");
+  const Settings s = ReadSettings(folder, 2026);
+  EXPECT_EQ(s.DefaultSourceDir, "/home/Ann/Work/");
+  EXPECT_EQ(s.DefaultTargetDir, "/home/Ann/Src/");
+  EXPECT_FALSE(s.FullComments);
+  EXPECT_TRUE(s.UsingDelphi16);
+  EXPECT_EQ(s.Copyright, "Copyright 1998 by Ann");
+  EXPECT_EQ(s.Codeview, 7);  // kept as read
+  EXPECT_EQ(s.Compiler16, "/opt/brcc");
+  EXPECT_EQ(s.Compiler32, "/opt/Brcc32");
+}
+
+TEST(SettingsTest, EmptyFolderValueGivesTheProgramFolder) {
+  const std::string folder = MakeTempFolder();
+  WriteBytes(folder + "Tarnholt.ini", "[Directories]\nDefinitions=\nPascalCode=  \n");
+  const Settings s = ReadSettings(folder, 2026);
+  EXPECT_EQ(s.DefaultSourceDir, folder);
+  EXPECT_EQ(s.DefaultTargetDir, folder);
+}
+
+// Each writer changes its own key and no other line of the file.
+TEST(SettingsTest, EachOptionWriterChangesOnlyItsKey) {
+  const std::string original =
+      "; Tarnholt settings\r\n"
+      "[Directories]\r\n"
+      "Definitions=/a/\r\n"
+      "PascalCode=/b/\r\n"
+      "\r\n"
+      "[Other]\r\n"
+      "FullComments=1\r\n"
+      "UsingDelphi16=0\r\n"
+      "Copyright=Old\r\n"
+      "Codeview=1\r\n"
+      "\r\n"
+      "[Resources]\r\n"
+      "Compiler16=/c16\r\n"
+      "Compiler32=/c32\r\n"
+      "\r\n"
+      "[Class.TMyGrid]\r\n"
+      "Ancestor=TDrawGrid\r\n";
+  struct Case {
+    const char* name;
+    std::function<void(Settings&)> write;
+    const char* before;
+    const char* after;
+    std::function<bool(const Settings&)> inMemory;
+  };
+  const Case cases[] = {
+      {"source", [](Settings& s) { WriteDefaultSourceDir(s, "/New/Defs"); }, "Definitions=/a/",
+       "Definitions=/New/Defs/", [](const Settings& s) { return s.DefaultSourceDir == "/New/Defs/"; }},
+      {"target", [](Settings& s) { WriteDefaultTargetDir(s, "/Out/"); }, "PascalCode=/b/",
+       "PascalCode=/Out/", [](const Settings& s) { return s.DefaultTargetDir == "/Out/"; }},
+      {"comments", [](Settings& s) { WriteFullComments(s, false); }, "FullComments=1",
+       "FullComments=0", [](const Settings& s) { return !s.FullComments; }},
+      {"delphi16", [](Settings& s) { WriteUsingDelphi16(s, true); }, "UsingDelphi16=0",
+       "UsingDelphi16=1", [](const Settings& s) { return s.UsingDelphi16; }},
+      {"copyright", [](Settings& s) { WriteCopyright(s, "Copyright 2027 by Bo"); },
+       "Copyright=Old", "Copyright=Copyright 2027 by Bo",
+       [](const Settings& s) { return s.Copyright == "Copyright 2027 by Bo"; }},
+      {"codeview", [](Settings& s) { WriteCodeview(s, 2); }, "Codeview=1", "Codeview=2",
+       [](const Settings& s) { return s.Codeview == 2; }},
+      {"compiler16", [](Settings& s) { WriteCompiler16(s, "/x/brcc"); }, "Compiler16=/c16",
+       "Compiler16=/x/brcc", [](const Settings& s) { return s.Compiler16 == "/x/brcc"; }},
+      {"compiler32", [](Settings& s) { WriteCompiler32(s, "/x/brcc32"); }, "Compiler32=/c32",
+       "Compiler32=/x/brcc32", [](const Settings& s) { return s.Compiler32 == "/x/brcc32"; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string folder = MakeTempFolder();
+    WriteBytes(folder + "Tarnholt.ini", original);
+    Settings settings = ReadSettings(folder, 2026);
+    c.write(settings);
+    EXPECT_TRUE(c.inMemory(settings));
+    std::string expected = original;
+    expected.replace(expected.find(c.before), std::string(c.before).size(), c.after);
+    EXPECT_EQ(ReadFileBytes(folder + "Tarnholt.ini"), expected);
+    // What was written is what the next start reads.
+    const Settings reread = ReadSettings(folder, 2026);
+    EXPECT_TRUE(c.inMemory(reread));
+  }
+}
+
+TEST(SettingsTest, WriterCreatesTheFileWhenThereIsNone) {
+  const std::string folder = MakeTempFolder();
+  Settings settings = ReadSettings(folder, 2026);
+  WriteCodeview(settings, 0);
+  EXPECT_EQ(ReadFileBytes(folder + "Tarnholt.ini"), "[Other]\r\nCodeview=0\r\n");
+}
+
+TEST(SettingsTest, WriterFailureRaisesAndKeepsTheChoiceInMemory) {
+  Settings settings = ReadSettings("/nonexistent-folder/", 2026);
+  EXPECT_THROW(WriteFullComments(settings, false), IniFileError);
+  EXPECT_FALSE(settings.FullComments);
+}
+
+TEST(HelpFilesTest, ThirtyTwoBitNamesDependOnTheInstalledIde) {
+  const std::string folder = MakeTempFolder();
+  HelpFileSettings help = ReadHelpFiles(folder, NothingExists);
+  EXPECT_FALSE(help.HelpUsingDelphi16);
+  EXPECT_EQ(help.DelphiHelpFile.str(), "DELPHI.HLP");
+  EXPECT_EQ(help.CwgHelpFile.str(), "CWG.HLP");
+  EXPECT_EQ(help.VclHelpFile.str(), "VCL.HLP");
+  EXPECT_EQ(help.ThreadHelpFile.str(), "");
+  help = ReadHelpFiles(folder, [](const std::string& path) {
+    return path == "c:\\Program Files\\Borland\\Delphi 3\\Bin\\Delphi32.exe";
+  });
+  EXPECT_EQ(help.DelphiHelpFile.str(), "DELPHI3.HLP");
+  EXPECT_EQ(help.CwgHelpFile.str(), "CWG.HLP");
+  EXPECT_EQ(help.VclHelpFile.str(), "VCL3.HLP");
+}
+
+TEST(HelpFilesTest, DelphiOneTakesBothNamesFromTheSettingsWhenBothAreSet) {
+  const std::string folder = MakeTempFolder();
+  WriteBytes(folder + "Tarnholt.ini",
+             "[Other]\nUsingDelphi16=1\n[HelpFiles]\nDelphiHelp=/d1/DELPHI.HLP\n"
+             "CWGHelp=/d1/CWG.HLP\n");
+  const HelpFileSettings help = ReadHelpFiles(folder, NothingExists);
+  EXPECT_TRUE(help.HelpUsingDelphi16);
+  EXPECT_EQ(help.DelphiHelpFile.str(), "/d1/DELPHI.HLP");
+  EXPECT_EQ(help.CwgHelpFile.str(), "/d1/CWG.HLP");
+}
+
+TEST(HelpFilesTest, DelphiOneWithOneNameMissingTakesBothFromTheHelpIndex) {
+  const std::string folder = MakeTempFolder();
+  WriteBytes(folder + "Tarnholt.ini",
+             "[Other]\nUsingDelphi16=1\n[HelpFiles]\nDelphiHelp=/d1/DELPHI.HLP\n");
+  WriteBytes(folder + "MultiHlp.Ini", "[Index Path]\ndelphi.hlp=/Delphi/Bin\n");
+  const HelpFileSettings help = ReadHelpFiles(folder, NothingExists);
+  EXPECT_EQ(help.DelphiHelpFile.str(), "/Delphi/Bin/DELPHI.HLP");
+  EXPECT_EQ(help.CwgHelpFile.str(), folder + "CWG.HLP");
+}
+
+TEST(HelpFilesTest, HelpFileNamesAreCutTo200Characters) {
+  const std::string folder = MakeTempFolder();
+  const std::string longName = "/" + std::string(250, 'h');
+  WriteBytes(folder + "Tarnholt.ini", "[Other]\nUsingDelphi16=1\n[HelpFiles]\nDelphiHelp=" +
+                                          longName + "\nCWGHelp=/c\n");
+  const HelpFileSettings help = ReadHelpFiles(folder, NothingExists);
+  EXPECT_EQ(help.DelphiHelpFile.str(), longName.substr(0, 200));
+}
+
+}  // namespace
+}  // namespace tarnholt
