@@ -40,6 +40,8 @@ struct MessageRequest {
   std::string text;
   unsigned buttons = mbOK;
   int helpContext = 0;
+  // The caller's own caption, shown as given even when empty.
+  bool captionAsGiven = false;
 };
 
 struct FileRequest {
