@@ -1,0 +1,386 @@
+#include "definition/standard_items.h"
+
+#include <initializer_list>
+
+#include "definition/class_catalogue.h"
+#include "definition/item_rules.h"
+#include "platform/text.h"
+
+namespace tarnholt {
+
+const std::array<StandardEventEntry, kStandardEventCount> StandardEventTable = {{
+    {"OnClick", "Click", 7},
+    {"OnDblClick", "DblClick", 8},
+    {"OnDragDrop", "DragDrop(DragObject: TObject; X, Y: Integer)", 13},
+    {"OnMouseDown", "MouseDown(Button: TMouseButton; Shift: TShiftState; X, Y: Integer)", 13},
+    {"OnMouseMove", "MouseMove(Shift: TShiftState; X, Y: Integer)", 13},
+    {"OnMouseUp", "MouseUp(Button: TMouseButton; Shift: TShiftState; X, Y: Integer)", 13},
+    {"OnKeyUp", "KeyUp(var Key: Word; Shift: TShiftState)", 13},
+    {"OnKeyDown", "KeyDown(var Key: Word; Shift: TShiftState)", 10},
+    {"OnKeyPress", "KeyPress(var Key : Char)", 9},
+    {"OnEnter", "DoEnter", 13},
+    {"OnExit", "DoExit", 13},
+    {"OnResize", "Resize", 11},
+    {"OnChange", "Change", 13},
+    {"OnDrawCell", "DrawCell(ACol, ARow: Longint; ARect: TRect; AState: TGridDrawState)", 18},
+    {"OnDrawDataCell",
+     "DrawDataCell(const ARect: TRect; AField: TField; AState: TGridDrawState)", 19},
+}};
+
+namespace {
+
+// A code line: its leading blanks, then its text with placeholders.
+struct CodeLine {
+  int indent;
+  const char* text;
+};
+using CodeTemplate = std::initializer_list<CodeLine>;
+
+// Placeholder names ("%LINK%") and the texts that stand for them.
+using Placeholders = std::initializer_list<std::pair<std::string_view, std::string_view>>;
+
+std::string ReplaceAll(std::string text, std::string_view name, std::string_view value) {
+  for (auto at = text.find(name); at != std::string::npos; at = text.find(name, at + value.size()))
+    text.replace(at, name.size(), value);
+  return text;
+}
+
+StringList Expand(CodeTemplate lines, Placeholders values = {}) {
+  StringList result;
+  for (const CodeLine& line : lines) {
+    std::string text = line.text;
+    for (const auto& [name, value] : values) text = ReplaceAll(std::move(text), name, value);
+    result.push_back(std::string(static_cast<std::size_t>(line.indent), ' ') + text);
+  }
+  return result;
+}
+
+// ---- Business component methods --------------------------------------------
+
+const CodeTemplate kCalculateFieldsCode = {
+    {0, "begin"},
+    {0, "{ Set calculated field values }"},
+    {0, "{ FArea.Value := FLength.Value * FWidth.Value; }"},
+    {0, "end;"},
+};
+
+const CodeTemplate kValidateCode = {
+    {0, "begin"},
+    {0, "{ Validate fields of the current record }"},
+    {0, "{ Use the Add method of the component's ErrorHandler property "},
+    {2, "to pass error information to the attached TRzErrorHandler"},
+    {2, "component. }"},
+    {0, "{ For a fatal error (i.e., to prevent posting of the record),"},
+    {2, "use etValidation as the second argument for ErrorHandler.Add."},
+    {2, "For a non-fatal error, use etWarning.  E.g., }"},
+    {0, ""},
+    {0, "{ if FQuantity.Value <= 0 then }"},
+    {0, "{    ErrorHandler.Add('Quantity field cannot be negative', etValidation); }"},
+    {0, ""},
+    {0, "end;"},
+};
+
+const CodeTemplate kFinishInsertCode = {
+    {0, "begin"},
+    {0, "{ Set initial values for when a new record is created }"},
+    {0, "{ FOrderDate.Value := Date; }"},
+    {0, "end;"},
+};
+
+// ---- Data links -------------------------------------------------------------
+// %LINK% is the field data link variable, %FIELD% the data field property,
+// %DATACHANGE%, %UPDATEDATA%, %EDITINGCHANGE% and %ACTIVECHANGE% the handlers.
+
+const CodeTemplate kDataChangeCode = {
+    {0, "begin"},
+    {5, "{ Respond to OnDataChange events of %LINK% }"},
+    {5, "{ Update the component based on the status of the field. }"},
+    {5, "if %LINK%.Field = nil then"},
+    {8, "begin"},
+    {8, "{ No field assigned }"},
+    {8, ""},
+    {8, "end"},
+    {5, "else"},
+    {8, "begin"},
+    {8, "{ Update component using properties of %LINK%.Field }"},
+    {8, "{ e.g., %LINK%.Field.DisplayText }"},
+    {8, ""},
+    {8, "end"},
+    {0, "end;"},
+};
+
+const CodeTemplate kReadOnlyLinkCode = {
+    {0, "begin"},
+    {0, "OnDataChange := %DATACHANGE%;"},
+    {0, "end;"},
+};
+
+const CodeTemplate kReadWriteLinkCode = {
+    {0, "begin"},
+    {0, "{ Assign handlers }"},
+    {0, "OnDataChange := %DATACHANGE%;"},
+    {0, "OnUpdateData := %UPDATEDATA%;"},
+    {0, "OnEditingChange := %EDITINGCHANGE%;"},
+    {0, "OnActiveChange := %ACTIVECHANGE%;"},
+    {0, "end;"},
+};
+
+const CodeTemplate kUpdateDataCode = {
+    {0, "begin"},
+    {5, "{ Respond to OnUpdateData events of %LINK% }"},
+    {5, "{ The component has altered the data, so update %LINK%.Field.Text"},
+    {7, "here based on properties of the component.  The component's"},
+    {7, "methods indicate when a change has occurred by calling"},
+    {7, "%LINK%.Modified. }"},
+    {5, ""},
+    {0, "end;"},
+};
+
+const CodeTemplate kEditingChangeCode = {
+    {0, "begin"},
+    {5, "{ Respond to OnEditingChange events of %LINK% }"},
+    {5, "{ The data source has gone from editing to non-editing,"},
+    {7, "or the reverse; update the component's properties"},
+    {7, "based on the value of %LINK%.Editing. }"},
+    {0, ""},
+    {5, "{ ReadOnly := not %LINK%.Editing; }"},
+    {5, "{ . . . if the component has a ReadOnly property, or . . . }"},
+    {5, "{ Enabled := not %LINK%.Editing; }"},
+    {0, "end;"},
+};
+
+const CodeTemplate kActiveChangeCode = {
+    {0, "{ Delphi 1.0/2.0 field types:"},
+    {5, "ftUnknown, ftString, ftSmallint, ftInteger, ftWord,"},
+    {5, "ftBoolean, ftFloat, ftCurrency, ftBCD, ftDate, ftTime,"},
+    {5, "ftDateTime, ftBytes, ftVarBytes, ftBlob, ftMemo, ftGraphic"},
+    {2, "Additional Delphi 2.0 field types:"},
+    {5, "ftAutoInc, ftFmtMemo, ftParadoxOle, ftDBaseOle,"},
+    {5, "ftTypedBinary }"},
+    {0, "const"},
+    {5, "IntFieldTypes = [ftSmallInt, ftInteger, ftWord];"},
+    {0, "begin"},
+    {5, "{ Respond to OnActiveChange events of %LINK% }"},
+    {5, "{ When the dataset becomes active, validate the field type. }"},
+    {5, "if %FIELD% = '' then"},
+    {8, "{ No field selected }"},
+    {8, "Exit;"},
+    {5, "if %LINK% <> nil then"},
+    {8, "if %LINK%.Dataset <> nil then"},
+    {11, "if %LINK%.Dataset.Active then"},
+    {14, "if %LINK%.Dataset.FieldByName(%FIELD%).DataType"},
+    {17, "<> ftString then"},
+    {17, "raise EDatabaseError.Create('Wrong field type');"},
+    {0, ""},
+    {12, "{ if not (%LINK%.Dataset.FieldByName(%FIELD%).DataType"},
+    {17, "in IntFieldTypes) then"},
+    {17, "raise EDatabaseError.Create('Wrong field type'); }"},
+    {0, ""},
+    {0, "end;"},
+};
+
+// ---- Item builders ----------------------------------------------------------
+
+// The sets drop refused items without a word.
+void Add(ComponentDef& def, const ItemDef& item) { (void)AddItem(def, item); }
+
+void AddMethod(ComponentDef& def, std::string_view header, std::uint8_t kind, std::uint8_t scope,
+               std::uint8_t defaultCode, std::string_view descr = {}) {
+  ItemDef item;
+  InitMethodItem(item, header);
+  item.Method.MethodKind = kind;
+  item.Method.S = scope;
+  item.Method.Ov = true;
+  item.DefaultCode = defaultCode;
+  item.Descr = descr;
+  Add(def, item);
+}
+
+void AddInheritedProperty(ComponentDef& def, std::string_view name, std::string_view type,
+                          std::string_view defaultValue) {
+  ItemDef item;
+  InitPropertyItem(item, name);
+  item.Prop.IN = true;
+  item.Prop.RO = false;
+  item.Prop.PropType = type;
+  item.Prop.PropDefault = defaultValue;
+  Add(def, item);
+}
+
+// A private handler of the link, added only when its name is free.
+void AddLinkHandler(ComponentDef& def, std::string_view name, CodeTemplate code,
+                    std::string_view linkName, std::string_view dataFieldName) {
+  if (CheckItemName(def, name).Index != -1) return;
+  ItemDef item;
+  InitMethodItem(item, name);
+  item.Method.Header = std::string(name) + "(Sender : TObject)";
+  item.Method.S = scPrivate;
+  item.Code = Expand(code, {{"%LINK%", linkName}, {"%FIELD%", dataFieldName}});
+  Add(def, item);
+}
+
+void AddLinkProperty(ComponentDef& def, std::string_view name, std::string_view type,
+                     std::string_view link, std::uint8_t editorKind) {
+  ItemDef item;
+  InitPropertyItem(item, name);
+  item.Prop.IN = false;
+  item.Prop.RO = false;
+  item.Prop.PropType = type;
+  item.Prop.RM = true;
+  item.Prop.WM = true;
+  item.Prop.Link = link;
+  item.Prop.Editor.EditorKind = editorKind;
+  Add(def, item);
+}
+
+}  // namespace
+
+StandardEventEntry LookupStandardEvent(std::string_view name) {
+  for (const StandardEventEntry& row : StandardEventTable)
+    if (SameText(row.Name, name)) return row;
+  return StandardEventEntry{name, "", 13};
+}
+
+void AddExistingEvent(ComponentDef& def, const StandardEventEntry& entry, bool publish,
+                      bool override) {
+  ItemDef item;
+  InitItem(item, ItemKind::ExistingEvent);
+  item.Event.Name = entry.Name;
+  item.Event.P = publish;
+  item.Event.Ov = override;
+  item.Event.HandlerDecl = entry.Declaration;
+  item.DefaultCode = entry.Template;
+  Add(def, item);
+}
+
+void AddCreateDestroyLoaded(ComponentDef& def) {
+  const bool container = IsContainerClass(def.MainInfo.VCLAncestorName);
+  AddMethod(def, "Create(AOwner: TComponent)", mkConstructor, scPublic, container ? 3 : 2);
+  AddMethod(def, "Destroy", mkDestructor, scPublic, 4);
+  AddMethod(def, "Loaded", mkProcedure, scProtected, 20);
+}
+
+void AddMediaPlayerItems(ComponentDef& def) {
+  AddExistingEvent(def, {"OnClick", "Click(Button: TMPBtnType; var DoDefault : Boolean)", 13},
+                   true, false);
+  AddExistingEvent(def, {"OnNotify", "DoNotify", 13}, true, false);
+  AddExistingEvent(def, {"OnPostClick", "PostClick(Button : TMPBtnType)", 13}, true, false);
+  AddExistingEvent(def, LookupStandardEvent("OnEnter"), true, false);
+  AddExistingEvent(def, LookupStandardEvent("OnExit"), true, false);
+  const char* kAllButtons =
+      "[btPlay, btPause, btStop, btNext, btPrev, btStep, btBack, btRecord, btEject]";
+  AddInheritedProperty(def, "ColoredButtons", "TButtonSet", kAllButtons);
+  AddInheritedProperty(def, "EnabledButtons", "TButtonSet", kAllButtons);
+  AddInheritedProperty(def, "VisibleButtons", "TButtonSet", kAllButtons);
+  AddInheritedProperty(def, "Visible", "Boolean", "True");
+  AddInheritedProperty(def, "AutoEnable", "Boolean", "True");
+  AddInheritedProperty(def, "AutoOpen", "Boolean", "False");
+  AddInheritedProperty(def, "AutoRewind", "Boolean", "True");
+  AddInheritedProperty(def, "Shareable", "Boolean", "False");
+  AddInheritedProperty(def, "DeviceType", "TMPDeviceTypes", "dtAutoSelect");
+  AddInheritedProperty(def, "FileName", "String", "");
+}
+
+void AddClickEnterExitEvents(ComponentDef& def) {
+  AddExistingEvent(def, LookupStandardEvent("OnClick"), true, true);
+  AddExistingEvent(def, LookupStandardEvent("OnEnter"), true, false);
+  AddExistingEvent(def, LookupStandardEvent("OnExit"), true, false);
+}
+
+void AddFileDialogItems(ComponentDef& def) {
+  AddInheritedProperty(def, "DefaultExt", "String", "'txt'");
+  AddInheritedProperty(def, "FileName", "String", "");
+  AddInheritedProperty(def, "Filter", "String", "'Text files (*.txt)|*.txt|All files (*.*)|*.*'");
+  AddInheritedProperty(def, "InitialDir", "String", "");
+  AddInheritedProperty(def, "Title", "String", "");
+  AddInheritedProperty(def, "Options", "TOpenOptions", "[]");
+  AddMethod(def, "Execute : Boolean", mkFunction, scPublic, 22);
+}
+
+void AddThreadItems(ComponentDef& def) {
+  ItemDef terminate;
+  InitItem(terminate, ItemKind::ExistingEvent);
+  terminate.Event.Name = "OnTerminate";
+  terminate.Event.HandlerDecl = "Terminate(Sender : TObject)";
+  terminate.Event.P = true;
+  terminate.Event.Ov = true;
+  terminate.DefaultCode = 13;
+  terminate.Descr = "Termination of thread";
+  Add(def, terminate);
+  AddMethod(def, "Start", mkProcedure, scPublic, 24, "Method to start the thread");
+  AddMethod(def, "Execute(Sender : TObject)", mkProcedure, scProtected, 23,
+            "Method for thread to execute when started");
+  if (SameText(def.MainInfo.VCLAncestorName, "TWeftSharer"))
+    AddMethod(def, "SetWeftFlag(Value : TWeftFlag)", mkProcedure, scProtected, 21,
+              "Write method for inherited prop WeftFlag");
+}
+
+void AddBusinessComponentMethods(ComponentDef& def) {
+  AddMethod(def, "CreateFields", mkProcedure, scProtected, 21);
+  const std::pair<const char*, CodeTemplate> withCode[] = {
+      {"CalculateFields", kCalculateFieldsCode},
+      {"Validate", kValidateCode},
+      {"FinishInsert", kFinishInsertCode},
+  };
+  for (const auto& [header, code] : withCode) {
+    ItemDef item;
+    InitMethodItem(item, header);
+    item.Method.MethodKind = mkProcedure;
+    item.Method.S = scProtected;
+    item.Method.Ov = true;
+    item.DefaultCode = 21;
+    item.Code = Expand(code);
+    Add(def, item);
+  }
+}
+
+bool HasRoomForItems(const ComponentDef& def, bool readOnly) {
+  return FreeItemSlots(def) >= (readOnly ? kReadOnlyDataLinkItems : kReadWriteDataLinkItems);
+}
+
+ItemDef AddDataLinkBase(ComponentDef& def, std::string_view dataSourceName,
+                        std::string_view dataFieldName, std::string_view linkName,
+                        std::string_view dataChangeName) {
+  const std::string link(linkName);
+  AddLinkProperty(def, dataSourceName, "TDataSource", link + ".DataSource", 0);
+  // The field name's editor lists the fields of the chosen data source.
+  AddLinkProperty(def, dataFieldName, "String", link + ".FieldName", 18);
+  ItemDef linkVar;
+  InitVariableItem(linkVar, linkName);
+  linkVar.Var.DataType = "TFieldDataLink";
+  linkVar.Var.Sc = scPrivate;
+  linkVar.Var.IsObject = true;
+  linkVar.Var.IsSubComponent = false;
+  AddLinkHandler(def, dataChangeName, kDataChangeCode, linkName, dataFieldName);
+  AddUsesUnit(def.MainInfo.Units, "DbTables");
+  AddUsesUnit(def.MainInfo.Units, "DB");
+  // TFieldDataLink is declared here from Delphi 3 on; the unit exists in every
+  // version, so naming it never hurts.
+  AddUsesUnit(def.MainInfo.Units, "DBCtrls");
+  return linkVar;
+}
+
+void AddReadOnlyDataLink(ComponentDef& def, std::string_view dataSourceName,
+                         std::string_view dataFieldName, std::string_view linkName,
+                         std::string_view dataChangeName) {
+  ItemDef linkVar = AddDataLinkBase(def, dataSourceName, dataFieldName, linkName, dataChangeName);
+  linkVar.Code = Expand(kReadOnlyLinkCode, {{"%DATACHANGE%", dataChangeName}});
+  Add(def, linkVar);
+}
+
+void AddReadWriteDataLink(ComponentDef& def, std::string_view dataSourceName,
+                          std::string_view dataFieldName, std::string_view linkName,
+                          std::string_view dataChangeName, std::string_view updateDataName,
+                          std::string_view editingChangeName, std::string_view activeChangeName) {
+  ItemDef linkVar = AddDataLinkBase(def, dataSourceName, dataFieldName, linkName, dataChangeName);
+  linkVar.Code = Expand(kReadWriteLinkCode, {{"%DATACHANGE%", dataChangeName},
+                                             {"%UPDATEDATA%", updateDataName},
+                                             {"%EDITINGCHANGE%", editingChangeName},
+                                             {"%ACTIVECHANGE%", activeChangeName}});
+  Add(def, linkVar);
+  AddLinkHandler(def, updateDataName, kUpdateDataCode, linkName, dataFieldName);
+  AddLinkHandler(def, editingChangeName, kEditingChangeCode, linkName, dataFieldName);
+  AddLinkHandler(def, activeChangeName, kActiveChangeCode, linkName, dataFieldName);
+}
+
+}  // namespace tarnholt

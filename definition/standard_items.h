@@ -1,0 +1,69 @@
+#pragma once
+// What a component of a given kind always needs: the inherited events the
+// designer knows, the standard methods, the fixed item sets for some parent
+// classes, and data links. Every item goes in through AddItem; a set drops an
+// item whose name is taken, or that finds the definition full, and goes on.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "definition/component_def.h"
+#include "definition/method_header.h"
+#include "definition/uses_list.h"
+
+namespace tarnholt {
+
+struct StandardEventEntry {
+  FixedString<32> Name;
+  FixedString<100> Declaration;  // the dispatch method, the item's HandlerDecl
+  std::uint8_t Template = 13;    // default-code template number
+};
+
+// The inherited events the designer knows, 15 rows searched in order from
+// OnClick to OnDrawDataCell. The declarations become generated source, blank
+// for blank.
+inline constexpr std::size_t kStandardEventCount = 15;
+extern const std::array<StandardEventEntry, kStandardEventCount> StandardEventTable;
+
+// The table's row for Name (any case; the row's spelling is returned), or
+// Name cut to 32 characters with no declaration and template 13.
+StandardEventEntry LookupStandardEvent(std::string_view name);
+// Adds an inherited event made from Entry.
+void AddExistingEvent(ComponentDef& def, const StandardEventEntry& entry, bool publish,
+                      bool override);
+
+// Create, Destroy and Loaded, overriding the inherited ones.
+void AddCreateDestroyLoaded(ComponentDef& def);
+// The media player's events and properties.
+void AddMediaPlayerItems(ComponentDef& def);
+// OnClick, OnEnter and OnExit of radio groups.
+void AddClickEnterExitEvents(ComponentDef& def);
+// The open and save dialogs' properties and Execute.
+void AddFileDialogItems(ComponentDef& def);
+// The thread components' event and methods.
+void AddThreadItems(ComponentDef& def);
+// The business component's four overridden methods.
+void AddBusinessComponentMethods(ComponentDef& def);
+
+// Items a data link adds at most.
+inline constexpr int kReadOnlyDataLinkItems = 4;
+inline constexpr int kReadWriteDataLinkItems = 7;
+// True when Def has room for every item of a data link.
+bool HasRoomForItems(const ComponentDef& def, bool readOnly);
+
+// Adds what both data links share (the two properties and the data-change
+// handler, and the units) and returns the link variable, not yet added.
+ItemDef AddDataLinkBase(ComponentDef& def, std::string_view dataSourceName,
+                        std::string_view dataFieldName, std::string_view linkName,
+                        std::string_view dataChangeName);
+void AddReadOnlyDataLink(ComponentDef& def, std::string_view dataSourceName,
+                         std::string_view dataFieldName, std::string_view linkName,
+                         std::string_view dataChangeName);
+void AddReadWriteDataLink(ComponentDef& def, std::string_view dataSourceName,
+                          std::string_view dataFieldName, std::string_view linkName,
+                          std::string_view dataChangeName, std::string_view updateDataName,
+                          std::string_view editingChangeName, std::string_view activeChangeName);
+
+}  // namespace tarnholt

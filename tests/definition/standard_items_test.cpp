@@ -1,0 +1,187 @@
+#include "definition/standard_items.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "definition/item_rules.h"
+#include "tests/support/golden.h"
+
+namespace tarnholt {
+namespace {
+
+std::string Flag(bool value) { return value ? "1" : "0"; }
+
+// Every field a set gives its items, one item per block, code lines marked
+// with "|" so that trailing blanks show.
+std::string Dump(const ComponentDef& def) {
+  std::string out;
+  for (int i = 1; i <= def.Count; ++i) {
+    const ItemDef& item = def.Item(i);
+    out += std::to_string(i) + ". ";
+    switch (item.Kind) {
+      case ItemKind::Property:
+        out += "Property " + item.Prop.Name + " : " + item.Prop.PropType + " = [" +
+               item.Prop.PropDefault + "] IN=" + Flag(item.Prop.IN) + " RO=" + Flag(item.Prop.RO) +
+               " RM=" + Flag(item.Prop.RM) + " WM=" + Flag(item.Prop.WM) + " Link=[" +
+               item.Prop.Link + "] EditorKind=" + std::to_string(item.Prop.Editor.EditorKind);
+        break;
+      case ItemKind::ExistingEvent:
+        out += "ExistingEvent " + item.Event.Name + " [" + item.Event.HandlerDecl +
+               "] P=" + Flag(item.Event.P) + " Ov=" + Flag(item.Event.Ov);
+        break;
+      case ItemKind::Method:
+        out += "Method [" + item.Method.Header + "] Kind=" + std::to_string(item.Method.MethodKind) +
+               " S=" + std::to_string(item.Method.S) + " Ov=" + Flag(item.Method.Ov) +
+               " Mode=" + std::to_string(item.Method.Mode);
+        break;
+      case ItemKind::Variable:
+        out += "Variable " + item.Var.Name + " : " + item.Var.DataType +
+               " Sc=" + std::to_string(item.Var.Sc) + " IsObject=" + Flag(item.Var.IsObject) +
+               " IsSubComponent=" + Flag(item.Var.IsSubComponent);
+        break;
+      default:
+        out += "other";
+    }
+    out += " Template=" + std::to_string(item.DefaultCode) + " Descr=[" + item.Descr + "]\n";
+    if (item.Code)
+      for (const auto& line : *item.Code) out += "  |" + line + "|\n";
+    else
+      out += "  (no code)\n";
+  }
+  if (def.MainInfo.Units)
+    for (const auto& unit : *def.MainInfo.Units) out += "uses " + unit + "\n";
+  return out;
+}
+
+ComponentDef NewDef(const char* ancestor = "") {
+  ComponentDef def;
+  ResetComponentDef(def, "/tmp/");
+  def.MainInfo.VCLAncestorName = ancestor;
+  return def;
+}
+
+void AddNamedVariable(ComponentDef& def, const char* name) {
+  ItemDef item;
+  InitVariableItem(item, name);
+  ASSERT_EQ(AddItem(def, item), aiAdded);
+}
+
+TEST(StandardItemsTest, TableAndSetsMatchTheirGoldenText) {
+  std::string out;
+  for (const StandardEventEntry& row : StandardEventTable)
+    out += row.Name + " [" + row.Declaration + "] " + std::to_string(row.Template) + "\n";
+  const std::pair<const char*, std::function<void(ComponentDef&)>> sets[] = {
+      {"AddCreateDestroyLoaded", AddCreateDestroyLoaded},
+      {"AddClickEnterExitEvents", AddClickEnterExitEvents},
+      {"AddMediaPlayerItems", AddMediaPlayerItems},
+      {"AddFileDialogItems", AddFileDialogItems},
+      {"AddThreadItems (TWeftSharer)", AddThreadItems},
+      {"AddBusinessComponentMethods", AddBusinessComponentMethods},
+      {"AddReadOnlyDataLink",
+       [](ComponentDef& d) {
+         AddReadOnlyDataLink(d, "DataSource", "DataField", "FDataLink", "DataChange");
+       }},
+      {"AddReadWriteDataLink",
+       [](ComponentDef& d) {
+         AddReadWriteDataLink(d, "DataSource", "DataField", "FDataLink", "DataChange",
+                              "UpdateData", "EditingChange", "ActiveChange");
+       }},
+  };
+  for (const auto& [name, add] : sets) {
+    ComponentDef def = NewDef("TWeftSharer");
+    add(def);
+    out += "\n== " + std::string(name) + "\n" + Dump(def);
+  }
+  testing::ExpectMatchesGolden(out, "definition/golden/standard_items/sets.txt");
+}
+
+TEST(StandardItemsTest, LookupStandardEvent) {
+  StandardEventEntry entry = LookupStandardEvent("onclick");
+  EXPECT_EQ(entry.Name, "OnClick");
+  EXPECT_EQ(entry.Declaration, "Click");
+  EXPECT_EQ(entry.Template, 7);
+  entry = LookupStandardEvent("OnAlarm");
+  EXPECT_EQ(entry.Name, "OnAlarm");
+  EXPECT_EQ(entry.Declaration, "");
+  EXPECT_EQ(entry.Template, 13);
+  EXPECT_EQ(LookupStandardEvent(std::string(40, 'x')).Name.size(), 32u);
+}
+
+TEST(StandardItemsTest, CreateUsesTheContainerTemplateForContainers) {
+  ComponentDef panel = NewDef("TPanel");
+  AddCreateDestroyLoaded(panel);
+  EXPECT_EQ(panel.Item(1).DefaultCode, 3);
+  ComponentDef button = NewDef("TButton");
+  AddCreateDestroyLoaded(button);
+  EXPECT_EQ(button.Item(1).DefaultCode, 2);
+}
+
+TEST(StandardItemsTest, SetSkipsTakenNamesAndGoesOn) {
+  ComponentDef def = NewDef();
+  AddNamedVariable(def, "FileName");
+  AddFileDialogItems(def);
+  ASSERT_EQ(def.Count, 7);
+  EXPECT_EQ(def.Item(1).Kind, ItemKind::Variable);
+  const char* expected[] = {"DefaultExt", "Filter", "InitialDir", "Title", "Options", "Execute"};
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(ItemName(def.Item(i + 2)), expected[i]);
+}
+
+TEST(StandardItemsTest, SetDropsWhatFindsTheDefinitionFull) {
+  ComponentDef def = NewDef();
+  def.Count = kMaxItems - 2;
+  AddFileDialogItems(def);
+  EXPECT_EQ(def.Count, kMaxItems);
+  EXPECT_EQ(ItemName(def.Item(kMaxItems)), "FileName");
+}
+
+TEST(StandardItemsTest, FlagWriteMethodOnlyForTheSharer) {
+  ComponentDef thread = NewDef("TWeftThread");
+  AddThreadItems(thread);
+  EXPECT_EQ(thread.Count, 3);
+  ComponentDef sharer = NewDef("tweftsharer");
+  AddThreadItems(sharer);
+  ASSERT_EQ(sharer.Count, 4);
+  EXPECT_EQ(ItemName(sharer.Item(4)), "SetWeftFlag");
+}
+
+TEST(StandardItemsTest, ReadWriteDataLinkOrderAndCounts) {
+  ComponentDef def = NewDef();
+  AddReadWriteDataLink(def, "DataSource", "DataField", "FDataLink", "DataChange", "UpdateData",
+                       "EditingChange", "ActiveChange");
+  ASSERT_EQ(def.Count, 7);
+  const char* order[] = {"DataSource", "DataField",     "DataChange",  "FDataLink",
+                         "UpdateData", "EditingChange", "ActiveChange"};
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(ItemName(def.Item(i + 1)), order[i]);
+
+  ComponentDef taken = NewDef();
+  AddNamedVariable(taken, "DataChange");
+  AddReadWriteDataLink(taken, "DataSource", "DataField", "FDataLink", "DataChange", "UpdateData",
+                       "EditingChange", "ActiveChange");
+  EXPECT_EQ(taken.Count, 1 + 6);
+  EXPECT_EQ(taken.Item(1).Kind, ItemKind::Variable);
+  EXPECT_FALSE(taken.Item(1).Code.has_value());  // the existing item is left as it was
+}
+
+TEST(StandardItemsTest, ReadOnlyDataLinkAddsFourItemsAndTheDataUnitsOnce) {
+  ComponentDef def = NewDef();
+  AddUsesUnit(def.MainInfo.Units, "db");
+  AddReadOnlyDataLink(def, "DataSource", "DataField", "FDataLink", "DataChange");
+  EXPECT_EQ(def.Count, kReadOnlyDataLinkItems);
+  EXPECT_EQ(def.MainInfo.Units, (StringList{"db", "DbTables", "DBCtrls"}));
+  EXPECT_EQ(ItemName(def.Item(4)), "FDataLink");
+}
+
+TEST(StandardItemsTest, HasRoomForItems) {
+  ComponentDef def = NewDef();
+  def.Count = kMaxItems - 4;
+  EXPECT_TRUE(HasRoomForItems(def, true));
+  EXPECT_FALSE(HasRoomForItems(def, false));
+  def.Count = kMaxItems - 7;
+  EXPECT_TRUE(HasRoomForItems(def, false));
+  def.Count = kMaxItems - 3;
+  EXPECT_FALSE(HasRoomForItems(def, true));
+}
+
+}  // namespace
+}  // namespace tarnholt
