@@ -1,0 +1,41 @@
+#pragma once
+// Generated text kept as tables of (indent, text) lines with %NAME%
+// placeholders, so each template reads like the code it produces.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "definition/component_def.h"
+#include "platform/line_writer.h"
+
+namespace tarnholt {
+
+struct TemplateLine {
+  int Indent;
+  std::string_view Text;
+};
+
+struct Placeholder {
+  std::string_view Name;  // with its percent signs, e.g. "%NAME%"
+  std::string Value;
+};
+using Placeholders = std::vector<Placeholder>;
+
+// Replaces every known placeholder in Text in one pass; a value is never
+// searched for placeholders itself, and an unknown %WORD% stays as it is.
+std::string FillPlaceholders(std::string_view text, const Placeholders& values);
+// The line's blanks followed by its filled text.
+std::string ExpandTemplateLine(const TemplateLine& line, const Placeholders& values);
+
+template <std::size_t N>
+void AppendTemplate(StringList& out, const TemplateLine (&lines)[N], const Placeholders& values = {}) {
+  for (const TemplateLine& line : lines) out.push_back(ExpandTemplateLine(line, values));
+}
+
+template <std::size_t N>
+void WriteTemplate(LineWriter& out, const TemplateLine (&lines)[N], const Placeholders& values = {}) {
+  for (const TemplateLine& line : lines) out.WriteLine(ExpandTemplateLine(line, values));
+}
+
+}  // namespace tarnholt
