@@ -1,0 +1,47 @@
+#pragma once
+// Writes a component definition to its ".cd" file and keeps the previous
+// version as ".bak".
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "definition/component_def.h"
+#include "definition/ext_ini_file.h"
+
+namespace tarnholt {
+
+// The kind words of the "ITEMLIST$" section, indexed by ItemKind.
+extern const std::array<std::string_view, 6> ItemKindNames;
+
+// Replaces the leading run of FromChar by ToChar; a text made only of FromChar
+// becomes empty.
+std::string ReplaceLeadingChars(std::string_view text, char fromChar, char toChar);
+// A list section: "Lines" with the count (0 for no list), then "L1", "L2", ...
+void WriteStringList(TExtIniFile& ini, std::string_view section, const OptionalList& list);
+void WriteEditorDef(TExtIniFile& ini, const EditorDef& editor, std::string_view section);
+void WriteItemLists(TExtIniFile& ini, const ItemDef& item, std::string_view sectionName);
+void WriteItemSection(TExtIniFile& ini, const ItemDef& item, std::string_view sectionName);
+
+// Throws TIniFileException naming the items when two parts of Def would share
+// a section, or an item has no name, so that a save fails before it writes.
+void CheckDefinitionSections(const ComponentDef& def, const std::string& fileName);
+
+// Writes Def straight into FileName, created or emptied first.
+void SaveDefinition(const ComponentDef& def, const std::string& fileName);
+
+// Renames an existing FileName to the same name with the extension ".bak",
+// replacing an older ".bak".
+void BackupDefinitionFile(const std::string& fileName);
+
+// The save of the Save command: the whole text goes to a temporary file beside
+// FileName; only when it is complete and closed does the previous file become
+// the ".bak" and the new one take its name. On any failure (refused section,
+// refused value, full disk, missing folder) the exception reaches the caller
+// and both the old file and the old ".bak" are as they were.
+void SaveDefinitionFile(const ComponentDef& def, const std::string& fileName);
+
+// FileName with its extension replaced by ".bak" (appended when it has none).
+std::string BackupFileName(const std::string& fileName);
+
+}  // namespace tarnholt

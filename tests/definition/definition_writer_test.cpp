@@ -1,0 +1,317 @@
+#include "definition/definition_writer.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+#include <functional>
+#include <fstream>
+
+#include "definition/ext_ini_file.h"
+#include "tests/definition/deffiles/sample_definition.h"
+#include "tests/support/golden.h"
+
+namespace tarnholt {
+namespace {
+
+using testing::MakeSampleDefinition;
+using testing::MakeTempFolder;
+using testing::ReadFileBytes;
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
+std::string MessageOf(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const std::exception& error) {
+    return error.what();
+  }
+  return "(no exception)";
+}
+
+TEST(DefinitionWriter, SampleDefinitionGivesTheGoldenFile) {
+  const std::string folder = MakeTempFolder();
+  const ComponentDef def = MakeSampleDefinition();
+  SaveDefinitionFile(def, folder + "gauge2.cd");
+  testing::ExpectMatchesGolden(ReadFileBytes(folder + "gauge2.cd"), "definition/deffiles/gauge2.cd");
+  // The direct writer produces the same bytes.
+  SaveDefinition(def, folder + "direct.cd");
+  EXPECT_EQ(ReadFileBytes(folder + "direct.cd"), ReadFileBytes(folder + "gauge2.cd"));
+  // Nothing but the file is left in the folder.
+  int entries = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) ++entries;
+  EXPECT_EQ(entries, 2);
+}
+
+TEST(DefinitionWriter, DefinitionWithoutItemsHasNoItemList) {
+  ComponentDef def;
+  ResetComponentDef(def, "/tmp/");
+  StringLineWriter out;
+  {
+    TExtIniFile ini("x.cd", out);
+    WriteItemSection(ini, def.Global, "GLOBAL$");
+  }
+  EXPECT_EQ(out.Text(),
+            "[GLOBAL$]\r\nDescr=\r\nDefaultCode=1\r\nKeywords=\r\n[CODE$]\r\nLines=0\r\n"
+            "[HELP$]\r\nLines=0\r\n");
+  const std::string folder = MakeTempFolder();
+  SaveDefinitionFile(def, folder + "empty.cd");
+  const std::string text = ReadFileBytes(folder + "empty.cd");
+  EXPECT_EQ(text.find("ITEMLIST$"), std::string::npos);
+  EXPECT_NE(text.find("[UNITS$]\r\nLines=0\r\n[GLOBAL$]\r\n"), std::string::npos);
+}
+
+TEST(DefinitionWriter, ReplaceLeadingChars) {
+  struct Case {
+    const char* text;
+    char from, to;
+    const char* expected;
+  } cases[] = {
+      {"    x := 1;", ' ', '~', "~~~~x := 1;"},
+      {"   ", ' ', '~', ""},
+      {" ", ' ', '~', ""},
+      {"", ' ', '~', ""},
+      {"x  ", ' ', '~', "x  "},
+      {"\t x", ' ', '~', "\t x"},
+      {"~x", ' ', '~', "~x"},
+      {"~~x", '~', ' ', "  x"},
+      {"~", '~', ' ', ""},
+      {" a b ", ' ', '~', "~a b "},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ReplaceLeadingChars(c.text, c.from, c.to), c.expected) << "[" << c.text << "]";
+}
+
+TEST(DefinitionWriter, QuoteFollowsTheDefault) {
+  struct Case {
+    const char* value;
+    const char* quote;
+  } cases[] = {{"'a'", "1"}, {"'", "1"}, {"''", "1"}, {"abc", "0"}, {"", "0"}, {"'abc", "0"}};
+  for (const Case& c : cases) {
+    ItemDef prop;
+    InitPropertyItem(prop, "P");
+    prop.Prop.PropDefault = c.value;
+    ItemDef var;
+    InitVariableItem(var, "V");
+    var.Var.Default = c.value;
+    StringLineWriter out;
+    {
+      TExtIniFile ini("x.cd", out);
+      WriteItemSection(ini, prop, "P");
+      WriteItemSection(ini, var, "V");
+    }
+    const std::string quote = std::string("\r\nQuote=") + c.quote + "\r\n";
+    const std::string& text = out.Text();
+    const auto first = text.find(quote);
+    ASSERT_NE(first, std::string::npos) << c.value;
+    EXPECT_NE(text.find(quote, first + 1), std::string::npos) << c.value;
+  }
+}
+
+TEST(ExtIniFile, RefusalsCarryTheirMessages) {
+  const std::string folder = MakeTempFolder();
+  WriteBytes(folder + "old.cd", "[A]\r\nx=1\n");
+  {
+    TExtIniFile reader(folder + "old.cd", true);
+    EXPECT_EQ(reader.LoadedLines(), (std::vector<std::string>{"[A]", "x=1"}));
+    EXPECT_EQ(MessageOf([&] { reader.WriteString("A", "x", "2"); }),
+              "Attempted to write to " + folder + "old.cd in read mode");
+  }
+  EXPECT_EQ(MessageOf([&] { TExtIniFile("/nonexistent-folder/x.cd", true); }),
+            "/nonexistent-folder/x.cd not found");
+  EXPECT_EQ(MessageOf([&] { TExtIniFile(folder, true); }), folder + " could not be opened");
+  EXPECT_EQ(MessageOf([&] { TExtIniFile("/nonexistent-folder/x.cd", false); }),
+            "/nonexistent-folder/x.cd could not be created");
+
+  StringLineWriter out;
+  TExtIniFile ini("x.cd", out);
+  ini.WriteString("One", "a", "1");
+  ini.WriteBool("ONE", "b", true);
+  ini.WriteInteger("two", "c", -3);
+  EXPECT_EQ(ini.WrittenSections(), (std::vector<std::string>{"[ONE]", "[TWO]"}));
+  EXPECT_EQ(MessageOf([&] { ini.WriteString("one", "d", "x"); }),
+            "Writing of section [ONE] interrupted by section [TWO] in x.cd");
+  EXPECT_EQ(out.Text(), "[One]\r\na=1\r\nb=1\r\n[two]\r\nc=-3\r\n");
+}
+
+TEST(DefinitionWriter, SectionClashesAreFoundBeforeWriting) {
+  struct Case {
+    const char* what;
+    std::function<void(ComponentDef&)> change;
+    std::string message;
+  };
+  const std::string tail = ".  Rename one of the items and save again.";
+  const std::vector<Case> cases = {
+      {"read code beside an item XREAD",
+       [](ComponentDef& def) {
+         ItemDef item;
+         InitPropertyItem(item, "X");
+         item.Prop.ReadCode = StringList{"begin", "end;"};
+         def.Item(++def.Count) = item;
+         InitMethodItem(item, "XRead");
+         def.Item(++def.Count) = item;
+       },
+       "the items X and XRead both need the section [XREADCODE$]" + tail},
+      {"the same name twice",
+       [](ComponentDef& def) {
+         ItemDef item;
+         InitVariableItem(item, "FLevel");
+         def.Item(++def.Count) = item;
+         InitPropertyItem(item, "flevel");
+         def.Item(++def.Count) = item;
+       },
+       "the items FLevel and flevel both need the section [FLEVEL]" + tail},
+      {"an item named like a fixed section",
+       [](ComponentDef& def) {
+         ItemDef item;
+         InitVariableItem(item, "MainInfo$");
+         def.Item(++def.Count) = item;
+       },
+       "the item MainInfo$ needs the section [MAININFO$], which the definition itself uses" +
+           tail},
+      {"an item without a name",
+       [](ComponentDef& def) {
+         ItemDef item;
+         InitVariableItem(item, "FOk");
+         def.Item(++def.Count) = item;
+         InitMethodItem(item, "");
+         def.Item(++def.Count) = item;
+       },
+       "item 2 (Method) has no name"},
+  };
+  for (const Case& c : cases) {
+    const std::string folder = MakeTempFolder();
+    const std::string target = folder + "x.cd";
+    WriteBytes(target, "old definition");
+    WriteBytes(folder + "x.bak", "old backup");
+    ComponentDef def;
+    ResetComponentDef(def, "/tmp/");
+    c.change(def);
+    EXPECT_EQ(MessageOf([&] { SaveDefinitionFile(def, target); }), "Cannot save " + target + ": " + c.message)
+        << c.what;
+    EXPECT_EQ(MessageOf([&] { SaveDefinition(def, target); }), "Cannot save " + target + ": " + c.message)
+        << c.what;
+    EXPECT_EQ(ReadFileBytes(target), "old definition") << c.what;
+    EXPECT_EQ(ReadFileBytes(folder + "x.bak"), "old backup") << c.what;
+  }
+}
+
+TEST(DefinitionBackup, RenamesThePreviousFileKeepingItsCase) {
+  const std::string folder = MakeTempFolder();
+  WriteBytes(folder + "Gauge.CD", "previous");
+  WriteBytes(folder + "Gauge.bak", "older");
+  BackupDefinitionFile(folder + "Gauge.CD");
+  EXPECT_FALSE(std::filesystem::exists(folder + "Gauge.CD"));
+  EXPECT_EQ(ReadFileBytes(folder + "Gauge.bak"), "previous");
+  EXPECT_FALSE(std::filesystem::exists(folder + "gauge.bak"));
+
+  // A name that does not exist yet: the stale backup goes, none is made.
+  BackupDefinitionFile(folder + "Gauge.CD");
+  EXPECT_FALSE(std::filesystem::exists(folder + "Gauge.bak"));
+
+  // No extension: ".bak" is appended.
+  WriteBytes(folder + "plain", "p");
+  BackupDefinitionFile(folder + "plain");
+  EXPECT_EQ(ReadFileBytes(folder + "plain.bak"), "p");
+  EXPECT_EQ(BackupFileName("/a.b/c"), "/a.b/c.bak");
+  EXPECT_EQ(BackupFileName("/a/c.x.cd"), "/a/c.x.bak");
+
+  // A file that is its own backup name survives.
+  WriteBytes(folder + "restored.bak", "keep me");
+  BackupDefinitionFile(folder + "restored.bak");
+  EXPECT_EQ(ReadFileBytes(folder + "restored.bak"), "keep me");
+}
+
+TEST(DefinitionSave, RotatesThePreviousFileToBak) {
+  const std::string folder = MakeTempFolder();
+  const std::string target = folder + "Gauge2.cd";
+  const ComponentDef def = MakeSampleDefinition();
+  WriteBytes(folder + "Gauge2.bak", "oldest");
+  WriteBytes(target, "previous");
+  SaveDefinitionFile(def, target);
+  EXPECT_EQ(ReadFileBytes(folder + "Gauge2.bak"), "previous");
+  const std::string first = ReadFileBytes(target);
+  EXPECT_EQ(first, ReadFileBytes(testing::TestDataPath("definition/deffiles/gauge2.cd")));
+
+  SaveDefinitionFile(def, target);
+  EXPECT_EQ(ReadFileBytes(folder + "Gauge2.bak"), first);
+  EXPECT_EQ(ReadFileBytes(target), first);
+
+  // The first save of a name keeps an unrelated backup that may be the only copy.
+  const std::string fresh = folder + "fresh.cd";
+  WriteBytes(folder + "fresh.bak", "only copy");
+  SaveDefinitionFile(def, fresh);
+  EXPECT_EQ(ReadFileBytes(folder + "fresh.bak"), "only copy");
+
+  // A definition loaded from its backup is saved in place.
+  WriteBytes(folder + "restored.bak", "old text");
+  SaveDefinitionFile(def, folder + "restored.bak");
+  EXPECT_EQ(ReadFileBytes(folder + "restored.bak"), first);
+
+  int entries = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) ++entries;
+  EXPECT_EQ(entries, 5);  // Gauge2.cd, Gauge2.bak, fresh.cd, fresh.bak, restored.bak
+}
+
+TEST(DefinitionSave, FailedSavesLeaveOldFilesUntouched) {
+  const ComponentDef sample = MakeSampleDefinition();
+  auto prepare = [](const std::string& folder) {
+    WriteBytes(folder + "x.cd", "old definition");
+    WriteBytes(folder + "x.bak", "old backup");
+  };
+  auto untouched = [](const std::string& folder, const char* what) {
+    EXPECT_EQ(ReadFileBytes(folder + "x.cd"), "old definition") << what;
+    EXPECT_EQ(ReadFileBytes(folder + "x.bak"), "old backup") << what;
+    int entries = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) ++entries;
+    EXPECT_EQ(entries, 2) << what << ": a temporary file was left behind";
+  };
+
+  {  // A value that would break the file into other entries.
+    const std::string folder = MakeTempFolder();
+    prepare(folder);
+    ComponentDef def = sample;
+    def.Item(1).Code->push_back("x := 1;\n[MAININFO$]");
+    EXPECT_EQ(MessageOf([&] { SaveDefinitionFile(def, folder + "x.cd"); }),
+              "The entry L5 of section [CAPTIONCODE$] holds a line break and cannot be written to " +
+                  folder + "x.cd");
+    untouched(folder, "refused value");
+  }
+  {  // The disk fills up: the file size limit stands in for it.
+    const std::string folder = MakeTempFolder();
+    prepare(folder);
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 200;
+    setrlimit(RLIMIT_FSIZE, &small);
+    const std::string message = MessageOf([&] { SaveDefinitionFile(sample, folder + "x.cd"); });
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, previousHandler);
+    EXPECT_EQ(message, "Could not write to " + folder + "x.cd");
+    untouched(folder, "disk full");
+  }
+  {  // The target folder has been replaced by a file.
+    const std::string folder = MakeTempFolder();
+    WriteBytes(folder + "sub", "a file now");
+    EXPECT_EQ(MessageOf([&] { SaveDefinitionFile(sample, folder + "sub/x.cd"); }),
+              folder + "sub/x.cd could not be created");
+    EXPECT_EQ(ReadFileBytes(folder + "sub"), "a file now");
+  }
+  {  // A folder stands where the file should go.
+    const std::string folder = MakeTempFolder();
+    WriteBytes(folder + "x.bak", "old backup");
+    std::filesystem::create_directory(folder + "x.cd");
+    EXPECT_NE(MessageOf([&] { SaveDefinitionFile(sample, folder + "x.cd"); }), "(no exception)");
+    EXPECT_TRUE(std::filesystem::is_directory(folder + "x.cd"));
+    EXPECT_EQ(ReadFileBytes(folder + "x.bak"), "old backup");
+  }
+}
+
+}  // namespace
+}  // namespace tarnholt
