@@ -1,0 +1,114 @@
+#include "platform/registry_store.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "tests/support/golden.h"
+
+namespace tarnholt {
+namespace {
+
+using testing::ExpectMatchesGolden;
+using testing::MakeTempFolder;
+using testing::ReadFileBytes;
+
+constexpr auto kUser = RegistryRoot::CurrentUser;
+constexpr auto kMachine = RegistryRoot::LocalMachine;
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+TEST(RegistryStore, WritesOneRegedit4FilePerRoot) {
+  RegistryStore store(MakeTempFolder() + "sub/registry");
+  store.WriteString(kUser, "Software\\Borland\\Delphi\\3.0\\Transfer", "Count", "1");
+  store.WriteString(kUser, "Software\\Borland\\Delphi\\3.0\\Transfer", "Path0",
+                    "C:\\Tarnholt\\Tarnholt.exe");
+  store.WriteString(kUser, "Software\\Borland\\Delphi\\3.0\\Transfer", "Title0",
+                    "Say \"Tarnholt\"");
+  store.WriteDWord(kUser, "Software\\Tarnholt", "Runs", 26);
+  store.WriteString(kMachine, "\\SOFTWARE\\Classes\\.cd", "", "Tarnholt");
+  ExpectMatchesGolden(ReadFileBytes(store.Folder() + "HKEY_CURRENT_USER.reg"),
+                      "platform/registry/current_user.reg");
+  ExpectMatchesGolden(ReadFileBytes(store.FilePath(kMachine)), "platform/registry/local_machine.reg");
+  EXPECT_FALSE(std::filesystem::exists(store.FilePath(RegistryRoot::ClassesRoot)));
+}
+
+TEST(RegistryStore, FindsKeysAndValuesWithoutRegardToCaseAndKeepsTheFirstCase) {
+  RegistryStore store(MakeTempFolder());
+  store.WriteString(kUser, "Software\\Borland\\Delphi\\3.0\\Palette", "Standard", "TButton");
+  store.WriteString(kUser, "SOFTWARE\\borland\\DELPHI\\3.0\\palette", "STANDARD", "TEdit");
+  EXPECT_TRUE(store.KeyExists(kUser, "software\\BORLAND\\delphi\\3.0"));
+  EXPECT_TRUE(store.KeyExists(kUser, "\\Software\\\\Borland\\"));
+  EXPECT_FALSE(store.KeyExists(kUser, "Software\\Borland\\Delphi\\2.0"));
+  EXPECT_FALSE(store.KeyExists(kMachine, "Software"));
+  const auto values = store.Values(kUser, "Software\\Borland\\Delphi\\3.0\\Palette");
+  ASSERT_EQ(values.size(), 1u);
+  EXPECT_EQ(values[0].name, "Standard");
+  EXPECT_EQ(values[0].data, "TEdit");
+  EXPECT_EQ(store.SubKeyNames(kUser, "software\\borland"), std::vector<std::string>{"Delphi"});
+  EXPECT_EQ(store.ReadString(kUser, "Software\\Borland\\Delphi\\3.0\\Palette", "standard"), "TEdit");
+  EXPECT_EQ(store.ReadString(kUser, "Software\\Borland\\Delphi\\3.0\\Palette", "Samples"),
+            std::nullopt);
+}
+
+TEST(RegistryStore, ReadsAHandWrittenFileAndKeepsWhatItDoesNotUnderstand) {
+  RegistryStore store(MakeTempFolder());
+  WriteBytes(store.FilePath(kUser),
+             "REGEDIT4\n"
+             "\n"
+             "[HKEY_CURRENT_USER\\Software\\Borland\\Delphi\\2.0\\cmplib32.dcl.Palette]\n"
+             "@=\"default\"\n"
+             "\"Standard\"=\"TMainMenu;TPopupMenu\"\n"
+             "\"Empty\"=\"\"\n"
+             "\"Path\"=\"C:\\\\Delphi 2.0\\\\Bin\"\n"
+             "\"Flags\"=dword:0000001F\n"
+             "\"Blob\"=hex:01,02,\\\n"
+             "  03,04\n"
+             "this line is no value\n");
+  const std::string key = "Software\\Borland\\Delphi\\2.0\\cmplib32.dcl.Palette";
+  const auto values = store.Values(kUser, key);
+  ASSERT_EQ(values.size(), 6u);
+  EXPECT_EQ(values[0].name, "");
+  EXPECT_EQ(values[0].data, "default");
+  EXPECT_EQ(values[2].data, "");
+  EXPECT_EQ(values[3].data, "C:\\Delphi 2.0\\Bin");
+  EXPECT_EQ(values[4].type, RegistryValueType::DWord);
+  EXPECT_EQ(store.ReadString(kUser, key, "Flags"), "31");
+  EXPECT_EQ(values[5].type, RegistryValueType::Other);
+
+  store.WriteString(kUser, key, "Samples", "TGauge");
+  ExpectMatchesGolden(ReadFileBytes(store.FilePath(kUser)), "platform/registry/rewritten.reg");
+}
+
+TEST(RegistryStore, DeletesValuesAndKeysWithTheirSubkeys) {
+  RegistryStore store(MakeTempFolder());
+  store.WriteString(kMachine, "SOFTWARE\\Classes\\Tarnholt", "", "Component Definition");
+  store.WriteString(kMachine, "SOFTWARE\\Classes\\Tarnholt\\DefaultIcon", "", "tarnholt,0");
+  store.WriteString(kMachine, "SOFTWARE\\Classes\\.cd", "", "Tarnholt");
+  EXPECT_TRUE(store.DeleteValue(kMachine, "software\\classes\\.CD", ""));
+  EXPECT_FALSE(store.DeleteValue(kMachine, "software\\classes\\.CD", ""));
+  EXPECT_TRUE(store.KeyExists(kMachine, "SOFTWARE\\Classes\\.cd"));
+  EXPECT_TRUE(store.DeleteKey(kMachine, "software\\classes\\tarnholt"));
+  EXPECT_FALSE(store.KeyExists(kMachine, "SOFTWARE\\Classes\\Tarnholt\\DefaultIcon"));
+  EXPECT_FALSE(store.DeleteKey(kMachine, "SOFTWARE\\Classes\\Tarnholt"));
+  EXPECT_EQ(store.SubKeyNames(kMachine, "SOFTWARE\\Classes"), std::vector<std::string>{".cd"});
+}
+
+TEST(RegistryStore, DefaultFolderComesFromTheEnvironment) {
+  const char* saved[] = {getenv("TARNHOLT_REGISTRY_DIR"), getenv("XDG_CONFIG_HOME")};
+  const std::string keep[] = {saved[0] ? saved[0] : "", saved[1] ? saved[1] : ""};
+  setenv("TARNHOLT_REGISTRY_DIR", "/tmp/reg", 1);
+  EXPECT_EQ(RegistryStore::DefaultFolder(), "/tmp/reg/");
+  unsetenv("TARNHOLT_REGISTRY_DIR");
+  setenv("XDG_CONFIG_HOME", "/home/ann/.cfg", 1);
+  EXPECT_EQ(RegistryStore::DefaultFolder(), "/home/ann/.cfg/tarnholt/registry/");
+  saved[0] ? setenv("TARNHOLT_REGISTRY_DIR", keep[0].c_str(), 1) : unsetenv("TARNHOLT_REGISTRY_DIR");
+  saved[1] ? setenv("XDG_CONFIG_HOME", keep[1].c_str(), 1) : unsetenv("XDG_CONFIG_HOME");
+}
+
+}  // namespace
+}  // namespace tarnholt
