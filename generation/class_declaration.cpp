@@ -1,0 +1,332 @@
+#include "generation/class_declaration.h"
+
+#include <cctype>
+#include <cstdint>
+
+#include "definition/class_catalogue.h"
+#include "definition/item_rules.h"
+#include "platform/text.h"
+
+namespace tarnholt {
+
+namespace {
+
+constexpr std::size_t kPropertyLineWidth = 70;
+
+bool IsIdentifierStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
+bool IsIdentifierChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+bool IsIdentifier(std::string_view text) {
+  if (text.empty() || !IsIdentifierStart(text.front())) return false;
+  for (char c : text) {
+    if (!IsIdentifierChar(c)) return false;
+  }
+  return true;
+}
+
+bool IsWholeNumber(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  text.remove_prefix(i);
+  if (text.empty()) return false;
+  if (text.front() == '$') {
+    text.remove_prefix(1);
+    if (text.empty()) return false;
+    std::uint64_t value = 0;
+    for (char c : text) {
+      if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
+      const int digit = std::isdigit(static_cast<unsigned char>(c))
+                            ? c - '0'
+                            : std::toupper(static_cast<unsigned char>(c)) - 'A' + 10;
+      value = value * 16 + static_cast<std::uint64_t>(digit);
+      if (value > 0xFFFFFFFFull) return false;
+    }
+    return true;
+  }
+  bool negative = false;
+  if (text.front() == '+' || text.front() == '-') {
+    negative = text.front() == '-';
+    text.remove_prefix(1);
+  }
+  if (text.empty()) return false;
+  std::uint64_t value = 0;
+  const std::uint64_t limit = negative ? 2147483648ull : 2147483647ull;
+  for (char c : text) {
+    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+    value = value * 10 + static_cast<std::uint64_t>(c - '0');
+    if (value > limit) return false;
+  }
+  return true;
+}
+
+// Scope numbers above published are taken as public.
+std::size_t SectionOf(std::uint8_t scope) { return scope <= scPublished ? scope : std::size_t{scPublic}; }
+
+std::string EventFieldType(const NewEventDef& event) {
+  return IsNotifyArgList(event.Arglist) ? std::string("TNotifyEvent") : EventTypeName(event.Name);
+}
+
+void WriteSectionLines(LineWriter& out, const StringList& lines) {
+  for (const std::string& line : lines) out.WriteLine("        " + line);
+}
+
+}  // namespace
+
+void ScopeName(std::uint8_t scope, std::string& text) {
+  switch (scope) {
+    case scPublic: text = "public"; break;
+    case scProtected: text = "protected"; break;
+    case scPrivate: text = "private"; break;
+    case scPublished: text = "published"; break;
+    default: break;
+  }
+}
+
+std::string MethodDeclarationLine(const ItemDef& item) {
+  std::string header;
+  bool override = false;
+  std::uint8_t mode = mmVirtual;
+  std::string message;
+  switch (item.Kind) {
+    case ItemKind::ExistingEvent:
+      header = item.Event.HandlerDecl;
+      override = true;
+      break;
+    case ItemKind::Method:
+      header = item.Method.Header;
+      override = item.Method.Ov;
+      mode = item.Method.Mode;
+      message = item.Method.WinMessage;
+      break;
+    case ItemKind::NewEvent:
+      header = EventDispatchName(item.NewEvent.Name) + NormalizeArgList(item.NewEvent.Arglist);
+      break;
+    default:
+      return {};
+  }
+  std::string line = header + ";";
+  if (override) {
+    line += " override;";
+  } else if (mode == mmVirtual) {
+    line += " virtual;";
+  } else if (mode == mmDynamic) {
+    line += " dynamic;";
+  }
+  if (!message.empty()) line += " message " + message + ";";
+  return line;
+}
+
+bool IsValidDefaultLiteral(std::string_view text) {
+  if (text.empty()) return false;
+  if (IsIdentifier(text)) return true;
+  if (text.front() == '[' && text.back() == ']') return true;
+  return IsWholeNumber(text);
+}
+
+void AddCommentLine(StringList& list, std::string_view text) {
+  if (!text.empty()) list.push_back("{ " + std::string(text) + " }");
+}
+
+bool IsFloatOrStringType(std::string_view typeName) {
+  const std::string upper = UpperCase(typeName);
+  static constexpr std::string_view kTypes[] = {"REAL",     "SINGLE", "DOUBLE",      "EXTENDED",  "COMP",
+                                                "CURRENCY", "STRING", "SHORTSTRING", "ANSISTRING"};
+  for (std::string_view type : kTypes) {
+    if (upper == type) return true;
+  }
+  return upper.starts_with("STRING[");
+}
+
+StringList PropertyDeclarationLines(const ItemDef& item) {
+  const PropertyDef& prop = item.Prop;
+  const std::string name = prop.Name;
+  std::string declaration = "property " + name + IndexParamText(prop);
+  std::string access;
+  if (!prop.IN) {
+    declaration += " : " + prop.PropType;
+    access = prop.RM ? " read Get" + name : " read F" + name;
+    if (!prop.RO) access += prop.WM ? " write Set" + name : " write F" + name;
+  }
+  const bool hidden = prop.IN && prop.Hide;
+  if (hidden) {
+    declaration += " : Boolean";
+    access = " read F" + name;
+  }
+  std::string defaultPart;
+  if (!prop.PropDefault.empty() && !InVclClassTable(prop.PropType) && prop.SP == psNone &&
+      IsValidDefaultLiteral(prop.PropDefault) && !hidden && !prop.RO && !IsFloatOrStringType(prop.PropType)) {
+    defaultPart = " default " + prop.PropDefault;
+  }
+  if (declaration.size() + access.size() + defaultPart.size() <= kPropertyLineWidth) {
+    return {declaration + access + defaultPart + ";"};
+  }
+  if (access.empty() && defaultPart.empty()) return {declaration + ";"};
+  if (access.empty()) return {declaration, "    " + defaultPart + ";"};
+  if (defaultPart.empty()) return {declaration, "    " + access + ";"};
+  return {declaration, "    " + access, "    " + defaultPart + ";"};
+}
+
+StringList NotificationList(const ComponentDef& def) {
+  StringList list;
+  for (int i = 1; i <= def.Count; ++i) {
+    const ItemDef& item = def.Item(i);
+    if (item.Kind != ItemKind::Property || item.Prop.SP != psLinkComponent) continue;
+    list.push_back(item.Prop.Link.empty() ? "F" + item.Prop.Name : std::string(item.Prop.Link));
+  }
+  return list;
+}
+
+ClassSections BuildClassSections(ComponentDef& def, bool fullComments) {
+  ClassSections sections;
+  sections.Notification = NotificationList(def);
+  StringList& privateMethods = sections.Methods[scPrivate];
+  StringList& protectedMethods = sections.Methods[scProtected];
+  StringList& privateData = sections.Data[scPrivate];
+  auto items = [&def](ItemKind kind, auto&& action) {
+    for (int i = 1; i <= def.Count; ++i) {
+      if (def.Item(i).Kind == kind) action(def.Item(i));
+    }
+  };
+
+  AddCommentLine(privateMethods, "Method to set variable and property values and create objects");
+  privateMethods.push_back("procedure AutoInitialize;");
+  if (!sections.Notification.empty()) {
+    AddCommentLine(protectedMethods, "Resets prop of component type if referenced component deleted");
+    protectedMethods.push_back("procedure Notification(AComponent : TComponent; Operation : TOperation); override;");
+  }
+  AddCommentLine(privateMethods, "Method to free any objects created by AutoInitialize");
+  privateMethods.push_back("procedure AutoDestroy;");
+
+  items(ItemKind::Property, [&](ItemDef& item) {
+    const PropertyDef& prop = item.Prop;
+    if (prop.IN) return;
+    if (prop.RM) {
+      if (fullComments) AddCommentLine(privateMethods, "Read method for property " + prop.Name);
+      privateMethods.push_back("function " + ReadMethodHeader(item) + ";");
+    }
+    if (!prop.RO && prop.WM) {
+      if (fullComments) AddCommentLine(privateMethods, "Write method for property " + prop.Name);
+      privateMethods.push_back("procedure " + WriteMethodHeader(item) + ";");
+    }
+  });
+  items(ItemKind::NewEvent, [&](ItemDef& item) {
+    item.NewEvent.Arglist = NormalizeArgList(item.NewEvent.Arglist);
+    AddCommentLine(protectedMethods, "Method to generate " + item.NewEvent.Name + " event");
+    protectedMethods.push_back("procedure " + MethodDeclarationLine(item));
+  });
+  items(ItemKind::ExistingEvent, [&](ItemDef& item) {
+    if (!item.Event.Ov) return;
+    AddCommentLine(protectedMethods, item.Descr);
+    protectedMethods.push_back("procedure " + MethodDeclarationLine(item));
+  });
+  items(ItemKind::Method, [&](ItemDef& item) {
+    StringList& list = sections.Methods[SectionOf(item.Method.S)];
+    AddCommentLine(list, item.Descr);
+    std::string keyword;
+    MethodKindKeyword(item.Method.MethodKind, keyword);
+    list.push_back(keyword + " " + MethodDeclarationLine(item));
+  });
+  items(ItemKind::Property, [&](ItemDef& item) {
+    const PropertyDef& prop = item.Prop;
+    if (NeedsStorageField(prop)) {
+      if (fullComments) AddCommentLine(privateData, "Storage for property " + prop.Name);
+      privateData.push_back("F" + prop.Name + " : " + prop.PropType + ";");
+    } else if (prop.IN && prop.Hide) {
+      AddCommentLine(privateData, "Overload inherited property " + prop.Name);
+      privateData.push_back("F" + prop.Name + " : Boolean;");
+    }
+  });
+  items(ItemKind::NewEvent, [&](ItemDef& item) {
+    AddCommentLine(privateData, "Pointer to application's " + item.NewEvent.Name + " handler, if any");
+    privateData.push_back("F" + item.NewEvent.Name + " : " + EventFieldType(item.NewEvent) + ";");
+  });
+  items(ItemKind::Variable, [&](ItemDef& item) {
+    StringList& list = sections.Data[SectionOf(item.Var.Sc)];
+    AddCommentLine(list, item.Descr);
+    list.push_back(item.Var.Name + " : " + item.Var.DataType + ";");
+  });
+  items(ItemKind::NewEvent, [&](ItemDef& item) {
+    const NewEventDef& event = item.NewEvent;
+    StringList& list = sections.Data[event.P ? scPublished : scProtected];
+    AddCommentLine(list, item.Descr);
+    list.push_back("property " + event.Name + " : " + EventFieldType(event) + " read F" + event.Name + " write F" +
+                   event.Name + ";");
+  });
+  items(ItemKind::ExistingEvent, [&](ItemDef& item) {
+    if (!item.Event.P) return;
+    StringList& list = sections.Data[scPublished];
+    AddCommentLine(list, item.Descr);
+    list.push_back("property " + item.Event.Name + ";");
+  });
+  items(ItemKind::Property, [&](ItemDef& item) {
+    const PropertyDef& prop = item.Prop;
+    StringList& list = sections.Data[SectionOf(PropertyScope(prop))];
+    if (prop.Hide && prop.IN && item.Descr.empty()) {
+      AddCommentLine(list, "Overload inherited property " + prop.Name + " to hide it ");
+    }
+    AddCommentLine(list, item.Descr);
+    for (std::string& line : PropertyDeclarationLines(item)) list.push_back(std::move(line));
+  });
+  return sections;
+}
+
+StringList WriteTypeSection(LineWriter& out, ComponentDef& def, bool fullComments) {
+  if (def.Global.Code) {
+    WriteLinesIndented(out, 0, def.Global.Code);
+    out.WriteLine();
+  }
+  ClassSections sections = BuildClassSections(def, fullComments);
+  out.WriteLine("type");
+  for (int i = 1; i <= def.Count; ++i) {
+    ItemDef& item = def.Item(i);
+    if (item.Kind != ItemKind::NewEvent) continue;
+    NewEventDef& event = item.NewEvent;
+    event.Arglist = NormalizeArgList(event.Arglist);
+    if (!IsNotifyArgList(event.Arglist)) {
+      out.WriteLine("  " + EventTypeName(event.Name) + " = procedure " + event.Arglist + " of object;");
+      out.WriteLine();
+    }
+  }
+  const std::string className = def.MainInfo.NewClassName;
+  out.WriteLine("  " + className + " = class(" + def.MainInfo.ParentClassName + ")");
+
+  out.WriteLine("    private");
+  out.WriteLine("      { Private fields of " + className + " }");
+  WriteSectionLines(out, sections.Data[scPrivate]);
+  out.WriteLine();
+  out.WriteLine("      { Private methods of " + className + " }");
+  WriteSectionLines(out, sections.Methods[scPrivate]);
+  out.WriteLine();
+
+  out.WriteLine("    protected");
+  out.WriteLine("      { Protected fields of " + className + " }");
+  WriteSectionLines(out, sections.Data[scProtected]);
+  out.WriteLine();
+  out.WriteLine("      { Protected methods of " + className + " }");
+  WriteSectionLines(out, sections.Methods[scProtected]);
+  out.WriteLine();
+
+  out.WriteLine("    public");
+  out.WriteLine("      { Public fields and properties of " + className + " }");
+  WriteSectionLines(out, sections.Data[scPublic]);
+  out.WriteLine();
+  out.WriteLine("      { Public methods of " + className + " }");
+  WriteSectionLines(out, sections.Methods[scPublic]);
+  out.WriteLine();
+
+  out.WriteLine("    published");
+  out.WriteLine("      { Published properties of " + className + " }");
+  WriteSectionLines(out, sections.Data[scPublished]);
+  out.WriteLine();
+  // A published method has a body in the implementation, so it needs its
+  // declaration here as well.
+  if (!sections.Methods[scPublished].empty()) {
+    out.WriteLine("      { Published methods of " + className + " }");
+    WriteSectionLines(out, sections.Methods[scPublished]);
+    out.WriteLine();
+  }
+  out.WriteLine("  end;");
+  return std::move(sections.Notification);
+}
+
+}  // namespace tarnholt
