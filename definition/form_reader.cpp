@@ -1,0 +1,387 @@
+#include "definition/form_reader.h"
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "definition/class_catalogue.h"
+#include "platform/form_converter.h"
+#include "platform/line_writer.h"
+#include "platform/text.h"
+
+namespace tarnholt {
+
+namespace {
+
+bool IsDirectory(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::is_directory(path, error);
+}
+
+// Opens Path for reading as the old text-file reset did; errno tells why not.
+bool CanOpenForReading(const std::string& path) {
+  if (IsDirectory(path)) {
+    errno = EISDIR;
+    return false;
+  }
+  std::ifstream in(path, std::ios::binary);
+  return in.is_open();
+}
+
+void WriteAll(int fd, std::string_view bytes, const std::string& path) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) throw WriteError("Could not write to " + path);
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+}
+
+int NumberOrZero(std::string_view text) {
+  int value = 0;
+  const char* first = text.data();
+  const char* last = text.data() + text.size();
+  if (first != last && *first == '+') ++first;
+  const auto [end, error] = std::from_chars(first, last, value);
+  if (error != std::errc() || end != last || first == last) return 0;
+  return value;
+}
+
+bool EndsWithAny(std::string_view text, std::string_view endings) {
+  return !text.empty() && endings.find(text.back()) != std::string_view::npos;
+}
+
+bool StartsWith(std::string_view text, std::string_view start) {
+  return text.substr(0, start.size()) == start;
+}
+
+}  // namespace
+
+bool FormTextFile::Open(const std::string& path) {
+  Close();
+  path_ = path;
+  if (IsDirectory(path)) return false;
+  std::ifstream in(path, std::ios::binary);
+  if (!in.is_open()) return false;
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return false;
+  lines_ = SplitLines(text);
+  next_ = 0;
+  open_ = true;
+  return true;
+}
+
+void FormTextFile::Close() {
+  lines_.clear();
+  next_ = 0;
+  open_ = false;
+}
+
+std::string FormTextFile::ReadLine() {
+  if (Eof()) return {};
+  return lines_[next_++];
+}
+
+std::string NewTempFileName() {
+  std::error_code error;
+  std::filesystem::path folder = std::filesystem::temp_directory_path(error);
+  if (error) folder = "/tmp";
+  std::string pattern = (folder / "TnXXXXXX").string();
+  std::vector<char> buffer(pattern.begin(), pattern.end());
+  buffer.push_back('\0');
+  const int fd = ::mkstemp(buffer.data());
+  if (fd < 0) throw WriteError("Could not create a temporary file in " + folder.string());
+  ::close(fd);
+  return buffer.data();
+}
+
+std::string ConvertFormToTextFile(const std::string& formFile) {
+  // Converted in memory first, so that a damaged form leaves no file behind.
+  const std::string text = ConvertFormFileToText(formFile);
+  const std::string textFile = NewTempFileName();
+  const int fd = ::open(textFile.c_str(), O_WRONLY | O_TRUNC);
+  try {
+    if (fd < 0) throw WriteError("Could not write to " + textFile);
+    WriteAll(fd, text, textFile);
+    if (::close(fd) != 0) throw WriteError("Could not write to " + textFile);
+  } catch (...) {
+    std::remove(textFile.c_str());
+    throw;
+  }
+  return textFile;
+}
+
+bool CheckFormFileReadable(std::string& formFile, Ui& ui) {
+  if (CanOpenForReading(formFile)) return true;
+  MessageRequest question;
+  question.type = MsgType::Confirmation;
+  question.text = "Could not read " + formFile + ".  Do you want to select " + "another form file?";
+  question.buttons = mbYes | mbNo;
+  if (ui.Message(question) != mrYes) return false;
+  FileRequest request;
+  request.title = kSelectFormTitle;
+  request.filter = kFormFileFilter;
+  request.defaultExt = "dfm";
+  request.mustExist = true;
+  request.helpContext = kSelectPanelHelpContext;
+  const std::optional<std::string> picked = ui.OpenFile(request);
+  if (!picked) return false;
+  formFile = *picked;
+  return Pos(".DFM", UpperCase(formFile)) > 0;
+}
+
+std::string ReadFormFirstLine(std::string& formFile, Ui& ui) {
+  if (!CheckFormFileReadable(formFile, ui)) return {};
+  const std::string textFile = ConvertFormToTextFile(formFile);
+  FormTextFile text;
+  std::string line;
+  if (text.Open(textFile)) line = text.ReadLine();
+  text.Close();
+  std::remove(textFile.c_str());
+  return line;
+}
+
+std::string UnitNameOfFile(std::string_view path) {
+  const std::size_t slash = path.rfind('/');
+  std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+  const std::size_t dot = name.rfind('.');
+  if (dot != std::string_view::npos) name = name.substr(0, dot);
+  return std::string(name);
+}
+
+void ReadFormNames(const std::string& formFile, FormDef& form, Ui& ui) {
+  std::string file = formFile;
+  const std::string line = ReadFormFirstLine(file, ui);
+  const std::string unit = CapitalizeWord(UnitNameOfFile(file));
+  if (line.empty()) {
+    MessageRequest warning;
+    warning.type = MsgType::Warning;
+    warning.text = "You did not select a form (DFM) file.  ";
+    if (form.FormMode == 1)
+      warning.text += std::string("Substitute names will be provided ") +
+                      "for the form name and class.";
+    warning.buttons = mbOK;
+    ui.Message(warning);
+    form.FormName = unit;
+    form.FormClass = "T" + unit;
+  } else {
+    form.FormName = ObjectLineName(line);
+    form.FormClass = ObjectLineClass(line);
+  }
+  form.FormFile = file;
+  form.FormUnit = unit;
+}
+
+std::string OpenFormFileAsText(FormTextFile& file, const std::string& formFile) {
+  const std::string textFile = ConvertFormToTextFile(formFile);
+  if (!file.Open(textFile)) {
+    std::remove(textFile.c_str());
+    throw FormConvertError("Could not read the text of form file " + formFile + ".");
+  }
+  return textFile;
+}
+
+bool IsObjectLine(std::string_view line) { return UpperCase(line.substr(0, 7)) == "OBJECT "; }
+
+bool IsEndLine(std::string_view line) { return UpperCase(line) == "END"; }
+
+std::string PropertyLineName(std::string_view line) {
+  const std::size_t equals = line.find('=');
+  return equals == std::string_view::npos ? std::string() : Trim(line.substr(0, equals));
+}
+
+std::string PropertyLineValue(std::string_view line) {
+  const std::size_t equals = line.find('=');
+  return equals == std::string_view::npos ? std::string() : Trim(line.substr(equals + 1));
+}
+
+std::string ObjectLineName(std::string_view line) {
+  const std::size_t colon = line.find(':');
+  if (colon == std::string_view::npos) return {};
+  const std::size_t before = line.substr(0, colon).find_last_of(" :");
+  const std::size_t start = before == std::string_view::npos ? 0 : before + 1;
+  return std::string(line.substr(start, colon - start));
+}
+
+std::string ObjectLineClass(std::string_view line) {
+  // "object Button1: TButton [3]": the child position is not part of the class.
+  if (!line.empty() && line.back() == ']') {
+    const std::size_t open = line.rfind(" [");
+    if (open != std::string_view::npos) line = line.substr(0, open);
+  }
+  const std::size_t before = line.find_last_of(" :");
+  return std::string(before == std::string_view::npos ? line : line.substr(before + 1));
+}
+
+std::vector<std::string> ListContainerObjects(FormTextFile& file) {
+  file.Reset();
+  std::vector<std::string> names;
+  while (!file.Eof()) {
+    const std::string line = Trim(file.ReadLine());
+    if (!IsObjectLine(line) || !IsContainerClass(ObjectLineClass(line))) continue;
+    const std::string name = ObjectLineName(line);
+    const std::string key = UpperCase(name);
+    const auto at = std::lower_bound(
+        names.begin(), names.end(), key,
+        [](const std::string& listed, const std::string& k) { return UpperCase(listed) < k; });
+    if (at == names.end() || UpperCase(*at) != key) names.insert(at, name);
+  }
+  return names;
+}
+
+ContainerChoice ChooseContainer(FormTextFile& file, Ui& ui) {
+  const std::vector<std::string> names = ListContainerObjects(file);
+  ContainerChoice choice;
+  choice.Found = !names.empty();
+  if (names.size() == 1) {
+    choice.Name = names.front();
+  } else if (names.size() > 1) {
+    ListChoiceRequest request;
+    request.caption = kSelectPanelCaption;
+    request.label = kSelectPanelLabel;
+    request.items = names;
+    request.selected = 0;
+    request.helpContext = kSelectPanelHelpContext;
+    const std::optional<int> index = ui.ChooseFromList(request);
+    if (index && *index >= 0 && static_cast<std::size_t>(*index) < names.size())
+      choice.Name = names[static_cast<std::size_t>(*index)];
+  }
+  return choice;
+}
+
+ContainerSize ReadContainerSize(const std::string& textFile, std::string_view name, Ui& ui) {
+  ContainerSize size;
+  const std::string wanted = UpperCase(name);
+  FormTextFile file;
+  errno = 0;
+  if (!file.Open(textFile)) {
+    const int error = IsDirectory(textFile) ? EISDIR : errno;
+    MessageRequest warning;
+    warning.type = MsgType::Warning;
+    warning.text = "Error reading form file " + textFile + " (file error " +
+                   std::to_string(error) + ")";
+    warning.buttons = mbOK;
+    ui.Message(warning);
+    return size;
+  }
+  bool found = false;
+  while (!file.Eof() && !found) {
+    const std::string line = Trim(file.ReadLine());
+    if (IsObjectLine(line)) ++size.ObjectCount;
+    found = UpperCase(ObjectLineName(line)) == wanted;
+  }
+  if (found) {
+    while (!file.Eof()) {
+      const std::string line = UpperCase(Trim(file.ReadLine()));
+      if (IsObjectLine(line)) break;
+      if (StartsWith(line, "HEIGHT"))
+        size.Height = NumberOrZero(PropertyLineValue(line));
+      else if (StartsWith(line, "WIDTH"))
+        size.Width = NumberOrZero(PropertyLineValue(line));
+    }
+  }
+  file.Close();
+  return size;
+}
+
+ObjectLine FindObjectLine(const std::string& textFile, FormTextFile& file, int n) {
+  ObjectLine result;
+  if (!file.Open(textFile)) return result;
+  int count = 0;
+  std::string line;
+  while (!file.Eof() && count != n) {
+    line = Trim(file.ReadLine());
+    if (IsObjectLine(line)) ++count;
+  }
+  if (count == n && n > 0) {
+    result.Found = true;
+    result.Name = ObjectLineName(line);
+    result.ClassName = ObjectLineClass(line);
+  }
+  return result;
+}
+
+namespace {
+
+// Reads past the lines of a collection value up to its closing "end>".
+void SkipCollection(FormTextFile& file) {
+  int depth = 1;
+  while (depth > 0 && !file.Eof()) {
+    const std::string line = Trim(file.ReadLine());
+    if (!line.empty() && line.back() == '<')
+      ++depth;
+    else if (UpperCase(line) == "END>")
+      --depth;
+  }
+}
+
+}  // namespace
+
+ChildProperties ConvertChildProperties(FormTextFile& file, std::string_view childName,
+                                       std::string_view childClass) {
+  ChildProperties result;
+  if (file.Eof()) {
+    result.FileEnd = true;
+    return result;
+  }
+  StringList lines{"begin"};
+  bool childDone = false;
+  while (!result.ContainerEnd && !result.FileEnd && !childDone) {
+    if (file.Eof()) {
+      result.ContainerEnd = true;
+      continue;
+    }
+    const std::string line = Trim(file.ReadLine());
+    if (IsEndLine(line)) {
+      childDone = true;
+      // The container closes right after its last child.
+      if (!file.Eof() && IsEndLine(Trim(file.ReadLine()))) result.ContainerEnd = true;
+      continue;
+    }
+    if (IsObjectLine(line)) {
+      if (IsContainerClass(ObjectLineClass(line)))
+        result.ContainerEnd = true;
+      else
+        childDone = true;
+      continue;
+    }
+    const std::size_t equals = Pos("=", line);
+    const std::size_t quote = Pos("'", line);
+    if (equals == 0 || (quote > 0 && quote < equals)) continue;  // multi-line values, quoted text
+    const std::string name = PropertyLineName(line);
+    const std::string value = PropertyLineValue(line);
+    if (EndsWithAny(value, "([{")) {
+      lines.push_back("{ " + name + " not converted }");
+    } else if (!value.empty() && value.front() == '<') {
+      // A collection: its item lines are no properties of the child.
+      lines.push_back("{ " + name + " not converted }");
+      if (value.back() != '>') SkipCollection(file);
+    } else if (StartsWith(name, "On")) {
+      // Event handlers of the form are not carried over.
+    } else if (value.empty()) {
+      lines.push_back("{ " + name + " not converted }");
+    } else {
+      lines.push_back(name + " := " + value + ";");
+    }
+  }
+  if (HasOnChangeEvent(childClass))
+    lines.push_back("OnChange := Do" + std::string(childName) + "Change;");
+  if (HasOnClickEvent(childClass))
+    lines.push_back("OnClick := Do" + std::string(childName) + "Click;");
+  if (HasOnKeyPressEvent(childClass))
+    lines.push_back("OnKeypress := Do" + std::string(childName) + "Keypress;");
+  lines.push_back("end;");
+  result.Lines = std::move(lines);
+  return result;
+}
+
+}  // namespace tarnholt
