@@ -56,7 +56,7 @@ std::string DefaultResourceCompiler(const std::string& programFolder) {
 Settings ReadSettings(const std::string& programFolder, int currentYear) {
   Settings settings;
   settings.ApplicationHelpFile = programFolder + "Tarnholt.hlp";
-  settings.SettingsPath = programFolder + kSettingsFileName;
+  settings.SettingsPath = SettingsFileName(programFolder);
   const IniFile ini(settings.SettingsPath);
   settings.DefaultSourceDir = FolderSetting(ini, kDefinitionsKey, programFolder);
   settings.DefaultTargetDir = FolderSetting(ini, kPascalCodeKey, programFolder);
@@ -80,7 +80,7 @@ void LoadSettings(const std::string& programFolder) {
 HelpFileSettings ReadHelpFiles(const std::string& programFolder,
                                const FileExistsFunction& fileExists) {
   HelpFileSettings help;
-  const IniFile ini(programFolder + kSettingsFileName);
+  const IniFile ini(SettingsFileName(programFolder));
   help.HelpUsingDelphi16 = ini.ReadBool(kOtherSection, kUsingDelphi16Key, false);
   help.ThreadHelpFile = "";
   if (help.HelpUsingDelphi16) {

@@ -9,11 +9,10 @@
 #include <string>
 #include <string_view>
 
+#include "definition/custom_class_registry.h"  // the settings file's name
 #include "definition/fixed_string.h"
 
 namespace tarnholt {
-
-inline constexpr char kSettingsFileName[] = "Tarnholt.ini";
 
 // Sections and keys of the settings file.
 inline constexpr char kDirectoriesSection[] = "Directories";
