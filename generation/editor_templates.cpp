@@ -4,16 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "generation/line_template.h"
 #include "platform/text.h"
 
 namespace tarnholt {
 
 namespace {
 
-struct TemplateLine {
-  int indent;
-  std::string_view text;
-};
 using Template = std::span<const TemplateLine>;
 
 constexpr std::array<std::string_view, kEditorKindCount> kCaptions = {
@@ -543,44 +540,8 @@ std::vector<Template> ImplementationBlocks(int kind) {
 
 // ---------------------------------------------------------------------------
 
-struct Names {
-  std::string_view editor;
-  std::string_view type;
-  std::string_view form;
-  std::string_view base;
-};
-
-// Fills the placeholders in one pass, so that a name holding a placeholder's
-// spelling is written as it stands.
-std::string Fill(std::string_view text, const Names& names) {
-  static constexpr std::pair<std::string_view, std::string_view Names::*> kPlaceholders[] = {
-      {"%EDITOR%", &Names::editor},
-      {"%TYPE%", &Names::type},
-      {"%FORM%", &Names::form},
-      {"%BASE%", &Names::base},
-  };
-  std::string result;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    bool replaced = false;
-    if (text[i] == '%') {
-      for (const auto& [placeholder, field] : kPlaceholders) {
-        if (text.substr(i, placeholder.size()) == placeholder) {
-          result.append(names.*field);
-          i += placeholder.size();
-          replaced = true;
-          break;
-        }
-      }
-    }
-    if (!replaced) result.push_back(text[i++]);
-  }
-  return result;
-}
-
-void WriteTemplate(LineWriter& out, Template lines, const Names& names) {
-  for (const TemplateLine& line : lines)
-    out.WriteLine(std::string(static_cast<std::size_t>(line.indent), ' ') + Fill(line.text, names));
+void WriteBlock(LineWriter& out, Template lines, const Placeholders& names) {
+  for (const TemplateLine& line : lines) out.WriteLine(ExpandTemplateLine(line, names));
 }
 
 bool HasTemplates(int kind) { return kind >= 1 && kind < kEditorKindCount; }
@@ -598,10 +559,11 @@ bool EditorKindNeedsForm(int kind) { return (kind >= 2 && kind <= 10) || kind ==
 void WritePropertyEditorDecl(LineWriter& out, const EditorDef& editor) {
   const int kind = editor.EditorKind;
   if (!HasTemplates(kind)) return;
-  const Names names{editor.EU.view(), {}, {}, EditorBaseClass(kind)};
-  WriteTemplate(out, kDeclHead, names);
-  WriteTemplate(out, DeclarationBody(kind), names);
-  WriteTemplate(out, kDeclTail, names);
+  const Placeholders names = {{"%EDITOR%", editor.EU.str()},
+                               {"%BASE%", std::string(EditorBaseClass(kind))}};
+  WriteBlock(out, kDeclHead, names);
+  WriteBlock(out, DeclarationBody(kind), names);
+  WriteBlock(out, kDeclTail, names);
 }
 
 void WritePropertyEditorImpl(LineWriter& out, const PropertyDef& prop, const FormDef& form) {
@@ -610,11 +572,12 @@ void WritePropertyEditorImpl(LineWriter& out, const PropertyDef& prop, const For
   // The editor builds and assigns the value, so an abstract TStrings becomes
   // the concrete list class.
   const std::string upperType = UpperCase(prop.PropType.view());
-  const std::string_view type =
-      (upperType == "TSTRINGS" || upperType == "TSTRINGLIST") ? std::string_view("TStringList")
-                                                              : prop.PropType.view();
-  const Names names{prop.Editor.EU.view(), type, form.FormClass.view(), EditorBaseClass(kind)};
-  for (Template block : ImplementationBlocks(kind)) WriteTemplate(out, block, names);
+  const std::string type = (upperType == "TSTRINGS" || upperType == "TSTRINGLIST")
+                               ? std::string("TStringList")
+                               : prop.PropType.str();
+  const Placeholders names = {
+      {"%EDITOR%", prop.Editor.EU.str()}, {"%TYPE%", type}, {"%FORM%", form.FormClass.str()}};
+  for (Template block : ImplementationBlocks(kind)) WriteBlock(out, block, names);
 }
 
 }  // namespace tarnholt
