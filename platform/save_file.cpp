@@ -1,6 +1,7 @@
 #include "platform/save_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -13,6 +14,21 @@ namespace {
 std::string FolderOf(const std::string& path) {
   const auto slash = path.rfind('/');
   return slash == std::string::npos ? std::string("./") : path.substr(0, slash + 1);
+}
+
+// mkstemp makes a private file; the saved file gets the mode the target had,
+// or the usual one for a new file.
+void GiveUsualMode(int fd, const std::string& target) {
+  struct stat existing {};
+  mode_t mode;
+  if (::stat(target.c_str(), &existing) == 0) {
+    mode = existing.st_mode & 07777;
+  } else {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode = 0666 & ~mask;
+  }
+  ::fchmod(fd, mode);
 }
 
 void SyncFile(const std::string& path) {
@@ -29,6 +45,7 @@ SaveFile::SaveFile(std::string path) : path_(std::move(path)) {
   buffer.push_back('\0');
   const int fd = ::mkstemp(buffer.data());
   if (fd < 0) throw WriteError("Could not create a file beside " + path_);
+  GiveUsualMode(fd, path_);
   ::close(fd);
   temporary_ = buffer.data();
   if (!writer_.Open(temporary_)) {

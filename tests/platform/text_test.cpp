@@ -1,6 +1,7 @@
 #include "platform/text.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "platform/line_writer.h"
 #include "platform/save_file.h"
@@ -62,6 +63,24 @@ TEST(SaveFileTest, ReplacesOnlyOnCommit) {
   file.Commit();
   EXPECT_EQ(testing::ReadFileBytes(path), "new\r\n");
   EXPECT_THROW(SaveFile("/nonexistent-folder/x.cd"), WriteError);
+}
+
+TEST(SaveFileTest, SavedFilesKeepTheUsualMode) {
+  const std::string folder = testing::MakeTempFolder();
+  const std::string fresh = folder + "new.pas";
+  WriteFileAtomically(fresh, "x");
+  struct stat info {};
+  ASSERT_EQ(::stat(fresh.c_str(), &info), 0);
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  EXPECT_EQ(info.st_mode & 0777, 0666 & ~mask);
+
+  const std::string kept = folder + "script.sh";
+  WriteFileAtomically(kept, "x");
+  ::chmod(kept.c_str(), 0750);
+  WriteFileAtomically(kept, "y");
+  ASSERT_EQ(::stat(kept.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0750u);
 }
 
 }  // namespace
