@@ -1,0 +1,358 @@
+#include "platform/qt/qt_ui.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDialog>
+#include <QFile>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStringList>
+#include <QVBoxLayout>
+
+#include "platform/qt/cp1252.h"
+
+namespace tarnholt {
+
+namespace {
+
+// A message box whose every way out other than a button (Escape, the
+// window's close button) answers Cancel, whatever buttons it shows.
+class AnswerBox : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+  bool ClosedWithoutAnswer() const { return closedWithoutAnswer_; }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->matches(QKeySequence::Cancel)) {
+      closedWithoutAnswer_ = true;
+      reject();
+      return;
+    }
+    QMessageBox::keyPressEvent(event);
+  }
+  void closeEvent(QCloseEvent* event) override {
+    closedWithoutAnswer_ = true;
+    QDialog::closeEvent(event);
+  }
+
+ private:
+  bool closedWithoutAnswer_ = false;
+};
+
+struct ButtonResult {
+  MsgButtons flag;
+  QMessageBox::StandardButton button;
+  int result;
+};
+
+constexpr ButtonResult kButtons[] = {
+    {mbYes, QMessageBox::Yes, mrYes},
+    {mbNo, QMessageBox::No, mrNo},
+    {mbOK, QMessageBox::Ok, mrOk},
+    {mbCancel, QMessageBox::Cancel, mrCancel},
+};
+
+QMessageBox::Icon IconOf(MsgType type) {
+  switch (type) {
+    case MsgType::Warning:
+      return QMessageBox::Warning;
+    case MsgType::Error:
+      return QMessageBox::Critical;
+    case MsgType::Information:
+      return QMessageBox::Information;
+    case MsgType::Confirmation:
+      return QMessageBox::Question;
+    case MsgType::Custom:
+      break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+std::string TitleOf(const MessageRequest& request) {
+  if (request.captionAsGiven || !request.caption.empty()) return request.caption;
+  switch (request.type) {
+    case MsgType::Warning:
+      return "Warning";
+    case MsgType::Error:
+      return "Error";
+    case MsgType::Information:
+      return "Information";
+    case MsgType::Confirmation:
+      return "Confirm";
+    case MsgType::Custom:
+      break;
+  }
+  return {};
+}
+
+QString PathToQt(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
+std::string PathFromQt(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+std::string WithTrailingSlash(std::string folder) {
+  if (!folder.empty() && folder.back() != '/') folder += '/';
+  return folder;
+}
+
+QPushButton* AddButton(QHBoxLayout* row, const char* objectName, const QString& text) {
+  auto* button = new QPushButton(text);
+  button->setObjectName(QString::fromLatin1(objectName));
+  button->setAutoDefault(false);
+  row->addWidget(button);
+  return button;
+}
+
+}  // namespace
+
+QString QtFileFilter(std::string_view filter) {
+  QStringList entries;
+  const QStringList parts = QStringFromCp1252(filter).split(QLatin1Char('|'));
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    QStringList patterns;
+    for (const QString& pattern : parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+      const QString trimmed = pattern.trimmed();
+      if (!trimmed.isEmpty()) patterns << (trimmed == QLatin1String("*.*") ? QStringLiteral("*") : trimmed);
+    }
+    if (patterns.isEmpty()) continue;
+    const QString description = parts[i].trimmed();
+    const QString details = QLatin1Char('(') + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+    entries << (description.isEmpty() ? details : description + QLatin1Char(' ') + details);
+  }
+  return entries.join(QStringLiteral(";;"));
+}
+
+std::string ApplyDefaultExtension(const std::string& path, const std::string& ext) {
+  std::string_view extension = ext;
+  if (!extension.empty() && extension.front() == '.') extension.remove_prefix(1);
+  if (extension.empty() || path.empty() || path.back() == '/') return path;
+  const std::size_t slash = path.rfind('/');
+  const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+  if (path.find('.', nameStart) != std::string::npos) return path;
+  return path + "." + std::string(extension);
+}
+
+QtUi::QtUi(QWidget* owner) : owner_(owner) {}
+
+QtUi::~QtUi() = default;
+
+QWidget* QtUi::Owner() const { return owner_ ? owner_ : QApplication::activeWindow(); }
+
+void QtUi::ShowHelp(int helpContext) const {
+  if (help_) help_(helpContext);
+}
+
+void QtUi::RememberFolderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash != std::string::npos) lastFolder_ = path.substr(0, slash + 1);
+}
+
+int QtUi::Message(const MessageRequest& request) {
+  AnswerBox box(Owner());
+  box.setObjectName(QStringLiteral("MessageBox"));
+  box.setWindowFlag(Qt::WindowStaysOnTopHint);
+  box.setIcon(IconOf(request.type));
+  box.setWindowTitle(QStringFromCp1252(TitleOf(request)));
+  box.setTextFormat(Qt::PlainText);
+  box.setText(QStringFromCp1252(request.text));
+
+  unsigned buttons = request.buttons & (mbYes | mbNo | mbOK | mbCancel | mbHelp);
+  if ((buttons & ~static_cast<unsigned>(mbHelp)) == 0) buttons |= mbOK;
+  for (const ButtonResult& entry : kButtons)
+    if (buttons & entry.flag) box.addButton(entry.button);
+  if (buttons & mbHelp) {
+    QPushButton* help = box.addButton(QMessageBox::Help);
+    // Help answers nothing: it must not close the box.
+    QObject::disconnect(help, &QAbstractButton::clicked, nullptr, nullptr);
+    const int context = request.helpContext;
+    QObject::connect(help, &QAbstractButton::clicked, &box, [this, context] { ShowHelp(context); });
+  }
+
+  box.exec();
+  if (box.ClosedWithoutAnswer()) return mrCancel;
+  const QMessageBox::StandardButton clicked = box.standardButton(box.clickedButton());
+  for (const ButtonResult& entry : kButtons)
+    if (entry.button == clicked) return entry.result;
+  return mrCancel;
+}
+
+std::optional<std::string> QtUi::Input(const std::string& caption, const std::string& prompt,
+                                       const std::string& value) {
+  QInputDialog dialog(Owner());
+  dialog.setObjectName(QStringLiteral("InputBox"));
+  dialog.setInputMode(QInputDialog::TextInput);
+  dialog.setWindowTitle(QStringFromCp1252(caption));
+  dialog.setLabelText(QStringFromCp1252(prompt));
+  dialog.setTextValue(QStringFromCp1252(value));
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return Cp1252FromQString(dialog.textValue());
+}
+
+std::optional<std::string> QtUi::ChooseFile(const FileRequest& request, bool save) {
+  QFileDialog dialog(Owner());
+  dialog.setObjectName(save ? QStringLiteral("SaveDialog") : QStringLiteral("OpenDialog"));
+  dialog.setWindowTitle(!request.title.empty() ? QStringFromCp1252(request.title)
+                        : save                 ? QStringLiteral("Save As")
+                                               : QStringLiteral("Open"));
+  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(!save && request.mustExist ? QFileDialog::ExistingFile
+                                                : QFileDialog::AnyFile);
+  // The descriptions name their patterns themselves, as they always did.
+  dialog.setOption(QFileDialog::HideNameFilterDetails);
+  if (save && !request.overwritePrompt) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  const QString filter = QtFileFilter(request.filter);
+  if (!filter.isEmpty()) dialog.setNameFilter(filter);
+  std::string extension = request.defaultExt;
+  if (!extension.empty() && extension.front() == '.') extension.erase(0, 1);
+  if (!extension.empty()) dialog.setDefaultSuffix(QStringFromCp1252(extension));
+  const std::string& folder = !request.initialDir.empty() ? request.initialDir : lastFolder_;
+  if (!folder.empty()) dialog.setDirectory(PathToQt(folder));
+  if (!request.fileName.empty()) dialog.selectFile(PathToQt(request.fileName));
+
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  const QStringList files = dialog.selectedFiles();
+  if (files.isEmpty()) return std::nullopt;
+  std::string path = ApplyDefaultExtension(PathFromQt(files.first()), extension);
+  RememberFolderOf(path);
+  return path;
+}
+
+std::optional<std::string> QtUi::OpenFile(const FileRequest& request) {
+  return ChooseFile(request, false);
+}
+
+std::optional<std::string> QtUi::SaveFileAs(const FileRequest& request) {
+  return ChooseFile(request, true);
+}
+
+std::optional<std::string> QtUi::ChooseFolder(const std::string& caption,
+                                              const std::string& start) {
+  QFileDialog dialog(Owner());
+  dialog.setObjectName(QStringLiteral("FolderDialog"));
+  dialog.setWindowTitle(QStringFromCp1252(caption));
+  dialog.setFileMode(QFileDialog::Directory);
+  dialog.setOption(QFileDialog::ShowDirsOnly);
+  const std::string& folder = !start.empty() ? start : lastFolder_;
+  if (!folder.empty()) dialog.setDirectory(PathToQt(folder));
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  const QStringList folders = dialog.selectedFiles();
+  if (folders.isEmpty()) return std::nullopt;
+  std::string chosen = WithTrailingSlash(PathFromQt(folders.first()));
+  lastFolder_ = chosen;
+  return chosen;
+}
+
+std::optional<int> QtUi::ChooseFromList(const ListChoiceRequest& request) {
+  QDialog dialog(Owner());
+  dialog.setObjectName(QStringLiteral("ListChoiceDlg"));
+  dialog.setWindowTitle(QStringFromCp1252(request.caption));
+  auto* layout = new QVBoxLayout(&dialog);
+
+  auto* label = new QLabel(QStringFromCp1252(request.label));
+  label->setObjectName(QStringLiteral("Label1"));
+  label->setTextFormat(Qt::PlainText);
+  layout->addWidget(label);
+
+  auto* combo = new QComboBox;
+  combo->setObjectName(QStringLiteral("ComboBox1"));
+  combo->setEditable(false);
+  for (const std::string& item : request.items) combo->addItem(QStringFromCp1252(item));
+  if (request.selected >= 0 && request.selected < combo->count())
+    combo->setCurrentIndex(request.selected);
+  layout->addWidget(combo);
+
+  auto* row = new QHBoxLayout;
+  row->addStretch();
+  QPushButton* ok = AddButton(row, "OKBtn", QStringLiteral("OK"));
+  QPushButton* cancel = AddButton(row, "CancelBtn", QStringLiteral("Cancel"));
+  QPushButton* help = AddButton(row, "HelpBtn", QStringLiteral("&Help"));
+  ok->setDefault(true);
+  layout->addLayout(row);
+  QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+  QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+  const int context = request.helpContext;
+  QObject::connect(help, &QPushButton::clicked, &dialog, [this, context] { ShowHelp(context); });
+
+  if (dialog.exec() != QDialog::Accepted || combo->currentIndex() < 0) return std::nullopt;
+  return combo->currentIndex();
+}
+
+std::optional<ImportFieldAnswer> QtUi::ImportField(const ImportFieldRequest& request) {
+  QDialog dialog(Owner());
+  dialog.setObjectName(QStringLiteral("TImportFieldDlg"));
+  dialog.setWindowTitle(QStringLiteral("Import fields"));
+  auto* layout = new QVBoxLayout(&dialog);
+
+  auto* fieldInfo = new QLabel(QStringFromCp1252(request.fieldInfo));
+  fieldInfo->setObjectName(QStringLiteral("FieldInfoLabel"));
+  fieldInfo->setTextFormat(Qt::PlainText);
+  layout->addWidget(fieldInfo);
+
+  auto* radioGroup = new QGroupBox(QStringLiteral("How to handle it"));
+  radioGroup->setObjectName(QStringLiteral("RadioGroup1"));
+  auto* radioLayout = new QVBoxLayout(radioGroup);
+  auto* choices = new QButtonGroup(radioGroup);
+  const char* const kChoices[] = {"Include this field as data field",
+                                  "Include this field as calculated field",
+                                  "Do not include in the component"};
+  for (int i = 0; i < 3; ++i) {
+    auto* radio = new QRadioButton(QString::fromLatin1(kChoices[i]));
+    choices->addButton(radio, i);
+    radioLayout->addWidget(radio);
+  }
+  choices->button(0)->setChecked(true);
+  layout->addWidget(radioGroup);
+
+  auto* nameLabel = new QLabel(QStringLiteral("Name in the component:"));
+  auto* newName = new QLineEdit(QStringFromCp1252(request.name));
+  newName->setObjectName(QStringLiteral("NewName"));
+  nameLabel->setBuddy(newName);
+  layout->addWidget(nameLabel);
+  layout->addWidget(newName);
+
+  auto* gridLabel = new QLabel(QStringLiteral("Display label for grids (if any):"));
+  auto* gridDisplayLabel = new QLineEdit(QStringFromCp1252(request.displayLabel));
+  gridDisplayLabel->setObjectName(QStringLiteral("GridDisplayLabel"));
+  gridLabel->setBuddy(gridDisplayLabel);
+  layout->addWidget(gridLabel);
+  layout->addWidget(gridDisplayLabel);
+
+  auto* row = new QHBoxLayout;
+  row->addStretch();
+  QPushButton* ok = AddButton(row, "OKBtn", QStringLiteral("OK"));
+  QPushButton* cancel = AddButton(row, "CancelBtn", QStringLiteral("Cancel"));
+  QPushButton* help = AddButton(row, "HelpBtn", QStringLiteral("&Help"));
+  ok->setDefault(true);
+  layout->addLayout(row);
+
+  QObject::connect(ok, &QPushButton::clicked, &dialog, [&] {
+    // A field that is included needs a name.
+    if (newName->text().isEmpty() && choices->checkedId() != 2) {
+      MessageRequest note;
+      note.type = MsgType::Information;
+      note.text = "You have not entered a name for the field to be given in the component.";
+      Message(note);
+      return;
+    }
+    dialog.accept();
+  });
+  QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+  QObject::connect(help, &QPushButton::clicked, &dialog, [this] { ShowHelp(0); });
+
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  ImportFieldAnswer answer;
+  answer.choice = choices->checkedId();
+  answer.name = Cp1252FromQString(newName->text());
+  answer.displayLabel = Cp1252FromQString(gridDisplayLabel->text());
+  return answer;
+}
+
+}  // namespace tarnholt

@@ -1,0 +1,195 @@
+#include "platform/qt/qt_ui.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QtTest/QTest>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/qt/cp1252.h"
+
+namespace tarnholt {
+namespace {
+
+class QtUiTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (!QApplication::instance()) {
+      static int argc = 1;
+      static char name[] = "qt_ui_test";
+      static char* argv[] = {name, nullptr};
+      new QApplication(argc, argv);
+    }
+  }
+
+  // Runs Step on the modal window once it is up (one other than Behind).
+  static void WhenModal(std::function<void(QWidget*)> step, QWidget* behind = nullptr) {
+    QTimer::singleShot(0, [step, behind] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (!modal || modal == behind) {
+        WhenModal(step, behind);  // not shown yet
+        return;
+      }
+      step(modal);
+    });
+  }
+};
+
+TEST_F(QtUiTest, Cp1252RoundTripKeepsEveryByte) {
+  std::string all;
+  for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
+  EXPECT_EQ(Cp1252FromQString(QStringFromCp1252(all)), all);
+
+  EXPECT_EQ(QStringFromCp1252("\x80 \x93q\x94 \xe9"), QString::fromUtf8("€ “q” é"));
+  EXPECT_EQ(Cp1252FromQString(QString::fromUtf8("Œuvre – ™ ÿ")), "\x8cuvre \x96 \x99 \xff");
+  EXPECT_EQ(Cp1252FromQString(QString::fromUtf8("Ω 😀")), "? ?");
+}
+
+TEST_F(QtUiTest, FileFilterAndDefaultExtension) {
+  EXPECT_EQ(QtFileFilter("Delphi forms (*.dfm)|*.dfm"), "Delphi forms (*.dfm) (*.dfm)");
+  EXPECT_EQ(QtFileFilter("Pascal|*.pas;*.inc|All files|*.*"),
+            "Pascal (*.pas *.inc);;All files (*)");
+  EXPECT_EQ(QtFileFilter(""), "");
+  EXPECT_EQ(QtFileFilter("|*.cd"), "(*.cd)");
+
+  EXPECT_EQ(ApplyDefaultExtension("/home/me/clock", "pas"), "/home/me/clock.pas");
+  EXPECT_EQ(ApplyDefaultExtension("/home/me/clock", ".cd"), "/home/me/clock.cd");
+  EXPECT_EQ(ApplyDefaultExtension("/home/me/clock.txt", "pas"), "/home/me/clock.txt");
+  EXPECT_EQ(ApplyDefaultExtension("/home/my.dir/clock", "pas"), "/home/my.dir/clock.pas");
+  EXPECT_EQ(ApplyDefaultExtension("/home/me/clock", ""), "/home/me/clock");
+}
+
+TEST_F(QtUiTest, MessageShowsTheRequestAndAnswersTheButton) {
+  QtUi ui;
+  std::vector<int> helpAsked;
+  ui.SetHelpHandler([&](int context) { helpAsked.push_back(context); });
+  const std::string longText(600, 'x');
+  QString title, text;
+  int buttonCount = 0;
+  WhenModal([&](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    ASSERT_NE(box, nullptr);
+    title = box->windowTitle();
+    text = box->text();
+    buttonCount = static_cast<int>(box->buttons().size());
+    EXPECT_EQ(box->icon(), QMessageBox::Question);
+    EXPECT_TRUE(box->windowFlags() & Qt::WindowStaysOnTopHint);
+    box->button(QMessageBox::Help)->click();  // must leave the box open
+    QTimer::singleShot(0, [box] { box->button(QMessageBox::No)->click(); });
+  });
+  MessageRequest request;
+  request.type = MsgType::Confirmation;
+  request.caption = "Caf\xe9";
+  request.text = longText;
+  request.buttons = mbYes | mbNo | mbCancel | mbHelp;
+  request.helpContext = 511;
+  EXPECT_EQ(ui.Message(request), mrNo);
+  EXPECT_EQ(title, QString::fromUtf8("Café"));
+  EXPECT_EQ(text, QString::fromStdString(longText));
+  EXPECT_EQ(buttonCount, 4);
+  EXPECT_EQ(helpAsked, std::vector<int>{511});
+}
+
+TEST_F(QtUiTest, MessageClosedWithoutAnswerIsCancel) {
+  QtUi ui;
+  QString title;
+  WhenModal([&](QWidget* modal) {
+    title = modal->windowTitle();
+    QTest::keyClick(modal, Qt::Key_Escape);  // Yes/No shows no Cancel button
+  });
+  MessageRequest request;
+  request.type = MsgType::Warning;
+  request.text = "Overwrite?";
+  request.buttons = mbYes | mbNo;
+  EXPECT_EQ(ui.Message(request), mrCancel);
+  EXPECT_EQ(title, "Warning");
+
+  WhenModal([&](QWidget* modal) {
+    title = modal->windowTitle();
+    modal->close();
+  });
+  request.type = MsgType::Information;
+  request.captionAsGiven = true;
+  EXPECT_EQ(ui.Message(request), mrCancel);
+  EXPECT_EQ(title, "");
+}
+
+TEST_F(QtUiTest, InputAndListChoice) {
+  QtUi ui;
+  WhenModal([](QWidget* modal) {
+    auto* edit = modal->findChild<QLineEdit*>();
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->text(), QString::fromUtf8("Grüße"));
+    edit->setText(QString::fromUtf8("“TClock”"));
+    QMetaObject::invokeMethod(modal, "accept");
+  });
+  EXPECT_EQ(ui.Input("New class", "Class name:", "Gr\xfc\xdf" "e"), "\x93TClock\x94");
+
+  WhenModal([](QWidget* modal) { QMetaObject::invokeMethod(modal, "reject"); });
+  EXPECT_EQ(ui.Input("New class", "Class name:", ""), std::nullopt);
+
+  ListChoiceRequest list;
+  list.caption = "Generate container component";
+  list.label = "Select the panel to import";
+  list.items = {"GroupBox1", "Panel1", "Panel2"};
+  list.selected = 1;
+  WhenModal([](QWidget* modal) {
+    EXPECT_EQ(modal->windowTitle(), "Generate container component");
+    auto* combo = modal->findChild<QComboBox*>("ComboBox1");
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->count(), 3);
+    EXPECT_EQ(combo->currentIndex(), 1);
+    combo->setCurrentIndex(2);
+    modal->findChild<QPushButton*>("OKBtn")->click();
+  });
+  EXPECT_EQ(ui.ChooseFromList(list), 2);
+
+  WhenModal([](QWidget* modal) { modal->findChild<QPushButton*>("CancelBtn")->click(); });
+  EXPECT_EQ(ui.ChooseFromList(list), std::nullopt);
+}
+
+TEST_F(QtUiTest, ImportFieldAsksForANameBeforeOk) {
+  QtUi ui;
+  ImportFieldRequest request;
+  request.fieldInfo = "Table1CustNo : TFloatField";
+  request.name = "Custno";
+  request.displayLabel = "Custno";
+  QString noteText;
+  WhenModal([&](QWidget* dialog) {
+    EXPECT_EQ(dialog->windowTitle(), "Import fields");
+    EXPECT_EQ(dialog->findChild<QGroupBox*>("RadioGroup1")->title(), "How to handle it");
+    auto* name = dialog->findChild<QLineEdit*>("NewName");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text(), "Custno");
+    name->clear();
+    WhenModal([&, dialog, name](QWidget* note) {
+      noteText = qobject_cast<QMessageBox*>(note)->text();
+      qobject_cast<QMessageBox*>(note)->button(QMessageBox::Ok)->click();
+      QTimer::singleShot(0, [dialog, name] {
+        name->setText("CustomerNo");
+        dialog->findChildren<QRadioButton*>()[1]->setChecked(true);
+        dialog->findChild<QLineEdit*>("GridDisplayLabel")->setText("Customer");
+        dialog->findChild<QPushButton*>("OKBtn")->click();
+      });
+    }, dialog);
+    dialog->findChild<QPushButton*>("OKBtn")->click();
+  });
+  const auto answer = ui.ImportField(request);
+  ASSERT_TRUE(answer.has_value());
+  EXPECT_EQ(answer->choice, 1);
+  EXPECT_EQ(answer->name, "CustomerNo");
+  EXPECT_EQ(answer->displayLabel, "Customer");
+  EXPECT_EQ(noteText, "You have not entered a name for the field to be given in the component.");
+}
+
+}  // namespace
+}  // namespace tarnholt
