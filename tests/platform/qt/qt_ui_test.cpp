@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -11,11 +12,13 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QtTest/QTest>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/qt/cp1252.h"
+#include "tests/support/golden.h"
 
 namespace tarnholt {
 namespace {
@@ -155,6 +158,43 @@ TEST_F(QtUiTest, InputAndListChoice) {
 
   WhenModal([](QWidget* modal) { modal->findChild<QPushButton*>("CancelBtn")->click(); });
   EXPECT_EQ(ui.ChooseFromList(list), std::nullopt);
+}
+
+TEST_F(QtUiTest, FileChoosersApplyTheExtensionAndRememberTheFolder) {
+  QtUi ui;
+  const std::string folder = testing::MakeTempFolder();
+  FileRequest request;
+  request.title = "Save component unit";
+  request.filter = "Pascal files (*.pas)|*.pas|All files (*.*)|*.*";
+  request.defaultExt = "pas";
+  request.initialDir = folder;
+  WhenModal([](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowTitle(), "Save component unit");
+    EXPECT_EQ(dialog->nameFilters(),
+              QStringList({"Pascal files (*.pas) (*.pas)", "All files (*.*) (*)"}));
+    dialog->selectFile("clock");
+    QMetaObject::invokeMethod(dialog, "accept");
+  });
+  EXPECT_EQ(ui.SaveFileAs(request), folder + "clock.pas");
+  EXPECT_EQ(ui.LastFolder(), folder);
+
+  // No initial folder: the last one is offered again.
+  request.initialDir.clear();
+  request.title.clear();
+  QString offered, title;
+  WhenModal([&](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    offered = dialog->directory().absolutePath() + "/";
+    title = dialog->windowTitle();
+    QMetaObject::invokeMethod(dialog, "reject");
+  });
+  EXPECT_EQ(ui.OpenFile(request), std::nullopt);
+  EXPECT_EQ(offered.toStdString(), folder);
+  EXPECT_EQ(title, "Open");
+  std::filesystem::remove_all(folder);
 }
 
 TEST_F(QtUiTest, ImportFieldAsksForANameBeforeOk) {
