@@ -1,0 +1,535 @@
+#include "definition/definition_reader.h"
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <system_error>
+
+#include "definition/class_catalogue.h"
+#include "definition/definition_writer.h"
+#include "definition/form_reader.h"
+#include "definition/item_rules.h"
+#include "definition/uses_list.h"
+#include "platform/text.h"
+
+namespace tarnholt {
+
+namespace {
+
+constexpr std::size_t kFileNameWidth = 127;
+
+// Decimal, or hexadecimal after "$", with an optional sign; nothing when the
+// text is no number of 32 bits.
+std::optional<long long> ParseInteger(std::string_view text) {
+  std::size_t i = 0;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  int base = 10;
+  if (i < text.size() && text[i] == '$') {
+    base = 16;
+    ++i;
+  }
+  if (i >= text.size()) return std::nullopt;
+  long long value = 0;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    int digit;
+    if (c >= '0' && c <= '9')
+      digit = c - '0';
+    else if (base == 16 && c >= 'a' && c <= 'f')
+      digit = c - 'a' + 10;
+    else if (base == 16 && c >= 'A' && c <= 'F')
+      digit = c - 'A' + 10;
+    else
+      return std::nullopt;
+    value = value * base + digit;
+    if (value > 0xFFFFFFFFLL) return std::nullopt;
+  }
+  if (negative) value = -value;
+  if (base == 10 && (value > 2147483647LL || value < -2147483648LL)) return std::nullopt;
+  return value;
+}
+
+// A stored number in Low..High, else the default of the field.
+std::uint8_t NumberInRange(std::string_view value, int low, int high, std::uint8_t fallback) {
+  const auto number = ParseInteger(value);
+  if (!number || *number < low || *number > high) return fallback;
+  return static_cast<std::uint8_t>(*number);
+}
+
+// The template number that a new item of Kind starts with.
+std::uint8_t InitialDefaultCode(ItemKind kind) {
+  switch (kind) {
+    case ItemKind::Property: return 6;
+    case ItemKind::ExistingEvent: return 13;
+    case ItemKind::Method: return 0;
+    case ItemKind::Variable: return 17;
+    case ItemKind::NewEvent: return 14;
+    case ItemKind::Main: return 1;
+  }
+  return 0;
+}
+
+std::string ReadWholeFile(const std::string& name) {
+  std::error_code error;
+  std::ifstream in(name, std::ios::binary);
+  if (!in || std::filesystem::is_directory(name, error))
+    throw DefinitionReadError("Could not open " + name);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  if (in.bad()) throw DefinitionReadError("Could not read " + name);
+  return bytes.str();
+}
+
+void ShowMessage(Ui& ui, MsgType type, const std::string& text, unsigned buttons = mbOK) {
+  MessageRequest request;
+  request.type = type;
+  request.text = text;
+  request.buttons = buttons;
+  ui.Message(request);
+}
+
+struct Entry {
+  std::string Section;
+  std::string ListKind;
+  std::string Key;
+  std::string Value;
+  OptionalList List;
+};
+
+class DefinitionReader {
+ public:
+  DefinitionReader(ComponentDef& def, Ui& ui, DefinitionTextFile& file)
+      : def_(def), ui_(ui), file_(file) {}
+
+  void ReadSections();
+  void ConvertOlderVersions();
+
+ private:
+  Entry ReadNextEntry(bool upperKeys);
+  void ReadMainInfoKey(const std::string& key, const std::string& value);
+  void ReadItemKey(ItemDef& item, const std::string& key, const std::string& value);
+  void LoadWorkingItem(const std::string& section, int index);
+  void StoreWorkingItem(const std::string& section, int index);
+  void ReadFormFile(const std::string& value);
+
+  ComponentDef& def_;
+  Ui& ui_;
+  DefinitionTextFile& file_;
+  std::string fileVersion_;
+  std::string oldUnitsText_;
+  std::string readSection_;
+  std::string readListKind_;
+  int readItemIndex_ = -1;
+  ItemDef workingItem_;
+};
+
+Entry DefinitionReader::ReadNextEntry(bool upperKeys) {
+  Entry entry;
+  entry.Section = readSection_;
+  entry.ListKind = readListKind_;
+  if (file_.Eof()) return entry;
+  std::string line;
+  do {
+    line = Trim(file_.ReadLine());
+  } while (line.empty() && !file_.Eof());
+  if (line.empty()) return entry;
+
+  if (line.front() == '[') {
+    const std::string name = UpperCase(line.size() >= 2 ? line.substr(1, line.size() - 2) : "");
+    entry.ListKind.clear();
+    auto listSection = [&](std::string section, std::string listKind) {
+      entry.Section = std::move(section);
+      entry.ListKind = std::move(listKind);
+      entry.List = ReadStringList(file_);
+    };
+    if (name == "UNITS$") {
+      listSection(name, "");
+      return entry;
+    }
+    if (name == "CODE$" || name == "HELP$") {
+      listSection("GLOBAL$", name);
+      return entry;
+    }
+    // Older files keep the implementation declarations as a list right under
+    // this header; in newer ones the line after it is no count line.
+    if (name == "IMPGLOBAL$") {
+      listSection(name, "CODE$");
+      return entry;
+    }
+    for (const char* suffix : {"READCODE$", "CODE$", "HELP$"})
+      if (name == readSection_ + suffix) {
+        listSection(readSection_, suffix);
+        return entry;
+      }
+    entry.Section = name;
+    if (file_.Eof()) return entry;
+  }
+  const std::size_t equals = line.find('=');
+  if (equals == std::string::npos) {
+    entry.Value = Trim(line);
+    return entry;
+  }
+  entry.Key = Trim(line.substr(0, equals));
+  if (upperKeys) entry.Key = UpperCase(entry.Key);
+  entry.Value = Trim(line.substr(equals + 1));
+  return entry;
+}
+
+void DefinitionReader::LoadWorkingItem(const std::string& section, int index) {
+  if (section.empty() || section == "GLOBAL$")
+    workingItem_ = def_.Global;
+  else if (section == "IMPGLOBAL$")
+    workingItem_ = def_.ImpGlobal;
+  else if (index >= 1 && index <= def_.Count)
+    workingItem_ = def_.Item(index);
+}
+
+void DefinitionReader::StoreWorkingItem(const std::string& section, int index) {
+  if (section.empty() || section == "GLOBAL$")
+    def_.Global = workingItem_;
+  else if (section == "IMPGLOBAL$")
+    def_.ImpGlobal = workingItem_;
+  else if (index >= 1 && index <= def_.Count)
+    def_.Item(index) = workingItem_;
+}
+
+void DefinitionReader::ReadSections() {
+  file_.Reset();
+  readSection_ = "$$$";
+  readListKind_.clear();
+  auto storeCurrent = [&] {
+    if (readSection_ != "$$$" && readSection_ != "MAININFO$")
+      StoreWorkingItem(readSection_, readItemIndex_);
+  };
+  while (!file_.Eof()) {
+    Entry entry = ReadNextEntry(true);
+    if (entry.Section != readSection_) {
+      storeCurrent();
+      readSection_ = entry.Section;
+      readListKind_ = entry.ListKind;
+      readItemIndex_ = SectionItemIndex(def_, readSection_);
+      LoadWorkingItem(readSection_, readItemIndex_);
+    }
+    if (entry.Section == "UNITS$") {
+      def_.MainInfo.Units = std::move(entry.List);
+      readSection_ = "$$$";
+    } else if (entry.Section == "ITEMLIST$") {
+    } else if (entry.ListKind == "CODE$") {
+      workingItem_.Code = std::move(entry.List);
+    } else if (entry.ListKind == "READCODE$") {
+      if (workingItem_.Kind == ItemKind::Property) workingItem_.Prop.ReadCode = std::move(entry.List);
+    } else if (entry.ListKind == "HELP$") {
+      workingItem_.Help = std::move(entry.List);
+    } else if (entry.Section == "MAININFO$") {
+      ReadMainInfoKey(entry.Key, entry.Value);
+    } else if (entry.ListKind.empty()) {
+      ReadItemKey(workingItem_, entry.Key, entry.Value);
+    }
+  }
+  storeCurrent();
+}
+
+void DefinitionReader::ReadFormFile(const std::string& value) {
+  FormDef& form = def_.MainInfo.Form;
+  try {
+    ReadFormNames(value, form, ui_);
+  } catch (const std::exception&) {
+    // A form file that cannot be converted must not cost the definition:
+    // it loads with the names that stand in for a missing form file.
+    const std::string unit = CapitalizeWord(UnitNameOfFile(value));
+    ShowMessage(ui_, MsgType::Warning,
+                std::string("You did not select a form (DFM) file.  ") +
+                    (form.FormMode == 1
+                         ? "Substitute names will be provided for the form name and class."
+                         : ""));
+    form.FormName = unit;
+    form.FormClass = "T" + unit;
+    form.FormFile = value;
+    form.FormUnit = unit;
+  }
+}
+
+void DefinitionReader::ReadMainInfoKey(const std::string& key, const std::string& value) {
+  MainInfoDef& info = def_.MainInfo;
+  const std::string k = UpperCase(key);
+  if (k == "TNVER") {
+    fileVersion_ = value;
+  } else if (k == "COMPATIBLE40") {
+    if (value != "1")
+      ShowMessage(ui_, MsgType::Warning,
+                  "This component definition file is from a later version of Tarnholt.  Some "
+                  "information may be lost if the file is read into this version and then saved "
+                  "again.");
+  } else if (k == "LANG") {
+    const std::string lang = UpperCase(value);
+    if (lang != "PASC" && lang != "PASCAL")
+      ShowMessage(ui_, MsgType::Warning,
+                  "This component definition file is for a component written in a language other "
+                  "than Pascal.  This version of Tarnholt generates only Pascal code.");
+  } else if (k == "UNITNAME") {
+    info.UnitName = value;
+  } else if (k == "NEWCLASSNAME") {
+    info.NewClassName = value;
+  } else if (k == "PARENTCLASSNAME") {
+    info.ParentClassName = value;
+  } else if (k == "VCLANCESTORNAME") {
+    info.VCLAncestorName = value;
+  } else if (k == "DEFAULTPALETTE") {
+    info.DefaultPalette = value;
+  } else if (k == "LIMITNAME") {
+    info.LimitName = IsTrueText(value);
+  } else if (k == "UNITS") {
+    oldUnitsText_ = value;
+  } else if (k == "COPYRIGHTLINE") {
+    info.CopyrightLine = value;
+  } else if (k == "TARGETDIR") {
+    // Cutting a longer path would name another folder; the default stays.
+    std::error_code error;
+    if (value.size() <= kFileNameWidth && std::filesystem::is_directory(value, error))
+      info.TargetDir = value;
+  } else if (k == "FORMMODE") {
+    info.Form.FormMode = NumberInRange(value, 0, 2, 0);
+  } else if (k == "FORMFILE") {
+    if (info.Form.FormMode == 1) ReadFormFile(value);
+  }
+}
+
+void DefinitionReader::ReadItemKey(ItemDef& item, const std::string& key,
+                                   const std::string& value) {
+  if (key == "DESCR") {
+    item.Descr = value;
+    return;
+  }
+  if (key == "DEFAULTCODE") {
+    // Numbers above 24 stand for template 0; a byte keeps that meaning.
+    const auto number = ParseInteger(value);
+    if (!number || *number < 0)
+      item.DefaultCode = InitialDefaultCode(item.Kind);
+    else
+      item.DefaultCode = static_cast<std::uint8_t>(*number > 255 ? 255 : *number);
+    return;
+  }
+  if (key == "KEYWORDS") {
+    item.Keywords = value;
+    return;
+  }
+  const bool flag = IsTrueText(value);
+  switch (item.Kind) {
+    case ItemKind::Property: {
+      PropertyDef& p = item.Prop;
+      if (key == "IN") p.IN = flag;
+      else if (key == "RO") p.RO = flag;
+      else if (key == "RM") p.RM = flag;
+      else if (key == "WM") p.WM = flag;
+      else if (key == "VIRT") p.VIRT = flag;
+      else if (key == "HIDE") p.Hide = flag;
+      else if (key == "DEFEDIT") p.Editor.DefEdit = flag;
+      else if (key == "ALL") p.Editor.All = flag;
+      else if (key == "PROPTYPE") p.PropType = value;
+      else if (key == "PROPDEFAULT") p.PropDefault = value;
+      else if (key == "SP") {
+        const auto number = ParseInteger(value);
+        p.SP = number && *number >= psNone && *number <= psIndexedString
+                   ? static_cast<PropSpecialType>(*number)
+                   : DefaultSpecialType(p);
+      } else if (key == "EC") p.Editor.EC = value;
+      else if (key == "EU") p.Editor.EU = value;
+      else if (key == "LINK") p.Link = value;
+      break;
+    }
+    case ItemKind::ExistingEvent:
+      if (key == "OV") item.Event.Ov = flag;
+      else if (key == "P") item.Event.P = flag;
+      else if (key == "HANDLERDECL") item.Event.HandlerDecl = value;
+      break;
+    case ItemKind::Method: {
+      MethodDef& m = item.Method;
+      if (key == "KIND") m.MethodKind = NumberInRange(value, 0, 3, mkProcedure);
+      else if (key == "HEADER") {
+        if (!value.empty()) m.Header = value;
+      } else if (key == "S") m.S = NumberInRange(value, 0, 3, scPublic);
+      else if (key == "OV") m.Ov = flag;
+      else if (key == "MODE") m.Mode = NumberInRange(value, 0, 2, mmStatic);
+      else if (key == "WINMESSAGE") m.WinMessage = value;
+      break;
+    }
+    case ItemKind::Variable: {
+      VariableDef& v = item.Var;
+      if (key == "DATATYPE") v.DataType = value;
+      else if (key == "DEFAULT") v.Default = value;
+      else if (key == "SC") v.Sc = static_cast<std::uint8_t>(NumberInRange(value, 8, 11, scPrivate + 8) - 8);
+      else if (key == "ISOBJECT") v.IsObject = flag;
+      else if (key == "ISSUBCOMPONENT") v.IsSubComponent = flag;
+      break;
+    }
+    case ItemKind::NewEvent:
+      if (key == "ARGLIST") item.NewEvent.Arglist = value;
+      else if (key == "P") item.NewEvent.P = flag;
+      break;
+    case ItemKind::Main:
+      break;
+  }
+}
+
+void DefinitionReader::ConvertOlderVersions() {
+  const bool version1 = fileVersion_ == "1.0";
+  if (version1) {
+    SetUsesFromCommaText(def_.MainInfo.Units, oldUnitsText_);
+    for (int i = 1; i <= def_.Count; ++i) {
+      ItemDef& item = def_.Item(i);
+      if (item.Kind != ItemKind::Variable) continue;
+      item.Var.IsObject = InVclClassTable(item.Var.DataType);
+      item.Var.IsSubComponent = IsStandardComponentClass(item.Var.DataType);
+      item.DefaultCode = 17;
+    }
+  }
+  if (version1 || (!fileVersion_.empty() && fileVersion_.front() == '2'))
+    for (int i = 1; i <= def_.Count; ++i) {
+      ItemDef& item = def_.Item(i);
+      if (item.Kind == ItemKind::Property && InVclClassTable(item.Prop.PropType))
+        item.Prop.SP = DefaultSpecialType(item.Prop);
+    }
+}
+
+// The first pass: the items that the item list names. False when the file
+// was rejected (the user has been told).
+bool CreateListedItems(ComponentDef& def, Ui& ui, DefinitionTextFile& file,
+                       const std::string& name) {
+  bool sawMainInfo = false;
+  bool foundItemList = false;
+  while (!file.Eof()) {
+    const std::string line = UpperCase(file.ReadLine());
+    if (line == "[MAININFO$]") sawMainInfo = true;
+    if (line == "[ITEMLIST$]") {
+      foundItemList = true;
+      break;
+    }
+  }
+  // A definition saved without items has a header but no item list.
+  if (!foundItemList && sawMainInfo) return true;
+  if (!foundItemList || file.Eof()) {
+    ShowMessage(ui, MsgType::Error, name + " is not a component definition file.");
+    return false;
+  }
+
+  std::vector<std::string> itemLines;
+  while (!file.Eof()) {
+    const std::string line = Trim(file.ReadLine());
+    if (line.empty()) continue;
+    if (line.front() == '[') break;
+    itemLines.push_back(line);
+  }
+  if (itemLines.empty()) {
+    ShowMessage(ui, MsgType::Error,
+                name + " is empty or " + "is not a component definition file.");
+    return false;
+  }
+  if (itemLines.size() > static_cast<std::size_t>(kMaxItems)) {
+    ShowMessage(ui, MsgType::Error, name + " contains too many items.");
+    return false;
+  }
+
+  for (const std::string& line : itemLines) {
+    const std::size_t equals = line.find('=');
+    if (equals == std::string::npos) continue;
+    const std::string itemName = line.substr(0, equals);
+    const std::string kindWord = UpperCase(line.substr(equals + 1, 4));
+    ItemDef item;
+    if (kindWord == "PROP")
+      InitPropertyItem(item, itemName);
+    else if (kindWord == "EXIS")
+      InitExistingEventItem(item, itemName);
+    else if (kindWord == "NEWE")
+      InitNewEventItem(item, itemName);
+    else if (kindWord == "METH")
+      InitMethodItem(item, itemName);
+    else if (kindWord == "VARI")
+      InitVariableItem(item, itemName);
+    else
+      continue;
+    // Every listed item is kept, also one whose name the rules for new items
+    // would refuse (its derived names are only known once its section is
+    // read); only a second item of the same name has nowhere to go.
+    bool taken = false;
+    const std::string newName = ItemName(item);
+    for (int i = 1; i <= def.Count && !taken; ++i) taken = SameText(ItemName(def.Item(i)), newName);
+    if (taken || def.Count >= kMaxItems) continue;
+    def.Item(++def.Count) = std::move(item);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool IsTrueText(std::string_view value) { return value == "1"; }
+
+OptionalList ReadStringList(DefinitionTextFile& file) {
+  if (file.Eof()) return std::nullopt;
+  const std::string first = file.ReadLine();
+  const std::size_t equals = first.find('=');
+  if (equals == std::string::npos || UpperCase(first.substr(0, equals)) != "LINES")
+    return std::nullopt;
+  const long long count = ParseInteger(Trim(first.substr(equals + 1))).value_or(0);
+  if (count < 1) return std::nullopt;
+  StringList lines;
+  for (long long i = 0; i < count && !file.Eof(); ++i) {
+    const std::string line = file.ReadLine();
+    const std::size_t at = line.find('=');
+    lines.push_back(
+        ReplaceLeadingChars(Trim(at == std::string::npos ? line : line.substr(at + 1)), '~', ' '));
+  }
+  if (lines.empty()) return std::nullopt;
+  return lines;
+}
+
+int SectionItemIndex(const ComponentDef& def, std::string_view section) {
+  if (section.empty() || section == "GLOBAL$" || section == "IMPGLOBAL$" || section == "UNITS$")
+    return -1;
+  // An item's own section goes to it even when its name is one the naming
+  // rules reserve; derived names go to the item they derive from.
+  for (int i = 1; i <= def.Count; ++i)
+    if (SameText(ItemName(def.Item(i)), section)) return i;
+  return CheckItemName(def, section).Index;
+}
+
+bool LoadDefinition(ComponentDef& def, const std::string& fileName, Ui& ui,
+                    const std::string& defaultTargetDir) {
+  std::error_code error;
+  std::string name = std::filesystem::absolute(fileName, error).lexically_normal().string();
+  if (name.empty()) name = fileName;
+  std::string bytes = ReadWholeFile(name);
+  if (bytes.empty()) {
+    const std::string bakName = BackupFileName(name);
+    if (std::filesystem::is_regular_file(bakName, error)) {
+      MessageRequest question;
+      question.type = MsgType::Confirmation;
+      question.text = name + " is empty.  Load backup file " + bakName + " instead?";
+      question.buttons = mbYes | mbNo;
+      if (ui.Message(question) == mrYes) {
+        bytes = ReadWholeFile(bakName);
+        name = bakName;
+      }
+    }
+  }
+
+  ResetComponentDef(def, defaultTargetDir);
+  // A cut path would name another file, which the next save would write.
+  if (name.size() > kFileNameWidth) {
+    ShowMessage(ui, MsgType::Error,
+                "The path of " + name + " is longer than " + std::to_string(kFileNameWidth) +
+                    " characters.");
+    return false;
+  }
+  def.MainInfo.FileName = name;
+
+  DefinitionTextFile file(SplitLines(bytes));
+  if (!CreateListedItems(def, ui, file, name)) return false;
+  DefinitionReader reader(def, ui, file);
+  reader.ReadSections();
+  reader.ConvertOlderVersions();
+  return true;
+}
+
+}  // namespace tarnholt

@@ -1,0 +1,446 @@
+#include "definition/definition_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "definition/class_catalogue.h"
+#include "definition/definition_writer.h"
+#include "definition/item_rules.h"
+#include "tests/definition/deffiles/sample_definition.h"
+#include "tests/support/golden.h"
+#include "tests/support/scripted_ui.h"
+
+namespace tarnholt {
+namespace {
+
+using testing::MakeTempFolder;
+using testing::ReadFileBytes;
+using testing::ScriptedUi;
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
+const ItemDef* FindItem(const ComponentDef& def, std::string_view name) {
+  for (int i = 1; i <= def.Count; ++i)
+    if (ItemName(def.Item(i)) == name) return &def.Item(i);
+  return nullptr;
+}
+
+// The smallest file the reader accepts, with one property P.
+const std::string kHeader = "[MAININFO$]\r\nTNVer=4.0\r\nCompatible40=1\r\nLang=Pasc\r\n";
+const std::string kOneProperty = kHeader + "[ITEMLIST$]\r\nP=Property\r\n";
+
+TEST(DefinitionReader, GoldenFileLoadsAndSavesToTheSameBytes) {
+  const std::string golden = testing::TestDataPath("definition/deffiles/gauge2.cd");
+  ComponentDef def;
+  ScriptedUi ui;
+  ASSERT_TRUE(LoadDefinition(def, golden, ui, "/default/"));
+  EXPECT_TRUE(ui.Calls().empty());
+  EXPECT_EQ(def.MainInfo.FileName.str(), golden);
+  EXPECT_EQ(def.MainInfo.TargetDir.str(), "/tmp/");
+  EXPECT_FALSE(def.MainInfo.LimitName);
+  EXPECT_EQ(def.MainInfo.CopyrightLine, "Copyright (c) 1998 A=B Software");
+  ASSERT_EQ(def.Count, 15);
+
+  const ComponentDef sample = testing::MakeSampleDefinition();
+  for (int i = 1; i <= def.Count; ++i) {
+    const ItemDef& read = def.Item(i);
+    const ItemDef& made = sample.Item(i);
+    EXPECT_EQ(ItemName(read), ItemName(made));
+    EXPECT_EQ(read.Kind, made.Kind) << ItemName(made);
+    EXPECT_EQ(read.DefaultCode, made.DefaultCode) << ItemName(made);
+  }
+  const ItemDef& caption = *FindItem(def, "Caption");
+  EXPECT_EQ(caption.Prop.ReadCode, (OptionalList{{"begin", "     Result := FCaption;", "end;"}}));
+  EXPECT_EQ(caption.Prop.Editor.EU.str(), "TCaptionProperty");
+  EXPECT_FALSE(caption.Prop.Editor.DefEdit);
+  EXPECT_TRUE(FindItem(def, "Color")->Prop.IN);
+  EXPECT_FALSE(FindItem(def, "Color")->Prop.ReadCode.has_value());
+  EXPECT_EQ(FindItem(def, "Items")->Prop.SP, psIndexedI);
+  EXPECT_EQ(FindItem(def, "Items")->Help, (OptionalList{{"Indexed access.", "   Indented help =line", ""}}));
+  EXPECT_EQ(FindItem(def, "Formula")->Prop.PropDefault.str(), "a=b");
+  EXPECT_EQ(FindItem(def, "WMSize")->Method.Header.str(), "WMSize(var Message : TWMSize)");
+  EXPECT_EQ(FindItem(def, "WMSize")->Method.Mode, mmDynamic);
+  EXPECT_EQ(FindItem(def, "FName")->Var.Sc, scProtected);
+  EXPECT_EQ(FindItem(def, "FCount")->Var.Sc, scPublic);
+  EXPECT_EQ(FindItem(def, "FLevel")->Var.Sc, scPublished);
+  EXPECT_EQ(FindItem(def, "OnClick")->Code,
+            (OptionalList{{"begin", "     inherited Click;", "", "", "end;"}}));
+  EXPECT_EQ(def.Global.Code, (OptionalList{{"const", "  MaxLevel = 100;"}}));
+  EXPECT_EQ(def.ImpGlobal.Code, (OptionalList{{"var", "   Counter : Integer;"}}));
+  EXPECT_FALSE(def.ImpGlobal.Help.has_value());
+
+  const std::string folder = MakeTempFolder();
+  SaveDefinitionFile(def, folder + "again.cd");
+  EXPECT_EQ(ReadFileBytes(folder + "again.cd"), ReadFileBytes(golden));
+}
+
+TEST(DefinitionReader, NamesKeepTheirCase) {
+  const std::string folder = MakeTempFolder();
+  std::filesystem::create_directory(folder + "Out Dir");
+  WriteBytes(folder + "Gauge.CD", kOneProperty + "[MAININFO$]\r\nTargetDir=" + folder + "Out Dir/\r\n");
+  ComponentDef def;
+  ScriptedUi ui;
+  ASSERT_TRUE(LoadDefinition(def, folder + "Gauge.CD", ui, "/default/"));
+  EXPECT_EQ(def.MainInfo.FileName.str(), folder + "Gauge.CD");
+  EXPECT_EQ(def.MainInfo.TargetDir.str(), folder + "Out Dir/");
+}
+
+TEST(DefinitionReader, UnopenableFileThrowsAndLeavesTheDefinition) {
+  ComponentDef def = testing::MakeSampleDefinition();
+  ScriptedUi ui;
+  EXPECT_THROW(LoadDefinition(def, "/nonexistent-folder/x.cd", ui, "/d/"), DefinitionReadError);
+  EXPECT_EQ(def.Count, 15);
+  EXPECT_THROW(LoadDefinition(def, MakeTempFolder(), ui, "/d/"), DefinitionReadError);
+  EXPECT_EQ(def.Count, 15);
+}
+
+TEST(DefinitionReader, EmptyFileOffersItsBackup) {
+  const std::string folder = MakeTempFolder();
+  WriteBytes(folder + "x.cd", "");
+  WriteBytes(folder + "x.bak", kOneProperty);
+  const std::string question =
+      folder + "x.cd is empty.  Load backup file " + folder + "x.bak instead?";
+  {
+    ComponentDef def;
+    ScriptedUi ui;
+    ui.AnswerMessage(mrYes);
+    ASSERT_TRUE(LoadDefinition(def, folder + "x.cd", ui, "/d/"));
+    ASSERT_EQ(ui.Calls().size(), 1u);
+    EXPECT_EQ(ui.Calls()[0].message.text, question);
+    EXPECT_EQ(ui.Calls()[0].message.type, MsgType::Confirmation);
+    EXPECT_EQ(ui.Calls()[0].message.buttons, unsigned(mbYes | mbNo));
+    EXPECT_EQ(def.MainInfo.FileName.str(), folder + "x.bak");
+    EXPECT_EQ(def.Count, 1);
+  }
+  {
+    ComponentDef def;
+    ScriptedUi ui;
+    ui.AnswerMessage(mrNo);
+    ui.AnswerMessage(mrOk);
+    EXPECT_FALSE(LoadDefinition(def, folder + "x.cd", ui, "/d/"));
+    EXPECT_EQ(ui.MessageTexts(), (std::vector<std::string>{
+                                     question, folder + "x.cd is not a component definition file."}));
+    EXPECT_EQ(ui.Calls()[1].message.type, MsgType::Error);
+    EXPECT_EQ(def.MainInfo.FileName.str(), folder + "x.cd");
+  }
+}
+
+std::string ManyItems(int count) {
+  std::string text = kHeader + "[ITEMLIST$]\r\n\r\n";
+  for (int i = 1; i <= count; ++i) text += "V" + std::to_string(i) + "=Variable\r\n";
+  // A blank line and a line with another kind word: only the latter counts.
+  return text + "\r\n";
+}
+
+// Malformed and older files: each gives the rejection message, or loads with
+// the state the check looks at.
+struct FileCase {
+  const char* what;
+  std::string text;
+  bool ok;
+  std::vector<std::string> messages;  // "%F" stands for the file's name
+  std::function<void(const ComponentDef&)> check;
+};
+
+const std::vector<FileCase>& FileCases() {
+  static const std::vector<FileCase> cases = {
+      {"empty file", "", false, {"%F is not a component definition file."}, nullptr},
+      {"no MAININFO$ and no ITEMLIST$", "hello\r\nworld=1\r\n", false,
+       {"%F is not a component definition file."}, nullptr},
+      {"ITEMLIST$ with a trailing blank, no header", "[ITEMLIST$] \r\nP=Property\r\n", false,
+       {"%F is not a component definition file."}, nullptr},
+      {"ITEMLIST$ as the last line", kHeader + "[ITEMLIST$]", false,
+       {"%F is not a component definition file."}, nullptr},
+      {"ITEMLIST$ holding only blank lines", kHeader + "[ITEMLIST$]\r\n  \r\n\r\n[GLOBAL$]\r\n",
+       false, {"%F is empty or is not a component definition file."}, nullptr},
+      {"231 items", ManyItems(230) + "X=Main\r\n", false, {"%F contains too many items."}, nullptr},
+      {"230 items", ManyItems(230), true, {},
+       [](const ComponentDef& def) { EXPECT_EQ(def.Count, 230); }},
+      {"a definition saved without items",
+       kHeader + "UnitName=Empty\r\n[UNITS$]\r\nLines=0\r\n[GLOBAL$]\r\nDescr=Nothing yet\r\n"
+                 "DefaultCode=1\r\nKeywords=\r\n[CODE$]\r\nLines=1\r\nL1=type\r\n[HELP$]\r\nLines=0\r\n",
+       true, {},
+       [](const ComponentDef& def) {
+         EXPECT_EQ(def.Count, 0);
+         EXPECT_EQ(def.MainInfo.UnitName.str(), "Empty");
+         EXPECT_EQ(def.Global.Descr.str(), "Nothing yet");
+         EXPECT_EQ(def.Global.Code, (OptionalList{{"type"}}));
+       }},
+      {"truncated list at the end of the file",
+       kOneProperty + "[P]\r\nDescr=d\r\n[PCODE$]\r\nLines=5\r\nL1=a\r\nL2=~~b", true, {},
+       [](const ComponentDef& def) {
+         EXPECT_EQ(def.Item(1).Code, (OptionalList{{"a", "  b"}}));
+         EXPECT_EQ(def.Item(1).Descr.str(), "d");
+       }},
+      {"count larger than the lines takes the next lines",
+       kOneProperty + "[P]\r\n[PCODE$]\r\nLines=3\r\nL1=a\r\n[PHELP$]\r\nLines=1\r\nL1=h\r\n", true, {},
+       [](const ComponentDef& def) {
+         EXPECT_EQ(def.Item(1).Code, (OptionalList{{"a", "[PHELP$]", "1"}}));
+         EXPECT_FALSE(def.Item(1).Help.has_value());
+       }},
+      {"list without a count line, and counts that are no number",
+       kOneProperty + "[P]\r\n[PCODE$]\r\nL1=a\r\n[PHELP$]\r\nLines=x\r\nL1=h\r\n[CODE$]\r\nLines=0\r\n",
+       true, {},
+       [](const ComponentDef& def) {
+         EXPECT_FALSE(def.Item(1).Code.has_value());
+         EXPECT_FALSE(def.Item(1).Help.has_value());
+         EXPECT_FALSE(def.Global.Code.has_value());
+       }},
+      {"bad and out-of-range numbers",
+       kHeader + "FormMode=7\r\n[ITEMLIST$]\r\nP=Property\r\nQ=Property\r\nF=Property\r\n"
+                 "M=Method\r\nN=Method\r\nV=Variable\r\nW=Variable\r\nX=Variable\r\n"
+                 "E=ExistingEvent\r\n"
+                 "[P]\r\nDefaultCode=x\r\nPropType=TLabel\r\nSP=9\r\n"
+                 "[Q]\r\nSP=x\r\nPropType=TFont\r\nDefaultCode=30\r\n"
+                 "[F]\r\nSP=6\r\nDefaultCode=300\r\n"
+                 "[M]\r\nKind=7\r\nS=-1\r\nMode=x\r\nDefaultCode=-2\r\n"
+                 "[N]\r\nKind=$3\r\nS=3\r\nMode=0\r\n"
+                 "[V]\r\nSc=9\r\nDefaultCode=\r\n"
+                 "[W]\r\nSc=99\r\n"
+                 "[X]\r\nSc=x\r\n"
+                 "[E]\r\nDefaultCode=99999999999\r\n",
+       true, {},
+       [](const ComponentDef& def) {
+         EXPECT_EQ(def.MainInfo.Form.FormMode, 0);
+         const ItemDef& p = def.Item(1);
+         EXPECT_EQ(p.Prop.SP, psLinkComponent);  // the type's kind, read so far
+         EXPECT_EQ(p.DefaultCode, 6);
+         EXPECT_EQ(def.Item(2).Prop.SP, psNone);  // TFont not read yet when SP came
+         EXPECT_EQ(def.Item(2).DefaultCode, 30);  // above 24: stands for template 0
+         EXPECT_EQ(def.Item(3).Prop.SP, psIndexedString);
+         EXPECT_EQ(def.Item(3).DefaultCode, 255);
+         const MethodDef& m = def.Item(4).Method;
+         EXPECT_EQ(m.MethodKind, mkProcedure);
+         EXPECT_EQ(m.S, scPublic);
+         EXPECT_EQ(m.Mode, mmStatic);
+         EXPECT_EQ(def.Item(4).DefaultCode, 0);
+         const MethodDef& n = def.Item(5).Method;
+         EXPECT_EQ(n.MethodKind, mkDestructor);
+         EXPECT_EQ(n.S, scPublished);
+         EXPECT_EQ(n.Mode, mmVirtual);
+         EXPECT_EQ(def.Item(6).Var.Sc, scProtected);
+         EXPECT_EQ(def.Item(6).DefaultCode, 17);
+         EXPECT_EQ(def.Item(7).Var.Sc, scPrivate);
+         EXPECT_EQ(def.Item(8).Var.Sc, scPrivate);
+         EXPECT_EQ(def.Item(9).DefaultCode, 13);
+       }},
+      {"unknown keys, sections and kind words",
+       kHeader + "Colour=red\r\n[ITEMLIST$]\r\nP=Property\r\nG=Main\r\nH=Handler\r\n"
+                 "NoEquals\r\nI= Property\r\nJ =property\r\nK=PROPERTIES\r\n"
+                 "[P]\r\nColour=1\r\nDescr=p\r\n[NOSUCH]\r\nDescr=lost\r\nLines=3\r\n"
+                 "[NOSUCHCODE$]\r\nLines=1\r\nL1=lost\r\n",
+       true, {},
+       [](const ComponentDef& def) {
+         ASSERT_EQ(def.Count, 3);
+         EXPECT_EQ(ItemName(def.Item(1)), "P");
+         EXPECT_EQ(ItemName(def.Item(2)), "J ");
+         EXPECT_EQ(ItemName(def.Item(3)), "K");
+         EXPECT_EQ(def.Item(1).Descr.str(), "p");
+         EXPECT_EQ(def.Global.Descr.str(), "");
+         EXPECT_FALSE(def.Global.Code.has_value());
+       }},
+      {"duplicate names: both sections go to the first item",
+       kOneProperty + "p=Method\r\n[P]\r\nDescr=first\r\n[p]\r\nPropType=Integer\r\n", true, {},
+       [](const ComponentDef& def) {
+         ASSERT_EQ(def.Count, 1);
+         EXPECT_EQ(def.Item(1).Kind, ItemKind::Property);
+         EXPECT_EQ(def.Item(1).Descr.str(), "first");
+         EXPECT_EQ(def.Item(1).Prop.PropType.str(), "Integer");
+       }},
+      {"items the naming rules refuse for new items are kept",
+       kHeader + "[ITEMLIST$]\r\nColor=Property\r\nGetColor=Method\r\nAutoInitialize=Method\r\n"
+                 "[Color]\r\nIN=1\r\nDescr=inherited\r\n[GetColor]\r\nHeader=GetColor : TColor\r\n"
+                 "Kind=1\r\nDescr=reader\r\n[AutoInitialize]\r\nDescr=own\r\n",
+       true, {},
+       [](const ComponentDef& def) {
+         ASSERT_EQ(def.Count, 3);
+         EXPECT_EQ(def.Item(1).Descr.str(), "inherited");
+         EXPECT_EQ(def.Item(2).Descr.str(), "reader");
+         EXPECT_EQ(def.Item(2).Method.Header.str(), "GetColor : TColor");
+         EXPECT_EQ(def.Item(3).Descr.str(), "own");
+       }},
+      {"a derived name's section goes to its item",
+       kHeader + "[ITEMLIST$]\r\nCaption=Property\r\n[FCaption]\r\nDescr=from the field\r\n",
+       true, {},
+       [](const ComponentDef& def) { EXPECT_EQ(def.Item(1).Descr.str(), "from the field"); }},
+      {"headers without bracket or name; trimmed values and lines",
+       kOneProperty + "[PP\r\nDescr=  via P  \r\n[]\r\nDescr=global\r\n"
+                      "[CODE$]\r\nLines=3\r\nL1=\t  x  \r\nL2=~y\r\nNoEquals \r\n",
+       true, {},
+       [](const ComponentDef& def) {
+         EXPECT_EQ(def.Global.Descr.str(), "global");
+         EXPECT_EQ(def.Item(1).Descr.str(), "via P");
+         EXPECT_EQ(def.Global.Code, (OptionalList{{"x", " y", "NoEquals"}}));
+       }},
+      {"an empty method header keeps the item list's name",
+       kHeader + "[ITEMLIST$]\r\nPaint=Method\r\n[Paint]\r\nHeader=\r\n", true, {},
+       [](const ComponentDef& def) { EXPECT_EQ(def.Item(1).Method.Header.str(), "Paint"); }},
+      {"a target folder that does not exist, and form mode 2",
+       kHeader + "TargetDir=/nonexistent-folder/\r\nFormMode=2\r\nFormFile=x.dfm\r\n"
+                 "[ITEMLIST$]\r\nP=Property\r\n",
+       true, {},
+       [](const ComponentDef& def) {
+         EXPECT_EQ(def.MainInfo.TargetDir.str(), "/default/");
+         EXPECT_EQ(def.MainInfo.Form.FormMode, 2);
+         EXPECT_EQ(def.MainInfo.Form.FormFile, "");
+       }},
+      {"warnings: later version and another language",
+       "[MAININFO$]\r\nCompatible40=0\r\nLang=Cpp\r\n[ITEMLIST$]\r\nP=Property\r\n", true,
+       {"This component definition file is from a later version of Tarnholt.  Some information "
+        "may be lost if the file is read into this version and then saved again.",
+        "This component definition file is for a component written in a language other than "
+        "Pascal.  This version of Tarnholt generates only Pascal code."},
+       nullptr},
+      {"no warning without the keys or for pascal",
+       "[MAININFO$]\r\nLang=pascal\r\n[ITEMLIST$]\r\nP=Property\r\n", true, {}, nullptr},
+      {"version 1.0: old uses list, IMPGLOBAL$ list, variables and properties",
+       "[MAININFO$]\r\nTNVer=1.0\r\nUNITS=Grids, DB,,Grids\r\n[UNITS$]\r\nLines=1\r\nL1=Dropped\r\n"
+       "[ITEMLIST$]\r\nFTimer=Variable\r\nFont=Property\r\n"
+       "[IMPGLOBAL$]\r\nLines=2\r\nL1=var\r\nL2=~~X : Integer;\r\n"
+       "[FTimer]\r\nDataType=TTimer\r\nDefaultCode=3\r\n[Font]\r\nPropType=TFont\r\nSP=0\r\n",
+       true, {},
+       [](const ComponentDef& def) {
+         EXPECT_EQ(def.MainInfo.Units,
+                   (OptionalList{{"WinTypes", "WinProcs", "Messages", "SysUtils", "Classes",
+                                  "Controls", "Forms", "Graphics", "Grids", "DB"}}));
+         EXPECT_EQ(def.ImpGlobal.Code, (OptionalList{{"var", "  X : Integer;"}}));
+         EXPECT_TRUE(def.Item(1).Var.IsObject);
+         EXPECT_TRUE(def.Item(1).Var.IsSubComponent);
+         EXPECT_EQ(def.Item(1).DefaultCode, 17);
+         EXPECT_EQ(def.Item(2).Prop.SP, psObjectAutoCreate);
+       }},
+      {"version 2.x converts properties only",
+       "[MAININFO$]\r\nTNVer=2.1\r\nUNITS=Grids\r\n[ITEMLIST$]\r\nFTimer=Variable\r\nFont=Property\r\n"
+       "[FTimer]\r\nDataType=TTimer\r\n[Font]\r\nPropType=TFont\r\nSP=0\r\n",
+       true, {},
+       [](const ComponentDef& def) {
+         EXPECT_FALSE(def.MainInfo.Units.has_value());
+         EXPECT_FALSE(def.Item(1).Var.IsObject);
+         EXPECT_EQ(def.Item(2).Prop.SP, psObjectAutoCreate);
+       }},
+      {"version 4.0 converts nothing",
+       kOneProperty + "[P]\r\nPropType=TFont\r\nSP=0\r\n", true, {},
+       [](const ComponentDef& def) { EXPECT_EQ(def.Item(1).Prop.SP, psNone); }},
+  };
+  return cases;
+}
+
+TEST(DefinitionReader, MalformedAndOlderFiles) {
+  for (const FileCase& c : FileCases()) {
+    SCOPED_TRACE(c.what);
+    const std::string folder = MakeTempFolder();
+    const std::string name = folder + "case.cd";
+    WriteBytes(name, c.text);
+    ComponentDef def = testing::MakeSampleDefinition();
+    ScriptedUi ui;
+    for (std::size_t i = 0; i < c.messages.size(); ++i) ui.AnswerMessage(mrOk);
+    EXPECT_EQ(LoadDefinition(def, name, ui, "/default/"), c.ok);
+    std::vector<std::string> expected;
+    for (std::string text : c.messages) {
+      if (text.rfind("%F", 0) == 0) text = name + text.substr(2);
+      expected.push_back(text);
+    }
+    EXPECT_EQ(ui.MessageTexts(), expected);
+    for (const auto& call : ui.Calls())
+      EXPECT_EQ(call.message.type, c.ok ? MsgType::Warning : MsgType::Error);
+    EXPECT_EQ(def.MainInfo.FileName.str(), name);
+    if (!c.ok) {
+      EXPECT_EQ(def.Count, 0);
+    }
+    if (c.check) c.check(def);
+  }
+}
+
+TEST(DefinitionReader, OverlongPathIsRefused) {
+  std::string folder = MakeTempFolder();
+  while (folder.size() < 130) {
+    folder += "deeper-folder-name/";
+    std::filesystem::create_directory(folder);
+  }
+  WriteBytes(folder + "x.cd", kOneProperty);
+  ComponentDef def;
+  ScriptedUi ui;
+  ui.AnswerMessage(mrOk);
+  EXPECT_FALSE(LoadDefinition(def, folder + "x.cd", ui, "/d/"));
+  EXPECT_EQ(ui.MessageTexts(),
+            std::vector<std::string>{"The path of " + folder + "x.cd is longer than 127 characters."});
+  EXPECT_EQ(def.MainInfo.FileName.str(), "");
+  EXPECT_EQ(def.Count, 0);
+}
+
+TEST(DefinitionReader, FormFilesThatCannotBeReadStillLoad) {
+  const std::string folder = MakeTempFolder();
+  WriteBytes(folder + "mainform.dfm", "this is no form resource");
+  const std::string warning =
+      "You did not select a form (DFM) file.  Substitute names will be provided for the form "
+      "name and class.";
+  auto load = [&](const std::string& formFile, ScriptedUi& ui, ComponentDef& def) {
+    WriteBytes(folder + "x.cd", "[MAININFO$]\r\nFormMode=1\r\nFormFile=" + formFile +
+                                    "\r\n[ITEMLIST$]\r\nP=Property\r\n");
+    return LoadDefinition(def, folder + "x.cd", ui, "/d/");
+  };
+  {  // A file that opens but does not convert.
+    ComponentDef def;
+    ScriptedUi ui;
+    ui.AnswerMessage(mrOk);
+    ASSERT_TRUE(load(folder + "mainform.dfm", ui, def));
+    EXPECT_EQ(ui.MessageTexts(), std::vector<std::string>{warning});
+    EXPECT_EQ(ui.Calls()[0].message.type, MsgType::Warning);
+    EXPECT_EQ(def.Count, 1);
+    const FormDef& form = def.MainInfo.Form;
+    EXPECT_EQ(form.FormMode, 1);
+    EXPECT_EQ(form.FormName.str(), "Mainform");
+    EXPECT_EQ(form.FormClass.str(), "TMainform");
+    EXPECT_EQ(form.FormUnit.str(), "Mainform");
+    EXPECT_EQ(form.FormFile, folder + "mainform.dfm");
+  }
+  {  // A file that is gone: the user declines to pick another.
+    ComponentDef def;
+    ScriptedUi ui;
+    ui.AnswerMessage(mrNo);
+    ui.AnswerMessage(mrOk);
+    ASSERT_TRUE(load(folder + "gone.dfm", ui, def));
+    ASSERT_EQ(ui.MessageTexts().size(), 2u);
+    EXPECT_EQ(ui.MessageTexts()[1], warning);
+    EXPECT_EQ(def.MainInfo.Form.FormClass.str(), "TGone");
+    EXPECT_EQ(def.Count, 1);
+  }
+}
+
+TEST(DefinitionReader, StringListsAndSectionIndexes) {
+  DefinitionTextFile file({"Lines=2", "L1=~~a", "   ", "LINES=1", "x=~", "Lines=0", "lines=1"});
+  EXPECT_EQ(ReadStringList(file), (OptionalList{{"  a", ""}}));
+  EXPECT_EQ(ReadStringList(file), (OptionalList{{""}}));
+  EXPECT_EQ(ReadStringList(file), std::nullopt);
+  EXPECT_EQ(ReadStringList(file), std::nullopt);  // count 1, but the file ends
+  EXPECT_EQ(ReadStringList(file), std::nullopt);  // at the end
+
+  EXPECT_TRUE(IsTrueText("1"));
+  EXPECT_FALSE(IsTrueText("True"));
+  EXPECT_FALSE(IsTrueText(" 1"));
+
+  ComponentDef def;
+  ResetComponentDef(def, "/d/");
+  ItemDef item;
+  InitPropertyItem(item, "Caption");
+  def.Item(++def.Count) = item;
+  InitMethodItem(item, "AutoDestroy");
+  def.Item(++def.Count) = item;
+  EXPECT_EQ(SectionItemIndex(def, "GLOBAL$"), -1);
+  EXPECT_EQ(SectionItemIndex(def, "UNITS$"), -1);
+  EXPECT_EQ(SectionItemIndex(def, ""), -1);
+  EXPECT_EQ(SectionItemIndex(def, "CAPTION"), 1);
+  EXPECT_EQ(SectionItemIndex(def, "SETCAPTION"), 1);
+  EXPECT_EQ(SectionItemIndex(def, "AUTODESTROY"), 2);
+  EXPECT_EQ(SectionItemIndex(def, "AUTOINITIALIZE"), 0);
+  EXPECT_EQ(SectionItemIndex(def, "OTHER"), -1);
+}
+
+}  // namespace
+}  // namespace tarnholt
