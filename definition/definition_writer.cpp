@@ -1,5 +1,6 @@
 #include "definition/definition_writer.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -114,6 +115,21 @@ std::string ReserveNameBeside(const std::string& path) {
   return buffer.data();
 }
 
+// The temporary file is private to its maker; the saved file gets the mode
+// of the file it replaces, or the usual mode of a new file.
+void KeepFileMode(const std::string& temporary, const std::string& target) {
+  struct stat existing {};
+  mode_t mode;
+  if (::stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) {
+    mode = existing.st_mode & 07777;
+  } else {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode = 0666 & ~mask;
+  }
+  ::chmod(temporary.c_str(), mode);
+}
+
 }  // namespace
 
 std::string ReplaceLeadingChars(std::string_view text, char fromChar, char toChar) {
@@ -204,10 +220,17 @@ void WriteItemSection(TExtIniFile& ini, const ItemDef& item, std::string_view se
 }
 
 void CheckDefinitionSections(const ComponentDef& def, const std::string& fileName) {
-  for (int i = 1; i <= def.Count; ++i)
-    if (ItemName(def.Item(i)).empty())
+  for (int i = 1; i <= def.Count; ++i) {
+    const std::string name = ItemName(def.Item(i));
+    if (name.empty())
       throw TIniFileException("Cannot save " + fileName + ": item " + std::to_string(i) + " (" +
                               std::string(KindName(def.Item(i).Kind)) + ") has no name");
+    // The item list holds name=kind lines and ends at a line beginning with
+    // "[": such a name would not come back, and would cost the items after it.
+    if (name.find('=') != std::string::npos || name.front() == '[')
+      throw TIniFileException("Cannot save " + fileName + ": the name of the item " + name +
+                              " holds \"=\" or begins with \"[\"");
+  }
 
   std::vector<PlannedSection> plan;
   plan.push_back({"[MAININFO$]", 0});
@@ -274,6 +297,7 @@ void SaveDefinitionFile(const ComponentDef& def, const std::string& fileName) {
     WriteDefinition(ini, def);
   }
   file->Close();
+  KeepFileMode(file->TemporaryPath(), fileName);
 
   const std::string bakName = BackupFileName(fileName);
   std::error_code error;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <filesystem>
@@ -173,6 +174,20 @@ TEST(DefinitionWriter, SectionClashesAreFoundBeforeWriting) {
        },
        "the item MainInfo$ needs the section [MAININFO$], which the definition itself uses" +
            tail},
+      {"a method name that the item list cannot hold",
+       [](ComponentDef& def) {
+         ItemDef item;
+         InitMethodItem(item, "[Draw(X : Integer)");
+         def.Item(++def.Count) = item;
+       },
+       "the name of the item [Draw holds \"=\" or begins with \"[\""},
+      {"a method name with an equals sign",
+       [](ComponentDef& def) {
+         ItemDef item;
+         InitMethodItem(item, "A=B");
+         def.Item(++def.Count) = item;
+       },
+       "the name of the item A=B holds \"=\" or begins with \"[\""},
       {"an item without a name",
        [](ComponentDef& def) {
          ItemDef item;
@@ -232,8 +247,11 @@ TEST(DefinitionSave, RotatesThePreviousFileToBak) {
   const ComponentDef def = MakeSampleDefinition();
   WriteBytes(folder + "Gauge2.bak", "oldest");
   WriteBytes(target, "previous");
+  std::filesystem::permissions(target, std::filesystem::perms(0640));
   SaveDefinitionFile(def, target);
   EXPECT_EQ(ReadFileBytes(folder + "Gauge2.bak"), "previous");
+  // The new file keeps the mode of the one it replaced.
+  EXPECT_EQ(std::filesystem::status(target).permissions(), std::filesystem::perms(0640));
   const std::string first = ReadFileBytes(target);
   EXPECT_EQ(first, ReadFileBytes(testing::TestDataPath("definition/deffiles/gauge2.cd")));
 
@@ -244,8 +262,11 @@ TEST(DefinitionSave, RotatesThePreviousFileToBak) {
   // The first save of a name keeps an unrelated backup that may be the only copy.
   const std::string fresh = folder + "fresh.cd";
   WriteBytes(folder + "fresh.bak", "only copy");
+  const mode_t mask = ::umask(022);
   SaveDefinitionFile(def, fresh);
+  ::umask(mask);
   EXPECT_EQ(ReadFileBytes(folder + "fresh.bak"), "only copy");
+  EXPECT_EQ(std::filesystem::status(fresh).permissions(), std::filesystem::perms(0644));
 
   // A definition loaded from its backup is saved in place.
   WriteBytes(folder + "restored.bak", "old text");
