@@ -1,0 +1,349 @@
+#include "definition/form_import.h"
+
+#include <cstdio>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+#include "definition/class_catalogue.h"
+#include "definition/form_reader.h"
+#include "definition/item_rules.h"
+#include "definition/uses_list.h"
+#include "platform/text.h"
+
+namespace tarnholt {
+
+namespace {
+
+struct TemplateLine {
+  int indent;
+  const char* text;
+};
+
+using Placeholders = std::initializer_list<std::pair<std::string_view, std::string_view>>;
+
+// The line with each %NAME% replaced by its value, in one pass so that a
+// value is never read as a placeholder itself.
+std::string FillLine(const TemplateLine& line, Placeholders values) {
+  std::string out(static_cast<std::size_t>(line.indent), ' ');
+  const std::string_view text = line.text;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    if (text[i] == '%') {
+      const std::size_t close = text.find('%', i + 1);
+      if (close != std::string_view::npos) {
+        const std::string_view name = text.substr(i + 1, close - i - 1);
+        bool replaced = false;
+        for (const auto& [key, value] : values) {
+          if (key == name) {
+            out += value;
+            replaced = true;
+            break;
+          }
+        }
+        if (replaced) {
+          i = close + 1;
+          continue;
+        }
+      }
+    }
+    out += text[i++];
+  }
+  return out;
+}
+
+template <std::size_t N>
+void AppendTemplate(StringList& lines, const TemplateLine (&table)[N], Placeholders values) {
+  for (const TemplateLine& line : table) lines.push_back(FillLine(line, values));
+}
+
+// The body of a handler whose child event is published as a new event of
+// the container. %CHILD% the child, %EVENT% "Click" or "Change", %HANDLER%
+// "OnClick" or "OnChange". The new event's dispatch method takes the event's
+// argument list, hence the call with Sender.
+constexpr TemplateLine kPublishedHandlerBody[] = {
+    {0, "begin"},
+    {5, "{ In the code to initialize subcomponent %CHILD%'s properties,"},
+    {7, "this method was assigned as its %HANDLER% handler."},
+    {7, "On%CHILD%%EVENT% is a new event of the container"},
+    {7, "component, triggered by calls to %CHILD%%EVENT%. }"},
+    {0, ""},
+    {5, "{ Component's response to the event }"},
+    {5, "{ . . . }"},
+    {0, ""},
+    {5, "{ Call application's event handler, if any }"},
+    {5, "%CHILD%%EVENT%(Sender)"},
+    {0, "end;"},
+};
+
+// CreateFields, per field: %NAME% the field's name, %EXPR% the expression
+// that creates it, %LABEL% its display label inside a string literal.
+constexpr TemplateLine kCreateFieldLines[] = {
+    {5, "F%NAME% := %EXPR%;"},
+    {5, "F%NAME%.DisplayLabel := '%LABEL%';"},
+};
+constexpr TemplateLine kFieldInvisible[] = {{5, "F%NAME%.Visible := False;"}};
+constexpr TemplateLine kFieldVisible[] = {{5, "F%NAME%.Visible := True;"}};
+constexpr TemplateLine kFieldNotCurrency[] = {{5, "F%NAME%.Currency := False;"}};
+constexpr TemplateLine kFieldCurrency[] = {{5, "F%NAME%.Currency := True;"}};
+
+constexpr const char* kStorageFullMsg =
+    "Storage full -- cannot add more properties, events, methods, or variables to this "
+    "component.";
+constexpr const char* kNoFieldNameMsg =
+    "You have not entered a name for the field to be given in the component.";
+
+// Text placed inside a Pascal string literal.
+std::string QuotedContent(std::string_view text) {
+  std::string out;
+  for (const char c : text) {
+    out += c;
+    if (c == '\'') out += '\'';
+  }
+  return out;
+}
+
+void Inform(Ui& ui, const std::string& text, MsgType type = MsgType::Information) {
+  MessageRequest request;
+  request.type = type;
+  request.text = text;
+  request.buttons = mbOK;
+  ui.Message(request);
+}
+
+// Asks whether the child's event becomes an event of the container.
+bool AskToPublish(Ui& ui, const std::string& eventName, const std::string& child) {
+  MessageRequest question;
+  question.type = MsgType::Confirmation;
+  question.text = "Publish the " + eventName + " event for " + child + ", to make it available " +
+                  "in the Object Inspector?";
+  question.buttons = mbYes | mbNo | mbHelp;
+  question.helpContext = kSelectPanelHelpContext;
+  return ui.Message(question) == mrYes;
+}
+
+// The handler method of one child event and, when published, the new event
+// that the handler fires.
+void AddChildHandler(ComponentDef& def, const std::string& child, const char* eventWord,
+                     const char* lowerWord, bool publish) {
+  const std::string handlerEvent = std::string("On") + eventWord;
+  if (publish) {
+    ItemDef event;
+    InitNewEventItem(event, "On" + child + eventWord);
+    event.Descr = "Publish " + handlerEvent + " for " + child;
+    AddItem(def, event);
+  }
+  ItemDef method;
+  InitMethodItem(method, "Do" + child + eventWord + "(Sender : TObject)");
+  method.Descr = "Response to " + child + " " + lowerWord;
+  if (publish) {
+    StringList code;
+    AppendTemplate(code, kPublishedHandlerBody,
+                   {{"CHILD", child}, {"EVENT", eventWord}, {"HANDLER", handlerEvent}});
+    method.Code = std::move(code);
+  }
+  AddItem(def, method);
+}
+
+void AddIntegerProperty(ComponentDef& def, const char* name, int value) {
+  ItemDef item;
+  InitPropertyItem(item, name);
+  item.Prop.IN = true;
+  item.Prop.PropType = "Integer";
+  item.Prop.PropDefault = std::to_string(value);
+  AddItem(def, item);
+}
+
+// Imports one child; false when the import ends with it.
+bool ImportChild(ComponentDef& def, FormTextFile& text, const ObjectLine& child, Ui& ui) {
+  const std::string& name = child.Name;
+  const std::string& className = child.ClassName;
+  ItemDef variable;
+  InitVariableItem(variable, name);
+  variable.Var.DataType = className;
+  variable.Var.Sc = scProtected;
+  variable.Var.IsObject = true;
+  variable.Var.IsSubComponent = true;
+  AddUsesUnit(def.MainInfo.Units, UnitOfVclClass(className));
+
+  ChildProperties properties = ConvertChildProperties(text, name, className);
+  text.Close();
+  if (!properties.FileEnd) variable.Code = std::move(properties.Lines);
+  AddItem(def, variable);
+
+  if (HasItemsList(className) || HasLinesList(className)) {
+    const char* list = HasLinesList(className) ? "Lines" : "Items";
+    ItemDef property;
+    InitPropertyItem(property, name + list);
+    property.Prop.PropType = "TStrings";
+    property.Prop.RM = true;
+    property.Prop.WM = true;
+    property.Prop.Link = name + "." + list;
+    AddItem(def, property);
+  }
+  if (HasOnClickEvent(className)) {
+    // Only buttons are asked; other children keep their click to themselves.
+    const bool publish = IsButtonClass(className) && AskToPublish(ui, "OnClick", name);
+    AddChildHandler(def, name, "Click", "click", publish);
+  }
+  if (HasOnChangeEvent(className))
+    AddChildHandler(def, name, "Change", "change", AskToPublish(ui, "OnChange", name));
+  if (HasOnKeyPressEvent(className)) {
+    ItemDef method;
+    InitMethodItem(method, "Do" + name + "Keypress(Sender : TObject; var Key : Char)");
+    method.Descr = "Response to " + name + " keypress";
+    AddItem(def, method);
+  }
+  return !properties.FileEnd && !properties.ContainerEnd;
+}
+
+}  // namespace
+
+void ImportContainer(ComponentDef& def, Ui& ui) {
+  const std::string& formFile = def.MainInfo.Form.FormFile;
+  FormTextFile text;
+  const std::string textFile = OpenFormFileAsText(text, formFile);
+  const ContainerChoice container = ChooseContainer(text, ui);
+  text.Close();
+  if (!container.Found) {
+    Inform(ui, formFile + " has no container component to read.");
+    std::remove(textFile.c_str());
+    return;
+  }
+  if (container.Name.empty()) {
+    std::remove(textFile.c_str());
+    return;
+  }
+  const ContainerSize size = ReadContainerSize(textFile, container.Name, ui);
+  AddIntegerProperty(def, "Height", size.Height);
+  AddIntegerProperty(def, "Width", size.Width);
+  // The children are the object lines after the container's, up to the next
+  // container; nesting is not counted.
+  for (int n = size.ObjectCount + 1;; ++n) {
+    const ObjectLine child = FindObjectLine(textFile, text, n);
+    if (!child.Found || IsContainerClass(child.ClassName)) {
+      text.Close();
+      break;
+    }
+    if (!ImportChild(def, text, child, ui)) break;
+  }
+  std::remove(textFile.c_str());
+}
+
+std::string DropLeadingDigit(std::string_view name) {
+  if (!name.empty() && name[0] >= '0' && name[0] <= '9') name.remove_prefix(1);
+  return std::string(name);
+}
+
+std::optional<ImportFieldAnswer> AskImportField(Ui& ui, const ImportFieldRequest& request) {
+  ImportFieldRequest shown = request;
+  for (;;) {
+    std::optional<ImportFieldAnswer> answer = ui.ImportField(shown);
+    if (!answer) return std::nullopt;
+    if (!answer->name.empty() || answer->choice == 2) return answer;
+    Inform(ui, kNoFieldNameMsg);
+    shown.name = answer->name;
+    shown.displayLabel = answer->displayLabel;
+  }
+}
+
+DatasetFields ReadDatasetFields(const std::string& formFile, Ui& ui) {
+  DatasetFields fields;
+  FormTextFile text;
+  const std::string textFile = OpenFormFileAsText(text, formFile);
+  while (!text.Eof()) {
+    const std::string line = Trim(text.ReadLine());
+    if (!IsObjectLine(line)) continue;
+    const std::string className = ObjectLineClass(line);
+    if (!IsFieldClass(className)) continue;
+    const std::string objectName = ObjectLineName(line);
+    // Table1CustNo is suggested as Custno.
+    std::string suggested = objectName;
+    const std::string prefix = UpperCase(objectName.substr(0, 5));
+    if ((prefix == "TABLE" || prefix == "QUERY") && objectName.size() > 5)
+      suggested = DropLeadingDigit(objectName.substr(5));
+    suggested = CapitalizeWord(suggested);
+
+    ImportFieldRequest request;
+    request.fieldInfo = objectName + " : " + className;
+    request.name = suggested;
+    request.displayLabel = suggested;
+    const std::optional<ImportFieldAnswer> answer = AskImportField(ui, request);
+    if (!answer) {
+      fields.Cancelled = true;
+      text.Close();
+      std::remove(textFile.c_str());
+      return fields;
+    }
+    if (answer->choice == 2) continue;
+    const std::string& name = answer->name;
+    std::string expr;
+    if (answer->choice == 0) {
+      expr = "CreateMainField('" + QuotedContent(name) + "') as " + className;
+    } else {
+      expr = "CreateMainCalcField('" + QuotedContent(name) + "', " + className + ", " +
+             (UpperCase(className) == "TSTRINGFIELD" ? "30" : "0") + ") as " + className;
+    }
+    fields.Names.push_back(name);
+    fields.ClassNames.push_back(className);
+    fields.Labels.push_back(answer->displayLabel);
+    fields.Exprs.push_back(std::move(expr));
+  }
+  text.Close();
+  std::remove(textFile.c_str());
+  return fields;
+}
+
+void ImportBusinessFields(ComponentDef& def, Ui& ui) {
+  const std::string& formFile = def.MainInfo.Form.FormFile;
+  const DatasetFields fields = ReadDatasetFields(formFile, ui);
+  if (fields.Cancelled) {
+    Inform(ui, "Importing of fields cancelled.");
+    return;
+  }
+  if (fields.Names.empty()) {
+    Inform(ui, formFile + " has no fields to read.");
+    return;
+  }
+  // Only the fields that became properties are created in CreateFields.
+  std::vector<std::size_t> added;
+  for (std::size_t i = 0; i < fields.Names.size(); ++i) {
+    ItemDef property;
+    InitPropertyItem(property, fields.Names[i]);
+    property.Prop.PropType = fields.ClassNames[i];
+    property.Prop.RO = true;
+    const AddItemStatus status = AddItem(def, property);
+    if (status == aiFull) {
+      Inform(ui, kStorageFullMsg, MsgType::Error);
+      return;
+    }
+    if (status == aiAdded) added.push_back(i);
+  }
+  ItemDef method;
+  InitMethodItem(method, "CreateFields");
+  method.Method.S = scProtected;
+  method.Method.Ov = true;
+  method.Method.MethodKind = mkProcedure;
+  method.Method.WinMessage = "";
+  StringList code{"begin"};
+  for (const std::size_t i : added) {
+    const std::string& name = fields.Names[i];
+    const std::string& label = fields.Labels[i];
+    const std::string upperClass = UpperCase(fields.ClassNames[i]);
+    const std::string quotedLabel = QuotedContent(label);
+    const Placeholders values = {{"NAME", name}, {"EXPR", fields.Exprs[i]}, {"LABEL", quotedLabel}};
+    AppendTemplate(code, kCreateFieldLines, values);
+    if (label.empty())
+      AppendTemplate(code, kFieldInvisible, values);
+    else
+      AppendTemplate(code, kFieldVisible, values);
+    if (upperClass == "TFLOATFIELD") AppendTemplate(code, kFieldNotCurrency, values);
+    if (upperClass == "TCURRENCYFIELD") AppendTemplate(code, kFieldCurrency, values);
+    code.emplace_back();
+  }
+  code.push_back("end;");
+  method.Code = std::move(code);
+  AddItem(def, method);
+}
+
+}  // namespace tarnholt
