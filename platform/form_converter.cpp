@@ -1,5 +1,6 @@
 #include "platform/form_converter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
