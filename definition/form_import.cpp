@@ -87,6 +87,9 @@ constexpr TemplateLine kFieldVisible[] = {{5, "F%NAME%.Visible := True;"}};
 constexpr TemplateLine kFieldNotCurrency[] = {{5, "F%NAME%.Currency := False;"}};
 constexpr TemplateLine kFieldCurrency[] = {{5, "F%NAME%.Currency := True;"}};
 
+// The help topic of the container import.
+constexpr int kImportHelpContext = 511;
+
 constexpr const char* kStorageFullMsg =
     "Storage full -- cannot add more properties, events, methods, or variables to this "
     "component.";
@@ -118,7 +121,7 @@ bool AskToPublish(Ui& ui, const std::string& eventName, const std::string& child
   question.text = "Publish the " + eventName + " event for " + child + ", to make it available " +
                   "in the Object Inspector?";
   question.buttons = mbYes | mbNo | mbHelp;
-  question.helpContext = kSelectPanelHelpContext;
+  question.helpContext = kImportHelpContext;
   return ui.Message(question) == mrYes;
 }
 

@@ -199,6 +199,28 @@ TEST(FormImportTest, ImportsDatasetFields) {
   EXPECT_TRUE(f.temp.Files().empty());
 }
 
+TEST(FormImportTest, ReadDatasetFieldsQuotesNamesInsideLiterals) {
+  Fixture f(DatasetForm());
+  ScriptedUi ui;
+  ui.AnswerImportField(Answer(0, "O'Brien", "A"));
+  ui.AnswerImportField(Answer(1, "It's", "B"));
+  ui.AnswerImportField(Answer(1, "Name", ""));
+  ui.AnswerImportField(Answer(2, "Amount", "D"));
+  ui.AnswerImportField(Answer(1, "Note", "E"));
+  const DatasetFields fields = ReadDatasetFields(f.def->MainInfo.Form.FormFile, ui);
+  EXPECT_FALSE(fields.Cancelled);
+  EXPECT_EQ(fields.Names, (StringList{"O'Brien", "It's", "Name", "Note"}));
+  EXPECT_EQ(fields.ClassNames,
+            (StringList{"TFloatField", "TStringField", "TStringField", "TMemoField"}));
+  EXPECT_EQ(fields.Labels, (StringList{"A", "B", "", "E"}));
+  EXPECT_EQ(fields.Exprs,
+            (StringList{"CreateMainField('O''Brien') as TFloatField",
+                        "CreateMainCalcField('It''s', TStringField, 30) as TStringField",
+                        "CreateMainCalcField('Name', TStringField, 30) as TStringField",
+                        "CreateMainCalcField('Note', TMemoField, 0) as TMemoField"}));
+  EXPECT_TRUE(f.temp.Files().empty());
+}
+
 TEST(FormImportTest, CancelOnTheThirdFieldImportsNothing) {
   Fixture f(DatasetForm());
   ScriptedUi ui;
