@@ -14,7 +14,7 @@ void AddEvent(ComponentDef& def, const char* name, bool override = false) {
   AddExistingEvent(def, LookupStandardEvent(name), true, override);
 }
 
-struct MethodSpec {
+struct MethodRow {
   const char* header;
   std::uint8_t kind;
   std::uint8_t scope;
@@ -23,19 +23,19 @@ struct MethodSpec {
   const char* winMessage;
 };
 
-void AddMethod(ComponentDef& def, const MethodSpec& spec) {
+void AddMethod(ComponentDef& def, const MethodRow& row) {
   ItemDef item;
-  InitMethodItem(item, spec.header);
-  item.Method.MethodKind = spec.kind;
-  item.Method.S = spec.scope;
-  item.Method.Ov = spec.override;
+  InitMethodItem(item, row.header);
+  item.Method.MethodKind = row.kind;
+  item.Method.S = row.scope;
+  item.Method.Ov = row.override;
   item.Method.Mode = mmStatic;
-  item.Method.WinMessage = spec.winMessage;
-  item.DefaultCode = spec.templateNumber;
+  item.Method.WinMessage = row.winMessage;
+  item.DefaultCode = row.templateNumber;
   AddItem(def, item);
 }
 
-struct PropertySpec {
+struct PropertyRow {
   const char* name;
   const char* type;
   const char* defaultValue;
@@ -44,32 +44,32 @@ struct PropertySpec {
   bool readOnly;
 };
 
-void AddProperty(ComponentDef& def, const PropertySpec& spec) {
+void AddProperty(ComponentDef& def, const PropertyRow& row) {
   ItemDef item;
-  InitPropertyItem(item, spec.name);
-  item.Prop.PropType = spec.type;
-  item.Prop.PropDefault = spec.defaultValue;
-  item.Prop.IN = spec.inherited;
-  item.Prop.RO = spec.readOnly;
-  item.Descr = spec.descr;
+  InitPropertyItem(item, row.name);
+  item.Prop.PropType = row.type;
+  item.Prop.PropDefault = row.defaultValue;
+  item.Prop.IN = row.inherited;
+  item.Prop.RO = row.readOnly;
+  item.Descr = row.descr;
   AddItem(def, item);
 }
 
-constexpr MethodSpec kWMSize = {"WMSize(var Message: TWMSize)", mkProcedure, scPrivate, false, 12,
+constexpr MethodRow kWMSize = {"WMSize(var Message: TWMSize)", mkProcedure, scPrivate, false, 12,
                                 "WM_SIZE"};
-constexpr MethodSpec kPaint = {"Paint", mkProcedure, scProtected, true, 5, ""};
-constexpr MethodSpec kExecute = {"Execute : Boolean", mkFunction, scPublic, false, 15, ""};
-constexpr MethodSpec kWrapperExecute = {"Execute : Boolean", mkFunction, scPublic, false, 16, ""};
+constexpr MethodRow kPaint = {"Paint", mkProcedure, scProtected, true, 5, ""};
+constexpr MethodRow kExecute = {"Execute : Boolean", mkFunction, scPublic, false, 15, ""};
+constexpr MethodRow kWrapperExecute = {"Execute : Boolean", mkFunction, scPublic, false, 16, ""};
 
-constexpr PropertySpec kFormWrapperProperties[] = {
+constexpr PropertyRow kFormWrapperProperties[] = {
     {"Caption", "String", "'A simple caption'", "Form's caption", false, false},
     {"HelpContext", "THelpContext", "0", "Form's help context", false, false},
     {"ModalResult", "TModalResult", "mrNone", "Form's return value", false, true},
 };
-constexpr PropertySpec kButtonModalResult = {"ModalResult", "TModalResult", "mrOK", "", true,
+constexpr PropertyRow kButtonModalResult = {"ModalResult", "TModalResult", "mrOK", "", true,
                                              false};
-constexpr PropertySpec kButtonCaption = {"Caption", "String", "'Btn caption'", "", true, false};
-constexpr PropertySpec kBitBtnKind = {"Kind", "TBitBtnKind", "bkOK", "", true, false};
+constexpr PropertyRow kButtonCaption = {"Caption", "String", "'Btn caption'", "", true, false};
+constexpr PropertyRow kBitBtnKind = {"Kind", "TBitBtnKind", "bkOK", "", true, false};
 
 constexpr const char* kBusinessComponent = "TRzBusinessComponent";
 
@@ -149,7 +149,7 @@ void NewComponentDef(ComponentDef& def, const std::string& parentClassName,
   if (IsGridClass(ancestorName)) AddEvent(def, "OnDrawCell");
   if (IsDBGridClass(ancestorName)) AddEvent(def, "OnDrawDataCell");
   if (form.FormMode == 1)
-    for (const PropertySpec& spec : kFormWrapperProperties) AddProperty(def, spec);
+    for (const PropertyRow& row : kFormWrapperProperties) AddProperty(def, row);
   if (SameText(ancestorName, "TBitBtn") || SameText(ancestorName, "TButton"))
     AddProperty(def, kButtonModalResult);
   if (SameText(ancestorName, "TButton")) AddProperty(def, kButtonCaption);
