@@ -5,6 +5,7 @@
 
 #include "definition/class_catalogue.h"
 #include "definition/item_rules.h"
+#include "generation/line_template.h"
 #include "platform/text.h"
 
 namespace tarnholt {
@@ -12,6 +13,45 @@ namespace tarnholt {
 namespace {
 
 constexpr std::size_t kPropertyLineWidth = 70;
+
+constexpr TemplateLine kEventType[] = {
+    {2, "%TYPE% = procedure %ARGLIST% of object;"},
+    {0, ""},
+};
+constexpr TemplateLine kClassHeading[] = {
+    {2, "%CLASS% = class(%PARENT%)"},
+};
+constexpr TemplateLine kPrivateFields[] = {
+    {4, "private"},
+    {6, "{ Private fields of %CLASS% }"},
+};
+constexpr TemplateLine kPrivateMethods[] = {
+    {6, "{ Private methods of %CLASS% }"},
+};
+constexpr TemplateLine kProtectedFields[] = {
+    {4, "protected"},
+    {6, "{ Protected fields of %CLASS% }"},
+};
+constexpr TemplateLine kProtectedMethods[] = {
+    {6, "{ Protected methods of %CLASS% }"},
+};
+constexpr TemplateLine kPublicFields[] = {
+    {4, "public"},
+    {6, "{ Public fields and properties of %CLASS% }"},
+};
+constexpr TemplateLine kPublicMethods[] = {
+    {6, "{ Public methods of %CLASS% }"},
+};
+constexpr TemplateLine kPublishedFields[] = {
+    {4, "published"},
+    {6, "{ Published properties of %CLASS% }"},
+};
+constexpr TemplateLine kPublishedMethods[] = {
+    {6, "{ Published methods of %CLASS% }"},
+};
+constexpr TemplateLine kClassEnd[] = {
+    {2, "end;"},
+};
 
 bool IsIdentifierStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
 bool IsIdentifierChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
@@ -283,49 +323,27 @@ StringList WriteTypeSection(LineWriter& out, ComponentDef& def, bool fullComment
     NewEventDef& event = item.NewEvent;
     event.Arglist = NormalizeArgList(event.Arglist);
     if (!IsNotifyArgList(event.Arglist)) {
-      out.WriteLine("  " + EventTypeName(event.Name) + " = procedure " + event.Arglist + " of object;");
-      out.WriteLine();
+      WriteTemplate(out, kEventType, {{"%TYPE%", EventTypeName(event.Name)}, {"%ARGLIST%", event.Arglist}});
     }
   }
-  const std::string className = def.MainInfo.NewClassName;
-  out.WriteLine("  " + className + " = class(" + def.MainInfo.ParentClassName + ")");
-
-  out.WriteLine("    private");
-  out.WriteLine("      { Private fields of " + className + " }");
-  WriteSectionLines(out, sections.Data[scPrivate]);
-  out.WriteLine();
-  out.WriteLine("      { Private methods of " + className + " }");
-  WriteSectionLines(out, sections.Methods[scPrivate]);
-  out.WriteLine();
-
-  out.WriteLine("    protected");
-  out.WriteLine("      { Protected fields of " + className + " }");
-  WriteSectionLines(out, sections.Data[scProtected]);
-  out.WriteLine();
-  out.WriteLine("      { Protected methods of " + className + " }");
-  WriteSectionLines(out, sections.Methods[scProtected]);
-  out.WriteLine();
-
-  out.WriteLine("    public");
-  out.WriteLine("      { Public fields and properties of " + className + " }");
-  WriteSectionLines(out, sections.Data[scPublic]);
-  out.WriteLine();
-  out.WriteLine("      { Public methods of " + className + " }");
-  WriteSectionLines(out, sections.Methods[scPublic]);
-  out.WriteLine();
-
-  out.WriteLine("    published");
-  out.WriteLine("      { Published properties of " + className + " }");
-  WriteSectionLines(out, sections.Data[scPublished]);
-  out.WriteLine();
+  const Placeholders names = {{"%CLASS%", def.MainInfo.NewClassName}, {"%PARENT%", def.MainInfo.ParentClassName}};
+  WriteTemplate(out, kClassHeading, names);
+  auto section = [&](const auto& heading, const StringList& lines) {
+    WriteTemplate(out, heading, names);
+    WriteSectionLines(out, lines);
+    out.WriteLine();
+  };
+  section(kPrivateFields, sections.Data[scPrivate]);
+  section(kPrivateMethods, sections.Methods[scPrivate]);
+  section(kProtectedFields, sections.Data[scProtected]);
+  section(kProtectedMethods, sections.Methods[scProtected]);
+  section(kPublicFields, sections.Data[scPublic]);
+  section(kPublicMethods, sections.Methods[scPublic]);
+  section(kPublishedFields, sections.Data[scPublished]);
   // A published method has a body in the implementation, so it needs its
   // declaration here as well.
-  if (!sections.Methods[scPublished].empty()) {
-    out.WriteLine("      { Published methods of " + className + " }");
-    WriteSectionLines(out, sections.Methods[scPublished]);
-    out.WriteLine();
-  }
-  out.WriteLine("  end;");
+  if (!sections.Methods[scPublished].empty()) section(kPublishedMethods, sections.Methods[scPublished]);
+  WriteTemplate(out, kClassEnd);
   return std::move(sections.Notification);
 }
 

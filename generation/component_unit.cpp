@@ -20,6 +20,25 @@ constexpr std::size_t kBannerTextWidth = 66;
 constexpr std::size_t kUsesLineWidth = 60;
 constexpr std::string_view kUsesContinuation = "     ";
 
+constexpr TemplateLine kUnitHeading[] = {
+    {0, ""},
+    {0, "unit %UNIT%;"},
+    {0, ""},
+    {0, "interface"},
+    {0, ""},
+};
+constexpr TemplateLine kRegisterDeclaration[] = {
+    {0, "procedure Register;"},
+    {0, ""},
+};
+constexpr TemplateLine kImplementationHeading[] = {
+    {0, "implementation"},
+    {0, ""},
+};
+constexpr TemplateLine kUnitEnd[] = {
+    {0, "end."},
+};
+
 constexpr TemplateLine kRegisterHead[] = {
     {0, "procedure Register;"},
     {0, "begin"},
@@ -138,21 +157,15 @@ void WriteComponentUnit(LineWriter& out, ComponentDef& def, bool interfaceOnly, 
     }
   }
   WriteUnitBanner(out, def, now);
-  out.WriteLine();
-  out.WriteLine("unit " + def.MainInfo.UnitName + ";");
-  out.WriteLine();
-  out.WriteLine("interface");
-  out.WriteLine();
+  WriteTemplate(out, kUnitHeading, {{"%UNIT%", def.MainInfo.UnitName}});
   WriteUsesClause(out, def.MainInfo.Units);
   out.WriteLine();
   const StringList notification = WriteTypeSection(out, def, fullComments);
   out.WriteLine();
-  out.WriteLine("procedure Register;");
-  out.WriteLine();
+  WriteTemplate(out, kRegisterDeclaration);
   if (interfaceOnly) return;
 
-  out.WriteLine("implementation");
-  out.WriteLine();
+  WriteTemplate(out, kImplementationHeading);
   if (def.ImpGlobal.Code) {
     WriteLinesIndented(out, 0, def.ImpGlobal.Code);
     out.WriteLine();
@@ -161,7 +174,7 @@ void WriteComponentUnit(LineWriter& out, ComponentDef& def, bool interfaceOnly, 
   out.WriteLine();
   WriteImplementation(out, def, notification, fullComments);
   out.WriteLine();
-  out.WriteLine("end.");
+  WriteTemplate(out, kUnitEnd);
 }
 
 void WriteComponentInterface(LineWriter& out, ComponentDef& def, bool fullComments, const LocalDateTime& now) {
