@@ -5,11 +5,13 @@
 #include <string>
 
 #include "definition/item_rules.h"
+#include "definition/new_definition.h"
 #include "definition/standard_items.h"
 #include "definition/uses_list.h"
 #include "generation/default_bodies.h"
 #include "platform/text.h"
 #include "tests/support/golden.h"
+#include "tests/support/scripted_ui.h"
 
 namespace tarnholt {
 namespace {
@@ -301,6 +303,15 @@ TEST(ComponentUnit, DataAwareControl) {
 TEST(ComponentUnit, ThreadComponentWithShortComments) {
   ComponentDef def = AlarmThreadDef();
   testing::ExpectMatchesGolden(UnitText(def, false), "generation/unit/alarmthd.pas");
+}
+
+// A unit generated at once from a new definition must compile as it stands.
+TEST(ComponentUnit, NewButtonDefinition) {
+  ComponentDef def;
+  testing::ScriptedUi ui;
+  NewComponentDef(def, "TButton", "TButton", "StdCtrls", ccWindowedControl, FormDef{},
+                  {"Copyright (c) 1998 by Harbour Clocks", "/tmp/"}, ui);
+  testing::ExpectMatchesGolden(UnitText(def, true, kDecemberAfternoon), "generation/unit/mybutton.pas");
 }
 
 TEST(ComponentUnit, InterfaceOnly) {
