@@ -57,10 +57,12 @@ constexpr TemplateLine kNothingToFree[] = {
 constexpr int kWithBodyIndent = 10;
 
 // A sub-component control can only be parented by a component that holds
-// controls, not by a non-visual component or a graphic control.
+// controls: not by a non-visual component, a graphic control, a common dialog
+// or a producer, none of which is a windowed control.
 bool CanParentControls(std::string_view ancestor) {
   const ClassCategory category = ClassCategoryOf(ancestor);
-  return category != ccNonVisual && category != ccGraphicControl;
+  return category != ccNonVisual && category != ccGraphicControl && category != ccDialog &&
+         category != ccProducer;
 }
 
 void WriteVariableSetUp(LineWriter& out, const ItemDef& item, const ComponentDef& def) {

@@ -71,6 +71,8 @@ TEST(ImplementationPart, SubComponentsAreParentedOnlyByComponentsThatHoldControl
       {"TPanel", "TTimer", {"     Button1 := TTimer.Create(Self);"}},
       {"TComponent", "TButton", {"     Button1 := TButton.Create(Self);"}},
       {"TGraphicControl", "TLabel", {"     Button1 := TLabel.Create(Self);"}},
+      {"TOpenDialog", "TButton", {"     Button1 := TButton.Create(Self);"}},
+      {"TPageProducer", "TButton", {"     Button1 := TButton.Create(Self);"}},
       {"TWeftThread", "TButton", {"     Button1 := TButton.Create(nil);  { within thread component }"}},
   };
   for (const SubComponentCase& c : cases) {
