@@ -1,18 +1,17 @@
 #pragma once
-// The one QApplication that the widget tests of this program share; made on
-// first use, since gtest_main does not make one.
+// The one application object that the widget tests of this program share;
+// made on first use, since gtest_main does not make one. It is the
+// program's own, so errors that handlers let out are shown as in Tarnholt.
 
-#include <QApplication>
+#include "platform/qt/application.h"
 
 namespace tarnholt::testing {
 
-inline QApplication& WidgetTestApp() {
+inline TarnholtApplication& WidgetTestApp() {
   static int argc = 1;
   static char name[] = "designer_tests";
   static char* argv[] = {name, nullptr};
-  static QApplication* app = QApplication::instance() != nullptr
-                                 ? qobject_cast<QApplication*>(QApplication::instance())
-                                 : new QApplication(argc, argv);
+  static TarnholtApplication* app = new TarnholtApplication(argc, argv);
   return *app;
 }
 

@@ -1,0 +1,225 @@
+#pragma once
+// The designer's main window: the one open definition, CurrentDef, on a
+// notebook of five pages (Main, Properties, Methods, Events, Variables).
+// This part fills the pages from the definition, ties each list line to its
+// item by the line's text, shows the selected item in the page's controls
+// and keeps the window's two states: a definition shown, or none.
+
+#include <QMainWindow>
+#include <array>
+#include <bitset>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "definition/component_def.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTabWidget;
+class QToolButton;
+
+namespace tarnholt {
+
+class RadioGroup;
+class SortedListBox;
+class TFormResizer;
+class Ui;
+
+// Page numbers of the notebook.
+enum PageNumber : int {
+  kMainPage = 0,
+  kPropertiesPage = 1,
+  kMethodsPage = 2,
+  kEventsPage = 3,
+  kVariablesPage = 4,
+};
+constexpr int kPageCount = 5;
+
+// Per page, the selected list line and the index (1..Count) of the item
+// shown; -1 when none. The Main page keeps -1.
+extern std::array<int, kPageCount> PageListIndex;
+extern std::array<int, kPageCount> PageItemIndex;
+// Set while the window puts definition data into its own controls; the
+// fields' change and click handlers do nothing while it is set.
+extern bool Filling;
+
+// The list line of an item: "Name : Type" for properties and variables, the
+// header for a method, the name for an event; empty for a Main item.
+std::string ListEntryText(const ItemDef& item);
+// The first item (1..Count) of a kind searched on Page whose list line is
+// Text exactly; -1 when none.
+int FindItemByListEntry(const ComponentDef& def, std::string_view text, int page);
+// "hidden" for an unpublished inherited property, else its scope keyword.
+std::string PropertyVisibilityText(const PropertyDef& prop);
+
+// What the window's creation needs from the program around it.
+struct MainWindowStart {
+  // The command-line arguments after the program's name.
+  std::vector<std::string> arguments;
+  std::function<bool()> isAnotherInstanceRunning;
+  // The IDE's palette page names; empty keeps the built-in list.
+  std::function<std::vector<std::string>()> palettePageNames;
+  // The messages of a definition read go here.
+  Ui* ui = nullptr;
+  std::string defaultTargetDir;
+};
+
+class TComponentSetupDlg : public QMainWindow {
+ public:
+  explicit TComponentSetupDlg(QWidget* parent = nullptr);
+  ~TComponentSetupDlg() override;
+
+  // The creation handler: records the layout, takes the no-definition state,
+  // places the window, takes the palette names and reads the definition
+  // named as the first argument.
+  void FormCreate(const MainWindowStart& start);
+
+  // Window state.
+  bool Modified = false;
+  std::bitset<kPageCount> FilledPages;
+  bool DefinitionOpen = false;
+  bool ExitConfirmed = false;
+  // 0 without a definition, 100 + the page number with one.
+  int HelpContext = 0;
+
+  void SetModified() { Modified = true; }
+  int CurrentPage() const;
+  int CurrentListIndex() const;
+  int CurrentItemIndex() const;
+
+  void FillItemList(SortedListBox* listBox, std::initializer_list<ItemKind> kinds);
+  void FillPage(int page);
+  void RefillAllPages();
+  void EnablePageControls(int page, bool enabled);
+  void ClearPageControls(int page);
+  // Shows the item of the list's selected line; Kind tells a new event from
+  // an inherited one. Throws when no item of the page gives the line.
+  void ShowSelectedItem(SortedListBox* listBox, ItemKind kind);
+  void SelectItemInList(int page, const ItemDef& item);
+  void RefreshCurrentListEntry(SortedListBox* listBox);
+  void EnableItemButtons(int page);
+  void UpdatePropertyLabels();
+
+  void ShowDefinition();
+  void ShowNoDefinition();
+  void ShowDefinitionControls(bool show);
+  void EnableDefinitionCommands(bool enable);
+  // Replaces the Default palette box's list, sorted.
+  void SetPaletteNames(std::vector<std::string> names);
+  // The list page's list box; none for the Main page.
+  SortedListBox* PageListBox(int page) const;
+
+  // Handlers.
+  void PropListBoxClick();
+  void MethodsListBoxClick();
+  void EventsListBoxClick();
+  void VarListBoxClick();
+  void ShowInheritedEventsBtnClick();
+  void ShowNewEventsBtnClick();
+  void TabbedNotebook1PageChange(int newPage);
+
+  // Controls, each named as its object.
+  QTabWidget* TabbedNotebook1 = nullptr;
+  QPushButton* AddBtn = nullptr;
+  QPushButton* DeleteBtn = nullptr;
+  QPushButton* CodeBtn = nullptr;
+  QPushButton* HelpTextBtn = nullptr;
+
+  // Main page.
+  QLineEdit* NewClassName = nullptr;
+  QLineEdit* UnitName = nullptr;
+  QCheckBox* UnitNameLimited = nullptr;
+  QLineEdit* Description = nullptr;
+  QListWidget* UnitList = nullptr;
+  QComboBox* DefaultPalette = nullptr;
+  QComboBox* CopyrightLine = nullptr;
+  QLabel* ParentClass = nullptr;
+  QLabel* TargetDirLabel = nullptr;
+  QPushButton* ChangeParentClass = nullptr;
+  QPushButton* TargetDirBtn = nullptr;
+  QPushButton* ComponentEditorBtn = nullptr;
+  QLabel* NewClassNameLabel = nullptr;
+  QLabel* UnitNameLabel = nullptr;
+  QLabel* UnitListLabel = nullptr;
+  QLabel* CopyrightLineLabel = nullptr;
+  QLabel* DefaultPaletteLabel = nullptr;
+
+  // Properties page.
+  SortedListBox* PropListBox = nullptr;
+  QLineEdit* PropName = nullptr;
+  QLineEdit* PropDescription = nullptr;
+  QComboBox* PropType = nullptr;
+  QComboBox* PropDefault = nullptr;
+  QComboBox* PropSpecialCombo = nullptr;
+  QCheckBox* InheritedProp = nullptr;
+  QCheckBox* ReadOnly = nullptr;
+  QCheckBox* UseReadMethod = nullptr;
+  QCheckBox* UseWriteMethod = nullptr;
+  QCheckBox* UnpublishProp = nullptr;
+  QLabel* VarOrLinkLabel = nullptr;
+  QLabel* PropVarName = nullptr;
+  QLabel* PropVisibilityLabel = nullptr;
+  QPushButton* PropEditorBtn = nullptr;
+
+  // Methods page.
+  SortedListBox* MethodsListBox = nullptr;
+  QComboBox* MethodKind = nullptr;
+  QLineEdit* MethodHeader = nullptr;
+  QLineEdit* MethodDescription = nullptr;
+  QComboBox* DoOverride = nullptr;
+  RadioGroup* MethodScope = nullptr;
+  QComboBox* WinMessage = nullptr;
+
+  // Events page.
+  SortedListBox* EventsListBox = nullptr;
+  QToolButton* ShowInheritedEventsBtn = nullptr;
+  QToolButton* ShowNewEventsBtn = nullptr;
+  QLineEdit* EventName = nullptr;
+  QLineEdit* EventDescription = nullptr;
+  QGroupBox* EventsGroupBox = nullptr;
+  QLabel* HandlerArgumentLabel = nullptr;
+  QLineEdit* HandlerDecl = nullptr;
+  QCheckBox* PublishCheckBox = nullptr;
+  QCheckBox* OverrideHandlerCheckBox = nullptr;
+
+  // Variables page.
+  SortedListBox* VarListBox = nullptr;
+  QLineEdit* VariableName = nullptr;
+  QLineEdit* VariableDescription = nullptr;
+  QComboBox* VariableDataType = nullptr;
+  QComboBox* VariableDefault = nullptr;
+  RadioGroup* VariableScope = nullptr;
+  QCheckBox* VariableIsObject = nullptr;
+  QCheckBox* VariableIsSubComponent = nullptr;
+  QLabel* VarCreateFreeLabel = nullptr;
+
+  TFormResizer* FormResizer1 = nullptr;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;  // FormResize
+
+ private:
+  void BuildMainPage(QWidget* page);
+  void BuildPropertiesPage(QWidget* page);
+  void BuildMethodsPage(QWidget* page);
+  void BuildEventsPage(QWidget* page);
+  void BuildVariablesPage(QWidget* page);
+  void SetActivePage(int page);
+  void SetCaption();
+  void SetDescriptionLimits();
+  void ShowProperty(const ItemDef& item);
+  void ShowMethod(const ItemDef& item);
+  void ShowEvent(const ItemDef& item, ItemKind kind);
+  void ShowVariable(const ItemDef& item);
+
+  QWidget* clientArea_ = nullptr;
+};
+
+}  // namespace tarnholt

@@ -1,0 +1,3 @@
+#include "designer/startup.h"
+
+int main(int argc, char** argv) { return tarnholt::RunTarnholt(argc, argv); }

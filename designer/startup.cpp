@@ -1,0 +1,92 @@
+#include "designer/startup.h"
+
+#include <memory>
+
+#include "definition/component_def.h"
+#include "designer/component_setup_dlg.h"
+#include "designer/settings.h"
+#include "platform/instance_lock.h"
+#include "platform/qt/application.h"
+#include "platform/qt/qt_ui.h"
+#include "platform/registry_store.h"
+#include "platform/text.h"
+
+namespace tarnholt {
+
+namespace {
+
+constexpr char kDelphi3Key[] = "Software\\Borland\\Delphi\\3.0";
+constexpr char kDelphi3Palette[] = "Software\\Borland\\Delphi\\3.0\\Palette";
+constexpr char kDelphi2Key[] = "Software\\Borland\\Delphi\\2.0";
+constexpr char kDelphi2Palette[] = "Software\\Borland\\Delphi\\2.0\\cmplib32.dcl.Palette";
+
+// The values of Key as name=value lines; values without data give no line.
+std::vector<std::string> ValueLines(const RegistryStore& store, const char* key) {
+  std::vector<std::string> lines;
+  for (const RegistryValue& value : store.Values(RegistryRoot::CurrentUser, key))
+    if (value.type == RegistryValueType::String && !value.data.empty())
+      lines.push_back(value.name + "=" + value.data);
+  return lines;
+}
+
+}  // namespace
+
+std::vector<std::string> PalettePageNamesFromLines(const std::vector<std::string>& lines) {
+  std::vector<std::string> names;
+  for (const std::string& line : lines) {
+    const std::string name = line.substr(0, line.find('='));
+    if (!name.empty() && Pos(".HIDDEN", UpperCase(name)) == 0) names.push_back(name);
+  }
+  return names;
+}
+
+std::vector<std::string> PalettePageNames(const RegistryStore& store) {
+  if (store.KeyExists(RegistryRoot::CurrentUser, kDelphi3Key))
+    return PalettePageNamesFromLines(ValueLines(store, kDelphi3Palette));
+  if (store.KeyExists(RegistryRoot::CurrentUser, kDelphi2Key))
+    return PalettePageNamesFromLines(ValueLines(store, kDelphi2Palette));
+  return {};
+}
+
+bool IsAnotherInstanceRunning(const std::string& lockPath) {
+  auto lock = std::make_unique<InstanceLock>(lockPath);
+  switch (lock->TryAcquire()) {
+    case InstanceLock::Outcome::Acquired:
+      // Held until the program ends; the kernel releases it then.
+      lock.release();
+      return false;
+    case InstanceLock::Outcome::HeldElsewhere:
+      return true;
+    case InstanceLock::Outcome::Failed:
+      return false;
+  }
+  return false;
+}
+
+bool IsAnotherInstanceRunning() { return IsAnotherInstanceRunning(InstanceLock::DefaultPath()); }
+
+int RunTarnholt(int argc, char** argv) {
+  TarnholtApplication app(argc, argv);
+  // Module set-up, in unit order: help files, the definition, the settings.
+  InitHelpFiles();
+  AllocateCurrentDef();
+  LoadSettings();
+  QCoreApplication::setApplicationName("Tarnholt");
+
+  QtUi ui;
+  MainWindowStart start;
+  for (int i = 1; i < argc; ++i) start.arguments.emplace_back(argv[i]);
+  start.isAnotherInstanceRunning = [] { return IsAnotherInstanceRunning(); };
+  start.palettePageNames = [] { return PalettePageNames(RegistryStore()); };
+  start.ui = &ui;
+  start.defaultTargetDir = CurrentSettings.DefaultTargetDir;
+
+  // The main window first; its creation handler runs before any other form.
+  TComponentSetupDlg componentSetupDlg;
+  ui.SetOwner(&componentSetupDlg);
+  componentSetupDlg.FormCreate(start);
+  componentSetupDlg.show();
+  return app.exec();
+}
+
+}  // namespace tarnholt

@@ -1,0 +1,82 @@
+#include "designer/startup.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/registry_store.h"
+#include "tests/support/golden.h"
+
+namespace tarnholt {
+namespace {
+
+constexpr auto kUser = RegistryRoot::CurrentUser;
+
+TEST(PalettePageNames, TakesTheNamesOfTheNewestIdeAndSkipsHiddenPages) {
+  struct Value {
+    const char* key;
+    const char* name;
+    const char* data;
+  };
+  struct Case {
+    const char* title;
+    std::vector<Value> values;
+    std::vector<std::string> names;
+  };
+  const char* d3 = "Software\\Borland\\Delphi\\3.0\\Palette";
+  const char* d2 = "Software\\Borland\\Delphi\\2.0\\cmplib32.dcl.Palette";
+  const Case cases[] = {
+      {"no IDE", {}, {}},
+      {"hidden pages in any case",
+       {{d3, "Standard", "TMainMenu"}, {d3, "Samples.Hidden", "TGauge"}, {d3, "ActiveX.hidden", "TChart"}},
+       {"Standard"}},
+      {"Delphi 3 in file order",
+       {{d3, "Win32", "TTabControl"}, {d3, "Additional", "TBitBtn"}, {d3, "QReport", "TQuickRep"}},
+       {"Win32", "Additional", "QReport"}},
+      {"Delphi 2", {{d2, "Standard", "TMainMenu"}, {d2, "Dialogs", "TOpenDialog"}}, {"Standard", "Dialogs"}},
+      {"Delphi 3 wins over Delphi 2", {{d2, "Standard", "TMainMenu"}, {d3, "Internet", "TFTP"}}, {"Internet"}},
+      {"Delphi 3 without palette values hides Delphi 2",
+       {{d2, "Standard", "TMainMenu"}, {"Software\\Borland\\Delphi\\3.0\\Globals", "x", "1"}},
+       {}},
+      {"values without data and the default value give nothing",
+       {{d3, "Empty", ""}, {d3, "", "TButton"}, {d3, "Data Controls", "TDBGrid"}},
+       {"Data Controls"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    RegistryStore store(testing::MakeTempFolder());
+    for (const Value& v : c.values) store.WriteString(kUser, v.key, v.name, v.data);
+    EXPECT_EQ(PalettePageNames(store), c.names);
+  }
+  EXPECT_EQ(PalettePageNamesFromLines({"=TButton", "A=B=C", "Plain"}),
+            (std::vector<std::string>{"A", "Plain"}));
+}
+
+TEST(SecondCopy, DetectedWhileTheFirstRunsAndFreeAgainWhenItEnds) {
+  const std::string lock = testing::MakeTempFolder() + "tarnholt.lock";
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t first = fork();
+  ASSERT_GE(first, 0);
+  if (first == 0) {
+    const char answer = IsAnotherInstanceRunning(lock) ? 'y' : 'n';
+    (void)!write(ready[1], &answer, 1);
+    pause();
+    _exit(0);
+  }
+  char answer = 0;
+  ASSERT_EQ(read(ready[0], &answer, 1), 1);
+  EXPECT_EQ(answer, 'n');  // the first copy sees no other
+  EXPECT_TRUE(IsAnotherInstanceRunning(lock));
+  EXPECT_TRUE(IsAnotherInstanceRunning(lock));
+  kill(first, SIGKILL);
+  waitpid(first, nullptr, 0);
+  close(ready[0]);
+  close(ready[1]);
+  EXPECT_FALSE(IsAnotherInstanceRunning(lock));  // this process holds it now
+  EXPECT_FALSE(IsAnotherInstanceRunning(testing::MakeTempFolder() + "no/folder/tarnholt.lock"));
+}
+
+}  // namespace
+}  // namespace tarnholt
