@@ -86,6 +86,8 @@ ComponentDef AlarmClockDef() {
   def.Global.Code = StringList{"const", "  DefaultTitle = 'Wake up';", "", "type", "  TTuneName = String[40];"};
   DefaultMethodBody(def.ImpGlobal, def, true);
   AddUsesUnit(def.MainInfo.Units, "StdCtrls");
+  // TTimer's unit, which the designer adds when the Ticker variable gets its type.
+  AddUsesUnit(def.MainInfo.Units, "ExtCtrls");
   AddUsesUnit(def.MainInfo.Units, "DBTables");
   AddUsesUnit(def.MainInfo.Units, "DB");
   AddUsesUnit(def.MainInfo.Units, "AlarmEdt");

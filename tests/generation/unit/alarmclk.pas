@@ -18,7 +18,8 @@ unit Alarmclk;
 interface
 
 uses WinTypes, WinProcs, Messages, SysUtils, Classes, Controls, 
-     Forms, Graphics, StdCtrls, DBTables, DB, AlarmEdt, Dsgnintf;
+     Forms, Graphics, StdCtrls, ExtCtrls, DBTables, DB, AlarmEdt, 
+     Dsgnintf;
 
 const
   DefaultTitle = 'Wake up';
