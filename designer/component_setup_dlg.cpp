@@ -130,8 +130,22 @@ QLabel* PlaceLabel(QWidget* parent, const char* name, int left, int top, const Q
   return label;
 }
 
-void SetLabelText(QLabel* label, const QString& text) {
+// Sets a label's text and makes it as wide as its text, up to RightLimit
+// (the parent's right margin by default); a longer text is shortened in the
+// middle and shown whole in the tooltip.
+void SetLabelText(QLabel* label, const QString& text, int rightLimit = -1) {
+  if (rightLimit < 0 && label->parentWidget() != nullptr)
+    rightLimit = label->parentWidget()->width() - 8;
+  const int room = rightLimit - label->x();
+  const int needed = label->fontMetrics().horizontalAdvance(text) + 2;
+  if (rightLimit >= 0 && needed > room) {
+    label->setText(label->fontMetrics().elidedText(text, Qt::ElideMiddle, room - 2));
+    label->setToolTip(text);
+    label->resize(room, label->height());
+    return;
+  }
   label->setText(text);
+  label->setToolTip(QString());
   label->resize(label->sizeHint().width(), label->height());
 }
 
@@ -272,36 +286,36 @@ void TComponentSetupDlg::BuildMainPage(QWidget* page) {
   CopyrightLine->setCurrentIndex(-1);
   PlaceLabel(page, "TargetDirCaption", 10, 312, "Target directory:");
   TargetDirLabel = PlaceLabel(page, "TargetDirLabel", 132, 312, QString());
-  TargetDirBtn = Place<QPushButton>(page, "TargetDirBtn", {392, 306, 112, 26}, "Ne&w target...");
+  TargetDirBtn = Place<QPushButton>(page, "TargetDirBtn", {392, 336, 112, 26}, "Ne&w target...");
   ComponentEditorBtn =
       Place<QPushButton>(page, "ComponentEditorBtn", {392, 132, 112, 26}, "Component editor...");
   ComponentEditorBtn->setVisible(false);
 }
 
 void TComponentSetupDlg::BuildPropertiesPage(QWidget* page) {
-  PropListBox = Place<SortedListBox>(page, "PropListBox", {8, 8, 180, 372});
-  PlaceLabel(page, "PropNameLabel", 198, 12, "Name:");
-  PropName = Place<QLineEdit>(page, "PropName", {284, 8, 224, 22});
-  PlaceLabel(page, "PropTypeLabel", 198, 40, "Data type:");
-  PropType = MakeEditableCombo(page, "PropType", {284, 36, 224, 22});
-  PlaceLabel(page, "PropDefaultLabel", 198, 68, "Default value:");
-  PropDefault = MakeEditableCombo(page, "PropDefault", {284, 64, 224, 22});
-  PlaceLabel(page, "PropSpecialLabel", 198, 96, "Special:");
-  PropSpecialCombo = Place<QComboBox>(page, "PropSpecialCombo", {284, 92, 224, 22});
+  PropListBox = Place<SortedListBox>(page, "PropListBox", {8, 8, 160, 372});
+  PlaceLabel(page, "PropNameLabel", 176, 12, "Name:");
+  PropName = Place<QLineEdit>(page, "PropName", {268, 8, 240, 22});
+  PlaceLabel(page, "PropTypeLabel", 176, 40, "Data type:");
+  PropType = MakeEditableCombo(page, "PropType", {268, 36, 240, 22});
+  PlaceLabel(page, "PropDefaultLabel", 176, 68, "Default value:");
+  PropDefault = MakeEditableCombo(page, "PropDefault", {268, 64, 240, 22});
+  PlaceLabel(page, "PropSpecialLabel", 176, 96, "Special:");
+  PropSpecialCombo = Place<QComboBox>(page, "PropSpecialCombo", {268, 92, 240, 22});
   ShowSpecialKind(PropSpecialCombo, psNone);
-  VarOrLinkLabel = PlaceLabel(page, "VarOrLinkLabel", 198, 126, "Variable:");
-  PropVarName = PlaceLabel(page, "PropVarName", 284, 126, QString());
-  PlaceLabel(page, "PropScopeLabel", 198, 146, "Scope:");
-  PropVisibilityLabel = PlaceLabel(page, "PropVisibilityLabel", 284, 146, QString());
-  InheritedProp = Place<QCheckBox>(page, "InheritedProp", {198, 172, 200, 20}, "Inherited property");
-  ReadOnly = Place<QCheckBox>(page, "ReadOnly", {198, 196, 200, 20}, "Read-only property");
-  UseReadMethod = Place<QCheckBox>(page, "UseReadMethod", {198, 220, 200, 20}, "Use read method");
-  UseWriteMethod = Place<QCheckBox>(page, "UseWriteMethod", {198, 244, 200, 20}, "Use write method");
-  UnpublishProp = Place<QCheckBox>(page, "UnpublishProp", {198, 268, 200, 20}, "Unpublish");
+  VarOrLinkLabel = PlaceLabel(page, "VarOrLinkLabel", 176, 126, "Variable:");
+  PropVarName = PlaceLabel(page, "PropVarName", 268, 126, QString());
+  PlaceLabel(page, "PropScopeLabel", 176, 146, "Scope:");
+  PropVisibilityLabel = PlaceLabel(page, "PropVisibilityLabel", 268, 146, QString());
+  InheritedProp = Place<QCheckBox>(page, "InheritedProp", {176, 172, 200, 20}, "Inherited property");
+  ReadOnly = Place<QCheckBox>(page, "ReadOnly", {176, 196, 200, 20}, "Read-only property");
+  UseReadMethod = Place<QCheckBox>(page, "UseReadMethod", {176, 220, 200, 20}, "Use read method");
+  UseWriteMethod = Place<QCheckBox>(page, "UseWriteMethod", {176, 244, 200, 20}, "Use write method");
+  UnpublishProp = Place<QCheckBox>(page, "UnpublishProp", {176, 268, 200, 20}, "Unpublish");
   PropEditorBtn = Place<QPushButton>(page, "PropEditorBtn", {420, 170, 88, 26}, ">>>...");
   PropEditorBtn->setToolTip("Property editor options");
-  PlaceLabel(page, "PropDescriptionLabel", 198, 302, "Description:");
-  PropDescription = Place<QLineEdit>(page, "PropDescription", {198, 320, 310, 22});
+  PlaceLabel(page, "PropDescriptionLabel", 176, 302, "Description:");
+  PropDescription = Place<QLineEdit>(page, "PropDescription", {176, 320, 332, 22});
 
   QObject::connect(PropListBox, &QListWidget::itemSelectionChanged, this,
                    [this] { PropListBoxClick(); });
@@ -315,17 +329,17 @@ void TComponentSetupDlg::BuildMethodsPage(QWidget* page) {
   MethodHeader = Place<QLineEdit>(page, "MethodHeader", {184, 168, 324, 22});
   PlaceLabel(page, "MethodDescriptionLabel", 8, 204, "Description:");
   MethodDescription = Place<QLineEdit>(page, "MethodDescription", {96, 200, 412, 22});
-  DoOverride = MakeDropDownList(page, "DoOverride", {8, 232, 290, 22},
+  DoOverride = MakeDropDownList(page, "DoOverride", {8, 232, 330, 22},
                                 {"Overrides an inherited method",
                                  "New method, can be overridden (max. speed)",
                                  "New method, can be overridden (min. size)",
                                  "New method, cannot be overridden"});
   MethodScope = Place<RadioGroup>(
-      page, "MethodScope", {8, 264, 290, 100}, " Scope ",
+      page, "MethodScope", {8, 264, 330, 100}, " Scope ",
       QStringList{"Public", "Protected (component and its descendants)", "Private (component only)"});
-  PlaceLabel(page, "WinMessageLabel1", 312, 268, "Windows or VCL message");
-  PlaceLabel(page, "WinMessageLabel2", 312, 284, "to handle (advanced):");
-  WinMessage = MakeEditableCombo(page, "WinMessage", {312, 304, 196, 22});
+  PlaceLabel(page, "WinMessageLabel1", 350, 268, "Windows or VCL message");
+  PlaceLabel(page, "WinMessageLabel2", 350, 284, "to handle (advanced):");
+  WinMessage = MakeEditableCombo(page, "WinMessage", {350, 304, 158, 22});
   for (std::string_view name : WinMessageNames) WinMessage->addItem(Q(name));
   WinMessage->setCurrentIndex(-1);
 
@@ -334,29 +348,29 @@ void TComponentSetupDlg::BuildMethodsPage(QWidget* page) {
 }
 
 void TComponentSetupDlg::BuildEventsPage(QWidget* page) {
-  EventsListBox = Place<SortedListBox>(page, "EventsListBox", {8, 8, 180, 372});
+  EventsListBox = Place<SortedListBox>(page, "EventsListBox", {8, 8, 160, 372});
   ShowInheritedEventsBtn =
-      Place<QToolButton>(page, "ShowInheritedEventsBtn", {198, 8, 152, 26});
+      Place<QToolButton>(page, "ShowInheritedEventsBtn", {176, 8, 162, 26});
   ShowInheritedEventsBtn->setText("Show Inherited Events");
-  ShowNewEventsBtn = Place<QToolButton>(page, "ShowNewEventsBtn", {356, 8, 152, 26});
+  ShowNewEventsBtn = Place<QToolButton>(page, "ShowNewEventsBtn", {346, 8, 162, 26});
   ShowNewEventsBtn->setText("Show New Events");
   for (QToolButton* button : {ShowInheritedEventsBtn, ShowNewEventsBtn}) {
     button->setCheckable(true);
     button->setAutoExclusive(true);
   }
   ShowInheritedEventsBtn->setChecked(true);
-  PlaceLabel(page, "EventNameLabel", 198, 50, "Event name:");
-  EventName = Place<QLineEdit>(page, "EventName", {284, 46, 224, 22});
-  PlaceLabel(page, "EventDescriptionLabel", 198, 80, "Description:");
-  EventDescription = Place<QLineEdit>(page, "EventDescription", {284, 76, 224, 22});
-  EventsGroupBox = Place<QGroupBox>(page, "EventsGroupBox", {198, 112, 310, 134},
+  PlaceLabel(page, "EventNameLabel", 176, 50, "Event name:");
+  EventName = Place<QLineEdit>(page, "EventName", {268, 46, 240, 22});
+  PlaceLabel(page, "EventDescriptionLabel", 176, 80, "Description:");
+  EventDescription = Place<QLineEdit>(page, "EventDescription", {268, 76, 240, 22});
+  EventsGroupBox = Place<QGroupBox>(page, "EventsGroupBox", {176, 112, 332, 134},
                                     " For inherited events ");
   HandlerArgumentLabel = PlaceLabel(EventsGroupBox, "HandlerArgumentLabel", 10, 24, "Handler:");
-  HandlerDecl = Place<QLineEdit>(EventsGroupBox, "HandlerDecl", {10, 42, 290, 22});
-  PublishCheckBox = Place<QCheckBox>(EventsGroupBox, "PublishCheckBox", {10, 74, 290, 20},
+  HandlerDecl = Place<QLineEdit>(EventsGroupBox, "HandlerDecl", {10, 42, 312, 22});
+  PublishCheckBox = Place<QCheckBox>(EventsGroupBox, "PublishCheckBox", {10, 74, 312, 20},
                                      "Publish event, if not already published");
   OverrideHandlerCheckBox = Place<QCheckBox>(EventsGroupBox, "OverrideHandlerCheckBox",
-                                             {10, 100, 290, 20}, "Override handler in parent class");
+                                             {10, 100, 312, 20}, "Override handler in parent class");
 
   QObject::connect(EventsListBox, &QListWidget::itemSelectionChanged, this,
                    [this] { EventsListBoxClick(); });
@@ -367,23 +381,23 @@ void TComponentSetupDlg::BuildEventsPage(QWidget* page) {
 }
 
 void TComponentSetupDlg::BuildVariablesPage(QWidget* page) {
-  VarListBox = Place<SortedListBox>(page, "VarListBox", {8, 8, 180, 372});
-  PlaceLabel(page, "VariableNameLabel", 198, 12, "Name:");
-  VariableName = Place<QLineEdit>(page, "VariableName", {284, 8, 224, 22});
-  PlaceLabel(page, "VariableDataTypeLabel", 198, 40, "Data type:");
-  VariableDataType = MakeEditableCombo(page, "VariableDataType", {284, 36, 224, 22});
-  PlaceLabel(page, "VariableDefaultLabel", 198, 68, "Initial value:");
-  VariableDefault = MakeEditableCombo(page, "VariableDefault", {284, 64, 224, 22});
+  VarListBox = Place<SortedListBox>(page, "VarListBox", {8, 8, 160, 372});
+  PlaceLabel(page, "VariableNameLabel", 176, 12, "Name:");
+  VariableName = Place<QLineEdit>(page, "VariableName", {268, 8, 240, 22});
+  PlaceLabel(page, "VariableDataTypeLabel", 176, 40, "Data type:");
+  VariableDataType = MakeEditableCombo(page, "VariableDataType", {268, 36, 240, 22});
+  PlaceLabel(page, "VariableDefaultLabel", 176, 68, "Initial value:");
+  VariableDefault = MakeEditableCombo(page, "VariableDefault", {268, 64, 240, 22});
   VarCreateFreeLabel =
-      PlaceLabel(page, "VarCreateFreeLabel", 284, 92, "(Create and Free calls generated)");
+      PlaceLabel(page, "VarCreateFreeLabel", 268, 92, "(Create and Free calls generated)");
   VarCreateFreeLabel->setVisible(false);
-  VariableScope = Place<RadioGroup>(page, "VariableScope", {198, 118, 150, 92}, " Scope ",
+  VariableScope = Place<RadioGroup>(page, "VariableScope", {176, 118, 160, 92}, " Scope ",
                                     QStringList{"Public", "Protected", "Private"});
-  VariableIsObject = Place<QCheckBox>(page, "VariableIsObject", {362, 128, 146, 20}, "Is object");
+  VariableIsObject = Place<QCheckBox>(page, "VariableIsObject", {348, 128, 160, 20}, "Is object");
   VariableIsSubComponent =
-      Place<QCheckBox>(page, "VariableIsSubComponent", {362, 154, 146, 20}, "Is subcomponent");
-  PlaceLabel(page, "VariableDescriptionLabel", 198, 224, "Description:");
-  VariableDescription = Place<QLineEdit>(page, "VariableDescription", {198, 242, 310, 22});
+      Place<QCheckBox>(page, "VariableIsSubComponent", {348, 154, 160, 20}, "Is subcomponent");
+  PlaceLabel(page, "VariableDescriptionLabel", 176, 224, "Description:");
+  VariableDescription = Place<QLineEdit>(page, "VariableDescription", {176, 242, 332, 22});
 
   QObject::connect(VarListBox, &QListWidget::itemSelectionChanged, this,
                    [this] { VarListBoxClick(); });
@@ -475,7 +489,7 @@ void TComponentSetupDlg::FillPage(int page) {
       SetEditText(UnitName, info.UnitName);
       UnitNameLimited->setChecked(info.LimitName);
       SetEditText(NewClassName, info.NewClassName);
-      SetLabelText(ParentClass, Q(info.ParentClassName));
+      SetLabelText(ParentClass, Q(info.ParentClassName), ChangeParentClass->x() - 8);
       SetLabelText(TargetDirLabel, QFile::decodeName(QByteArray::fromStdString(info.TargetDir)));
       SetEditText(Description, CurrentDef->Global.Descr);
       SetComboText(DefaultPalette, info.DefaultPalette);

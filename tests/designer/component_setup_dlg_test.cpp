@@ -448,5 +448,63 @@ TEST_F(MainWindowTest, ControlsAreNamedAndRescaledWithTheWindow) {
   EXPECT_EQ(window->TabbedNotebook1->geometry(), notebook);
 }
 
+// What a user would see as broken: a caption cut off, or one control over
+// another. Checked on every page at the designed size, with a long target
+// folder and link shown.
+TEST_F(MainWindowTest, NoControlIsCutOffOrCoversAnother) {
+  CreateWithSample();
+  window->show();
+  CurrentDef->MainInfo.TargetDir = "/home/annabelle/projects/delphi/components/gauges/version2/";
+  window->FillPage(kMainPage);
+  CurrentDef->Item(3).Prop.Link = "ScrollingGaugeFrame.NeedleColourWhenAboveTheWarningLevel";
+  auto fits = [](QWidget* control) {
+    int needed = control->sizeHint().width();
+    if (auto* combo = qobject_cast<QComboBox*>(control)) {
+      needed = 0;
+      for (int i = 0; i < combo->count(); ++i)
+        needed = std::max(needed, combo->fontMetrics().horizontalAdvance(combo->itemText(i)) + 30);
+      if (combo->isEditable()) return;  // typed texts scroll
+    }
+    if (qobject_cast<QLineEdit*>(control) || qobject_cast<QListWidget*>(control) ||
+        qobject_cast<QTabWidget*>(control) || qobject_cast<QGroupBox*>(control))
+      return;
+    EXPECT_LE(needed, control->width()) << Text(control->objectName());
+  };
+  auto checkChildren = [&](QWidget* parent) {
+    std::vector<QWidget*> controls;
+    for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (!child->objectName().isEmpty() && child != window->ComponentEditorBtn) controls.push_back(child);
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+      fits(controls[i]);
+      EXPECT_TRUE(parent->rect().contains(controls[i]->geometry()))
+          << Text(controls[i]->objectName()) << " leaves " << Text(parent->objectName());
+      for (std::size_t j = i + 1; j < controls.size(); ++j)
+        EXPECT_FALSE(controls[i]->geometry().intersects(controls[j]->geometry()))
+            << Text(controls[i]->objectName()) << " and " << Text(controls[j]->objectName());
+    }
+  };
+  const char* shownLines[] = {nullptr, "Linked : String", "Value(Index : Integer) : Integer",
+                              "OnClick", "FTimer : TTimer"};
+  for (int page = 0; page < kPageCount; ++page) {
+    SCOPED_TRACE(page);
+    window->TabbedNotebook1->setCurrentIndex(page);
+    if (shownLines[page]) Click(page, shownLines[page]);
+    QApplication::processEvents();
+    checkChildren(window->TabbedNotebook1->widget(page));
+  }
+  checkChildren(window->EventsGroupBox);
+  checkChildren(window->centralWidget());
+  for (RadioGroup* group : {window->MethodScope, window->VariableScope})
+    for (QWidget* button : group->findChildren<QWidget*>())
+      EXPECT_LE(button->sizeHint().width() + 16, group->width()) << Text(group->objectName());
+  const int specialText = window->PropSpecialCombo->fontMetrics().horizontalAdvance(
+      "Object type (value to be assigned)");
+  EXPECT_LE(specialText + 30, window->PropSpecialCombo->width());
+  // Texts too long for their place are shortened in the middle and shown
+  // whole in the tooltip.
+  EXPECT_EQ(Text(window->TargetDirLabel->toolTip()), CurrentDef->MainInfo.TargetDir.str());
+  EXPECT_EQ(Text(window->PropVarName->toolTip()), CurrentDef->Item(3).Prop.Link.str());
+}
+
 }  // namespace
 }  // namespace tarnholt
