@@ -16,6 +16,7 @@
 #include <fstream>
 #include <memory>
 
+#include "definition/item_rules.h"
 #include "designer/form_resizer.h"
 #include "platform/qt/cp1252.h"
 #include "platform/qt/radio_group.h"
@@ -367,6 +368,28 @@ TEST_F(MainWindowTest, ARewrittenLineKeepsItsPlaceUntilThePageIsFilledAgain) {
   window->FillPage(kPropertiesPage);
   EXPECT_EQ(window->PropListBox->Line(0), "Aardvark : Integer");
   EXPECT_EQ(window->PropListBox->ItemIndex(), -1);
+}
+
+TEST_F(MainWindowTest, RememberedLinesFindTheirItemsAgainAfterTheItemsAreSorted) {
+  CreateWithSample();
+  SortItems(*CurrentDef);
+  EXPECT_EQ(CurrentDef->Item(1).Prop.Name, "Alpha");
+  const int zeta = FindItemByListEntry(*CurrentDef, "Zeta : Integer", kPropertiesPage);
+  EXPECT_EQ(CurrentDef->Item(zeta).Prop.Name, "Zeta");
+  // Both kinds of event are searched on the Events page; only there.
+  EXPECT_EQ(CurrentDef->Item(FindItemByListEntry(*CurrentDef, "OnChange", kEventsPage)).Kind,
+            ItemKind::NewEvent);
+  EXPECT_EQ(FindItemByListEntry(*CurrentDef, "OnChange", kMethodsPage), -1);
+  EXPECT_EQ(FindItemByListEntry(*CurrentDef, "Zeta : Integer", kVariablesPage), -1);
+  EXPECT_EQ(FindItemByListEntry(*CurrentDef, "zeta : Integer", kPropertiesPage), -1);
+  EXPECT_EQ(FindItemByListEntry(*CurrentDef, "", kMainPage), -1);
+
+  window->TabbedNotebook1->setCurrentIndex(kVariablesPage);
+  const int count = FindItemByListEntry(*CurrentDef, "Count : Longint", kVariablesPage);
+  window->SelectItemInList(kVariablesPage, CurrentDef->Item(count));
+  EXPECT_EQ(window->VarListBox->ItemIndex(), 0);
+  EXPECT_EQ(PageItemIndex[kVariablesPage], count);
+  EXPECT_EQ(Text(window->VariableName->text()), "Count");
 }
 
 TEST_F(MainWindowTest, APageIsFilledWhenFirstShown) {
