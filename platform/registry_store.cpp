@@ -283,11 +283,24 @@ std::string RegistryStore::FilePath(RegistryRoot root) const {
 
 namespace {
 
+// A missing file is an empty registry; one that exists but cannot be read
+// reads as empty too.
 RegistryFile Load(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return {};
   const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   return Parse(bytes);
+}
+
+// Before a change: a file that exists but cannot be read must not be
+// replaced by one that holds only the change.
+RegistryFile LoadForChange(const std::string& path) {
+  std::error_code error;
+  if (std::filesystem::exists(path, error)) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw WriteError("Could not read " + path);
+  }
+  return Load(path);
 }
 
 void Store(const std::string& folder, const std::string& path, const RegistryFile& file) {
@@ -344,7 +357,7 @@ std::optional<std::string> RegistryStore::ReadString(RegistryRoot root, std::str
 }
 
 void RegistryStore::CreateKey(RegistryRoot root, std::string_view key) {
-  RegistryFile file = Load(FilePath(root));
+  RegistryFile file = LoadForChange(FilePath(root));
   const std::size_t before = file.keys.size();
   CreateKeyIn(file, root, key);
   if (file.keys.size() != before) Store(folder_, FilePath(root), file);
@@ -366,7 +379,7 @@ void WriteValue(RegistryFile& file, RegistryRoot root, std::string_view key, Reg
 
 void RegistryStore::WriteString(RegistryRoot root, std::string_view key, std::string_view name,
                                 std::string_view text) {
-  RegistryFile file = Load(FilePath(root));
+  RegistryFile file = LoadForChange(FilePath(root));
   RegistryValue value;
   value.name = std::string(name);
   value.type = RegistryValueType::String;
@@ -377,7 +390,7 @@ void RegistryStore::WriteString(RegistryRoot root, std::string_view key, std::st
 
 void RegistryStore::WriteDWord(RegistryRoot root, std::string_view key, std::string_view name,
                                std::uint32_t number) {
-  RegistryFile file = Load(FilePath(root));
+  RegistryFile file = LoadForChange(FilePath(root));
   RegistryValue value;
   value.name = std::string(name);
   value.type = RegistryValueType::DWord;
@@ -387,7 +400,7 @@ void RegistryStore::WriteDWord(RegistryRoot root, std::string_view key, std::str
 }
 
 bool RegistryStore::DeleteValue(RegistryRoot root, std::string_view key, std::string_view name) {
-  RegistryFile file = Load(FilePath(root));
+  RegistryFile file = LoadForChange(FilePath(root));
   Key* k = FindKey(file, FullPath(root, key));
   if (k == nullptr) return false;
   for (auto it = k->entries.begin(); it != k->entries.end(); ++it) {
@@ -401,7 +414,7 @@ bool RegistryStore::DeleteValue(RegistryRoot root, std::string_view key, std::st
 }
 
 bool RegistryStore::DeleteKey(RegistryRoot root, std::string_view key) {
-  RegistryFile file = Load(FilePath(root));
+  RegistryFile file = LoadForChange(FilePath(root));
   const std::string path = FullPath(root, key);
   const std::size_t before = file.keys.size();
   std::erase_if(file.keys,

@@ -51,7 +51,8 @@ class RegistryStore {
                                         std::string_view name) const;
 
   // Creating writes the key and every missing parent; the writes create the
-  // key as needed. All throw WriteError when the file cannot be replaced.
+  // key as needed. All throw WriteError when the file cannot be read or
+  // replaced; the file is then left as it was.
   void CreateKey(RegistryRoot root, std::string_view key);
   void WriteString(RegistryRoot root, std::string_view key, std::string_view name,
                    std::string_view text);

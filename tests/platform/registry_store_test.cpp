@@ -5,6 +5,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
+
+#include "platform/line_writer.h"
 
 #include "tests/support/golden.h"
 
@@ -96,6 +99,18 @@ TEST(RegistryStore, DeletesValuesAndKeysWithTheirSubkeys) {
   EXPECT_FALSE(store.KeyExists(kMachine, "SOFTWARE\\Classes\\Tarnholt\\DefaultIcon"));
   EXPECT_FALSE(store.DeleteKey(kMachine, "SOFTWARE\\Classes\\Tarnholt"));
   EXPECT_EQ(store.SubKeyNames(kMachine, "SOFTWARE\\Classes"), std::vector<std::string>{".cd"});
+}
+
+TEST(RegistryStore, AFileThatCannotBeReadIsNeverReplaced) {
+  if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
+  RegistryStore store(MakeTempFolder());
+  store.WriteString(kUser, "Software\\Tarnholt", "Kept", "yes");
+  const std::string before = ReadFileBytes(store.FilePath(kUser));
+  std::filesystem::permissions(store.FilePath(kUser), std::filesystem::perms::none);
+  EXPECT_THROW(store.WriteString(kUser, "Software\\Other", "New", "1"), WriteError);
+  EXPECT_FALSE(store.KeyExists(kUser, "Software"));
+  std::filesystem::permissions(store.FilePath(kUser), std::filesystem::perms::owner_all);
+  EXPECT_EQ(ReadFileBytes(store.FilePath(kUser)), before);
 }
 
 TEST(RegistryStore, DefaultFolderComesFromTheEnvironment) {
