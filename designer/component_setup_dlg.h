@@ -1,7 +1,7 @@
 #pragma once
 // The designer's main window: the one open definition, CurrentDef, on a
-// notebook of five pages (Main, Properties, Methods, Events, Variables).
-// This part fills the pages from the definition, ties each list line to its
+// notebook of five pages (Main, Properties, Methods, Events, Variables). It
+// fills the pages from the definition, ties each list line to its
 // item by the line's text, shows the selected item in the page's controls
 // and keeps the window's two states: a definition shown, or none.
 
