@@ -4,6 +4,7 @@
 #include <stdlib.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -58,6 +59,20 @@ void ExpectMatchesGolden(const std::string& actual, const std::string& relative)
   EXPECT_TRUE(expected == actual) << relative << " differs at " << FirstDifference(expected, actual);
 }
 
+namespace {
+// Folders made for this test program, removed when it ends so that test runs
+// leave nothing behind in /tmp.
+std::vector<std::string>& MadeFolders() {
+  static std::vector<std::string> folders;
+  return folders;
+}
+
+void RemoveMadeFolders() {
+  std::error_code ignored;
+  for (const auto& folder : MadeFolders()) std::filesystem::remove_all(folder, ignored);
+}
+}  // namespace
+
 std::string MakeTempFolder() {
   std::string pattern = "/tmp/tarnholt-test-XXXXXX";
   std::vector<char> buffer(pattern.begin(), pattern.end());
@@ -67,6 +82,8 @@ std::string MakeTempFolder() {
     ADD_FAILURE() << "cannot create a temporary folder";
     return "/tmp/";
   }
+  if (MadeFolders().empty()) std::atexit(RemoveMadeFolders);
+  MadeFolders().push_back(made);
   return std::string(made) + "/";
 }
 
