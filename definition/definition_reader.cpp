@@ -398,6 +398,7 @@ void DefinitionReader::ConvertOlderVersions() {
 bool CreateListedItems(ComponentDef& def, Ui& ui, DefinitionTextFile& file,
                        const std::string& name) {
   bool sawMainInfo = false;
+  bool sawLooseItemList = false;
   bool foundItemList = false;
   while (!file.Eof()) {
     const std::string line = UpperCase(file.ReadLine());
@@ -406,9 +407,12 @@ bool CreateListedItems(ComponentDef& def, Ui& ui, DefinitionTextFile& file,
       foundItemList = true;
       break;
     }
+    if (Trim(line) == "[ITEMLIST$]") sawLooseItemList = true;
   }
-  // A definition saved without items has a header but no item list.
-  if (!foundItemList && sawMainInfo) return true;
+  // A definition saved without items has a header but no item list. A file
+  // whose item list header carries blanks does list items: loading it empty
+  // would lose them at the next save, so it is rejected instead.
+  if (!foundItemList && sawMainInfo && !sawLooseItemList) return true;
   if (!foundItemList || file.Eof()) {
     ShowMessage(ui, MsgType::Error, name + " is not a component definition file.");
     return false;

@@ -155,6 +155,8 @@ const std::vector<FileCase>& FileCases() {
        {"%F is not a component definition file."}, nullptr},
       {"ITEMLIST$ with a trailing blank, no header", "[ITEMLIST$] \r\nP=Property\r\n", false,
        {"%F is not a component definition file."}, nullptr},
+      {"ITEMLIST$ with a trailing blank after the header",
+       kHeader + "[ITEMLIST$] \r\nP=Property\r\n", false, {"%F is not a component definition file."}, nullptr},
       {"ITEMLIST$ as the last line", kHeader + "[ITEMLIST$]", false,
        {"%F is not a component definition file."}, nullptr},
       {"ITEMLIST$ holding only blank lines", kHeader + "[ITEMLIST$]\r\n  \r\n\r\n[GLOBAL$]\r\n",
