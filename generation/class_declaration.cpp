@@ -53,8 +53,8 @@ constexpr TemplateLine kClassEnd[] = {
     {2, "end;"},
 };
 
-bool IsIdentifierStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
-bool IsIdentifierChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+bool IsIdentifierStart(char c) { return IsAsciiLetter(c) || c == '_'; }
+bool IsIdentifierChar(char c) { return IsAsciiLetter(c) || IsAsciiDigit(c) || c == '_'; }
 
 bool IsIdentifier(std::string_view text) {
   if (text.empty() || !IsIdentifierStart(text.front())) return false;

@@ -92,6 +92,7 @@ TEST(ClassDeclaration, ValidDefaultLiterals) {
       {"'text'", false},
       {"1.5", false},
       {"1 + 2", false},
+      {"cl\xe9", false},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(IsValidDefaultLiteral(text), expected) << "[" << text << "]";
 }
