@@ -361,6 +361,10 @@ ChildProperties ConvertChildProperties(FormTextFile& file, std::string_view chil
     const std::string value = PropertyLineValue(line);
     if (EndsWithAny(value, "([{")) {
       lines.push_back("{ " + name + " not converted }");
+    } else if (!value.empty() && value.front() == '{') {
+      // Binary data short enough to stay on its line: in the generated code
+      // the braces would make a comment of it.
+      lines.push_back("{ " + name + " not converted }");
     } else if (!value.empty() && value.front() == '<') {
       // A collection: its item lines are no properties of the child.
       lines.push_back("{ " + name + " not converted }");

@@ -319,5 +319,18 @@ TEST(FormReaderTest, ConvertChildPropertiesAtTheFileEnd) {
   EXPECT_EQ(*inside.Lines, (StringList{"begin", "Caption := 'Name:';", "end;"}));
 }
 
+TEST(FormReaderTest, BinaryDataOnOneLineIsNotConverted) {
+  FormTextFile file;
+  const std::string text = TextFile(
+      "object Panel1: TPanel\r\n  object Image1: TImage\r\n    Picture.Data = {0A0B0C}\r\n"
+      "    Left = 4\r\n  end\r\nend\r\n");
+  ASSERT_TRUE(FindObjectLine(text, file, 2).Found);
+  const ChildProperties result = ConvertChildProperties(file, "Image1", "TImage");
+  ASSERT_TRUE(result.Lines.has_value());
+  EXPECT_EQ(*result.Lines,
+            (StringList{"begin", "{ Picture.Data not converted }", "Left := 4;", "end;"}));
+  EXPECT_TRUE(result.ContainerEnd);
+}
+
 }  // namespace
 }  // namespace tarnholt
