@@ -151,7 +151,9 @@ std::string ReadFormFirstLine(std::string& formFile, Ui& ui) {
 }
 
 std::string UnitNameOfFile(std::string_view path) {
-  const std::size_t slash = path.rfind('/');
+  // Definition files written on Windows name their forms with drive and
+  // backslashes; neither can be part of a unit name.
+  const std::size_t slash = path.find_last_of("/\\:");
   std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
   const std::size_t dot = name.rfind('.');
   if (dot != std::string_view::npos) name = name.substr(0, dot);

@@ -43,6 +43,8 @@ TEST(FormReaderTest, LineHelpers) {
   EXPECT_EQ(UnitNameOfFile("/forms/MAINFORM.DFM"), "MAINFORM");
   EXPECT_EQ(UnitNameOfFile("/forms.v2/Main"), "Main");
   EXPECT_EQ(UnitNameOfFile("a.b.dfm"), "a.b");
+  EXPECT_EQ(UnitNameOfFile("C:\\Forms\\MAINFORM.DFM"), "MAINFORM");
+  EXPECT_EQ(UnitNameOfFile("C:MAIN.DFM"), "MAIN");
 }
 
 std::string MainForm() {
@@ -116,6 +118,20 @@ TEST(FormReaderTest, ReadFormNamesWithoutAFormFile) {
     }
     EXPECT_TRUE(ui.AllAnswersUsed());
   }
+}
+
+TEST(FormReaderTest, AWindowsFormPathGivesItsUnitName) {
+  // As definition files written on Windows store it; no such file exists here.
+  ScriptedUi ui;
+  ui.AnswerMessage(mrNo);
+  ui.AnswerMessage(mrOk);
+  FormDef form;
+  form.FormMode = 1;
+  ReadFormNames("C:\\Forms\\MAINFORM.DFM", form, ui);
+  EXPECT_EQ(form.FormUnit.str(), "Mainform");
+  EXPECT_EQ(form.FormName.str(), "Mainform");
+  EXPECT_EQ(form.FormClass.str(), "TMainform");
+  EXPECT_TRUE(ui.AllAnswersUsed());
 }
 
 TEST(FormReaderTest, APickedFormFileIsRead) {
