@@ -69,6 +69,14 @@ void SortedListBox::SetItemIndex(int index) {
   }
 }
 
+QItemSelectionModel::SelectionFlags SortedListBox::selectionCommand(const QModelIndex& index,
+                                                                  const QEvent* event) const {
+  // A stray click would otherwise leave the page without its item while
+  // its fields still show it.
+  if (!index.isValid() || selectionModel()->isSelected(index)) return QItemSelectionModel::NoUpdate;
+  return QListWidget::selectionCommand(index, event);
+}
+
 int SortedListBox::IndexOf(std::string_view text) const {
   for (int i = 0; i < count(); ++i)
     if (Line(i) == text) return i;

@@ -2,7 +2,9 @@
 // A list box whose lines stay in case-insensitive alphabetical order as they
 // are added. A line whose text is changed in place keeps its position; the
 // order is made again only when the lines are set anew. Texts are
-// Windows-1252 bytes.
+// Windows-1252 bytes. As in a single-choice list box, the user chooses
+// lines but never chooses none: a click on the blank part of the list, or a
+// Ctrl+click on the chosen line, keeps the choice.
 
 #include <QListWidget>
 #include <string>
@@ -31,6 +33,10 @@ class SortedListBox : public QListWidget {
   void SetItemIndex(int index);
   // The index of the line equal to Text, -1 when none.
   int IndexOf(std::string_view text) const;
+
+ protected:
+  QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                       const QEvent* event) const override;
 };
 
 }  // namespace tarnholt

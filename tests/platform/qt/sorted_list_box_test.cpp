@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QtTest/QTest>
 
 #include "platform/qt/radio_group.h"
 
@@ -38,6 +39,39 @@ TEST(SortedListBox, KeepsCaseInsensitiveOrderAndLinesKeepTheirPlaceWhenRewritten
   list.SetItemIndex(-1);
   EXPECT_EQ(list.ItemIndex(), -1);
   EXPECT_EQ(changes, 0);  // only the user's choices reach the handler
+}
+
+TEST(SortedListBox, TheUsersClicksChooseALineButNeverNone) {
+  EnsureApp();
+  SortedListBox list;
+  list.resize(160, 200);
+  list.SetLines({"Alpha", "Beta"});
+  list.show();
+  int changes = 0;
+  QObject::connect(&list, &QListWidget::itemSelectionChanged, [&] { ++changes; });
+  auto click = [&](QPoint at, Qt::KeyboardModifiers modifiers = {}) {
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, modifiers, at);
+  };
+  const QPoint beta = list.visualItemRect(list.item(1)).center();
+  const QPoint blank(20, list.viewport()->height() - 5);
+  ASSERT_FALSE(list.indexAt(blank).isValid());
+
+  click(blank);  // nothing chosen yet, nothing to keep
+  EXPECT_EQ(list.ItemIndex(), -1);
+  click(beta);
+  EXPECT_EQ(list.ItemIndex(), 1);
+  EXPECT_EQ(changes, 1);
+  click(blank);
+  EXPECT_EQ(list.ItemIndex(), 1);
+  click(beta, Qt::ControlModifier);
+  EXPECT_EQ(list.ItemIndex(), 1);
+  EXPECT_EQ(changes, 1);
+  QTest::keyClick(&list, Qt::Key_Up);
+  EXPECT_EQ(list.ItemIndex(), 0);
+  EXPECT_EQ(changes, 2);
+  // The window itself may still clear the choice.
+  list.SetItemIndex(-1);
+  EXPECT_EQ(list.ItemIndex(), -1);
 }
 
 TEST(RadioGroup, ChoosesByIndexAndCanChooseNone) {
