@@ -148,6 +148,31 @@ TEST_F(MainWindowTest, ADefinitionGivenAsArgumentFillsEveryPage) {
   EXPECT_TRUE(ui.Calls().empty());
 }
 
+TEST_F(MainWindowTest, ADefinitionWithoutAFileIsUntitledAndClosingItLeavesNone) {
+  CreateWithSample();
+  window->TabbedNotebook1->setCurrentIndex(kVariablesPage);
+  CurrentDef->MainInfo.FileName = "";  // as a new definition has it
+  window->ExitConfirmed = true;
+  window->ShowDefinition();
+  EXPECT_EQ(Text(window->windowTitle()), "Component Definition - (Untitled)");
+  EXPECT_FALSE(window->ExitConfirmed);
+  EXPECT_EQ(window->TabbedNotebook1->currentIndex(), kMainPage);
+  EXPECT_EQ(window->HelpContext, 100);
+  EXPECT_EQ(window->Description->maxLength(), 65);
+
+  window->SetModified();
+  window->ExitConfirmed = true;
+  window->ShowNoDefinition();
+  EXPECT_EQ(Text(window->windowTitle()), "Component Definition - (None)");
+  EXPECT_FALSE(window->Modified);
+  EXPECT_FALSE(window->ExitConfirmed);
+  EXPECT_FALSE(window->DefinitionOpen);
+  EXPECT_TRUE(window->FilledPages.none());
+  EXPECT_EQ(window->HelpContext, 0);
+  EXPECT_TRUE(window->TabbedNotebook1->isHidden());
+  EXPECT_FALSE(window->CodeBtn->isEnabled());
+}
+
 TEST_F(MainWindowTest, ClickingALineShowsItsItemAlthoughTheItemsAreStoredUnsorted) {
   CreateWithSample();
   Click(kPropertiesPage, "Alpha : String");
