@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QFile>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -893,6 +894,26 @@ void TComponentSetupDlg::TabbedNotebook1PageChange(int newPage) {
 void TComponentSetupDlg::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   FormResizer1->ResizeAll();
+}
+
+void TComponentSetupDlg::keyPressEvent(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (!enter || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+    QMainWindow::keyPressEvent(event);
+    return;
+  }
+  // A main window has no default button of its own; the edits, lists and
+  // combo boxes leave Enter to it.
+  QPushButton* button = qobject_cast<QPushButton*>(focusWidget());
+  if (button == nullptr)
+    for (QPushButton* candidate : {AddBtn, CodeBtn})
+      if (candidate->isDefault()) button = candidate;
+  if (button != nullptr && button->isVisible() && button->isEnabled()) {
+    button->click();
+    event->accept();
+    return;
+  }
+  QMainWindow::keyPressEvent(event);
 }
 
 }  // namespace tarnholt

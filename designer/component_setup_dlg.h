@@ -204,6 +204,9 @@ class TComponentSetupDlg : public QMainWindow {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;  // FormResize
+  // Enter that no control took presses the focused push button, else the
+  // window's default button, as in a dialog.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void BuildMainPage(QWidget* page);

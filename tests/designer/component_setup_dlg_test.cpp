@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <QtTest/QTest>
 #include <fstream>
+#include <map>
 #include <memory>
 
 #include "definition/item_rules.h"
@@ -292,6 +293,35 @@ TEST_F(MainWindowTest, ItemButtonsFollowThePageAndItsSelection) {
     EXPECT_EQ(window->CodeBtn->isDefault(), c.page == kMainPage);
     EXPECT_EQ(window->HelpContext, 100 + c.page);
   }
+}
+
+TEST_F(MainWindowTest, EnterPressesTheDefaultButtonOfThePage) {
+  std::map<std::string, int> clicks;
+  for (QPushButton* button : {window->AddBtn, window->DeleteBtn, window->CodeBtn, window->HelpTextBtn})
+    QObject::connect(button, &QPushButton::clicked,
+                     [&clicks, button] { ++clicks[Text(button->objectName())]; });
+  auto enter = [](QWidget* control) {
+    control->setFocus();
+    QTest::keyClick(control, Qt::Key_Return);
+  };
+  Create({});
+  window->show();
+  enter(window->centralWidget());  // no definition: the buttons are hidden
+  EXPECT_TRUE(clicks.empty());
+
+  CreateWithSample();
+  enter(window->NewClassName);
+  EXPECT_EQ(clicks, (std::map<std::string, int>{{"CodeBtn", 1}}));
+  Click(kPropertiesPage, "Zeta : Integer");
+  enter(window->PropName);
+  enter(window->PropListBox);
+  enter(window->InheritedProp);
+  EXPECT_EQ(clicks, (std::map<std::string, int>{{"AddBtn", 3}, {"CodeBtn", 1}}));
+  enter(window->DeleteBtn);  // a focused push button takes Enter itself
+  EXPECT_EQ(clicks["DeleteBtn"], 1);
+  EXPECT_EQ(clicks["AddBtn"], 3);
+  QTest::keyClick(window->PropName, Qt::Key_Return, Qt::ControlModifier);
+  EXPECT_EQ(clicks["AddBtn"], 3);
 }
 
 TEST_F(MainWindowTest, APageWithoutASelectedLineHasNoItemAndNoItemButtons) {
