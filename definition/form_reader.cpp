@@ -108,12 +108,15 @@ std::string ConvertFormToTextFile(const std::string& formFile) {
   // Converted in memory first, so that a damaged form leaves no file behind.
   const std::string text = ConvertFormFileToText(formFile);
   const std::string textFile = NewTempFileName();
-  const int fd = ::open(textFile.c_str(), O_WRONLY | O_TRUNC);
+  int fd = ::open(textFile.c_str(), O_WRONLY | O_TRUNC);
   try {
     if (fd < 0) throw WriteError("Could not write to " + textFile);
     WriteAll(fd, text, textFile);
-    if (::close(fd) != 0) throw WriteError("Could not write to " + textFile);
+    const int closed = ::close(fd);
+    fd = -1;
+    if (closed != 0) throw WriteError("Could not write to " + textFile);
   } catch (...) {
+    if (fd >= 0) ::close(fd);
     std::remove(textFile.c_str());
     throw;
   }
