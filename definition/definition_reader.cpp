@@ -238,16 +238,7 @@ void DefinitionReader::ReadFormFile(const std::string& value) {
   } catch (const std::exception&) {
     // A form file that cannot be converted must not cost the definition:
     // it loads with the names that stand in for a missing form file.
-    const std::string unit = CapitalizeWord(UnitNameOfFile(value));
-    ShowMessage(ui_, MsgType::Warning,
-                std::string("You did not select a form (DFM) file.  ") +
-                    (form.FormMode == 1
-                         ? "Substitute names will be provided for the form name and class."
-                         : ""));
-    form.FormName = unit;
-    form.FormClass = "T" + unit;
-    form.FormFile = value;
-    form.FormUnit = unit;
+    UseSubstituteFormNames(form, value, ui_);
   }
 }
 

@@ -163,27 +163,32 @@ std::string UnitNameOfFile(std::string_view path) {
   return std::string(name);
 }
 
+void UseSubstituteFormNames(FormDef& form, const std::string& formFile, Ui& ui) {
+  MessageRequest warning;
+  warning.type = MsgType::Warning;
+  warning.text = "You did not select a form (DFM) file.  ";
+  if (form.FormMode == 1)
+    warning.text += "Substitute names will be provided for the form name and class.";
+  warning.buttons = mbOK;
+  ui.Message(warning);
+  const std::string unit = CapitalizeWord(UnitNameOfFile(formFile));
+  form.FormName = unit;
+  form.FormClass = "T" + unit;
+  form.FormFile = formFile;
+  form.FormUnit = unit;
+}
+
 void ReadFormNames(const std::string& formFile, FormDef& form, Ui& ui) {
   std::string file = formFile;
   const std::string line = ReadFormFirstLine(file, ui);
-  const std::string unit = CapitalizeWord(UnitNameOfFile(file));
   if (line.empty()) {
-    MessageRequest warning;
-    warning.type = MsgType::Warning;
-    warning.text = "You did not select a form (DFM) file.  ";
-    if (form.FormMode == 1)
-      warning.text += std::string("Substitute names will be provided ") +
-                      "for the form name and class.";
-    warning.buttons = mbOK;
-    ui.Message(warning);
-    form.FormName = unit;
-    form.FormClass = "T" + unit;
-  } else {
-    form.FormName = ObjectLineName(line);
-    form.FormClass = ObjectLineClass(line);
+    UseSubstituteFormNames(form, file, ui);
+    return;
   }
+  form.FormName = ObjectLineName(line);
+  form.FormClass = ObjectLineClass(line);
   form.FormFile = file;
-  form.FormUnit = unit;
+  form.FormUnit = CapitalizeWord(UnitNameOfFile(file));
 }
 
 std::string OpenFormFileAsText(FormTextFile& file, const std::string& formFile) {

@@ -59,6 +59,9 @@ std::string UnitNameOfFile(std::string_view path);
 // Fills the names of Form from FormFile's root object, or substitute names
 // made from the file name when there is no usable file.
 void ReadFormNames(const std::string& formFile, FormDef& form, Ui& ui);
+// Tells the user that there is no form file and fills Form with the names
+// made from FormFile's name that stand in for it.
+void UseSubstituteFormNames(FormDef& form, const std::string& formFile, Ui& ui);
 // Converts FormFile and opens its text in F; returns the temporary file's name.
 std::string OpenFormFileAsText(FormTextFile& file, const std::string& formFile);
 
