@@ -15,13 +15,10 @@ std::size_t FindKeyword(std::string_view text, std::string_view keyword) {
   return (before == '(' || before == ' ' || before == ',' || before == ';') ? p : 0;
 }
 
-bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 bool IsValidIdentifier(std::string_view name) {
-  if (name.empty() || !(IsLetter(name[0]) || name[0] == '_')) return false;
+  if (name.empty() || !(IsAsciiLetter(name[0]) || name[0] == '_')) return false;
   for (char c : name)
-    if (!(IsLetter(c) || IsDigit(c) || c == '_')) return false;
+    if (!(IsAsciiLetter(c) || IsAsciiDigit(c) || c == '_')) return false;
   return true;
 }
 
