@@ -33,8 +33,6 @@ std::optional<std::string> ClassNameOfLine(std::string_view line) {
   return text.substr(prefix, text.size() - prefix - 1);
 }
 
-char UpperChar(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
 }  // namespace
 
 std::string SettingsFileName(const std::string& programFolder) {
@@ -144,9 +142,7 @@ std::string UnitNameFromFile(std::string_view path) {
   const auto separator = path.find_last_of("/\\:");
   std::string name(separator == std::string_view::npos ? path : path.substr(separator + 1));
   if (name.empty() || name == ".") return "";
-  name = LowerCase(name.substr(0, name.find('.')));
-  if (!name.empty()) name[0] = UpperChar(name[0]);
-  return name;
+  return CapitalizeWord(name.substr(0, name.find('.')));
 }
 
 std::optional<std::string> BrowseForUnit(Ui& ui) {
@@ -171,9 +167,9 @@ std::optional<RegistrationChoice> AcceptRegistration(Ui& ui, std::string_view un
     return std::nullopt;
   }
   if (unknownParent) return RegistrationChoice{kUnknownAncestor, std::string(unitText)};
-  std::string ancestor(ancestorText);
-  ancestor[0] = UpperChar(ancestor[0]);
-  if (ancestor.size() > 1) ancestor[1] = UpperChar(ancestor[1]);
+  // "tbutton" is taken as "TButton": the first two letters in capitals.
+  std::string ancestor = UpperCase(ancestorText.substr(0, 2));
+  if (ancestorText.size() > 2) ancestor += ancestorText.substr(2);
   if (ClassCategoryOf(ancestor) == ccNotInCatalogue) {
     InformBox(ui,
               "This program does not recognize \"" + std::string(ancestorText) +
