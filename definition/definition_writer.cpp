@@ -1,6 +1,5 @@
 #include "definition/definition_writer.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -113,21 +112,6 @@ std::string ReserveNameBeside(const std::string& path) {
   if (fd < 0) throw WriteError("Could not write to " + path);
   ::close(fd);
   return buffer.data();
-}
-
-// The temporary file is private to its maker; the saved file gets the mode
-// of the file it replaces, or the usual mode of a new file.
-void KeepFileMode(const std::string& temporary, const std::string& target) {
-  struct stat existing {};
-  mode_t mode;
-  if (::stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) {
-    mode = existing.st_mode & 07777;
-  } else {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    mode = 0666 & ~mask;
-  }
-  ::chmod(temporary.c_str(), mode);
 }
 
 }  // namespace
@@ -297,7 +281,6 @@ void SaveDefinitionFile(const ComponentDef& def, const std::string& fileName) {
     WriteDefinition(ini, def);
   }
   file->Close();
-  KeepFileMode(file->TemporaryPath(), fileName);
 
   const std::string bakName = BackupFileName(fileName);
   std::error_code error;
