@@ -1,7 +1,5 @@
 #include "tools/tnrc/command_line.h"
 
-#include <sys/stat.h>
-
 #include <fstream>
 #include <sstream>
 
@@ -88,12 +86,6 @@ int RunTnrc(const std::vector<std::string>& arguments, std::ostream& errors) {
   try {
     SaveFile output(options->OutputFile);
     output.Writer().Write(res);
-    output.Close();
-    // The temporary file is private to its creator; a compiler's output gets
-    // the usual permissions.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::chmod(output.TemporaryPath().c_str(), 0666 & ~mask);
     output.Commit();
   } catch (const WriteError& e) {
     errors << "tnrc: " << e.what() << "\n";
