@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "definition/component_def.h"
 #include "platform/line_writer.h"
@@ -35,7 +36,12 @@ void WriteUsesClause(LineWriter& out, const OptionalList& units);
 
 // "{ " + Text padded to 66 characters + " }"; a longer text is written whole.
 void WriteBannerLine(LineWriter& out, std::string_view text);
-// The comment box at the top of a generated unit.
+// The comment box at the top of a generated unit: Headings, each followed by
+// an empty line, then the definition it came from, the date and the
+// copyright line.
+void WriteBanner(LineWriter& out, const std::vector<std::string>& headings, const ComponentDef& def,
+                 const LocalDateTime& now);
+// The banner of the component unit.
 void WriteUnitBanner(LineWriter& out, const ComponentDef& def, const LocalDateTime& now);
 // "on 3 Sept 1998 at 9:05".
 std::string BannerDateText(const LocalDateTime& now);
