@@ -5,54 +5,11 @@
 #include <functional>
 
 #include "definition/item_rules.h"
+#include "tests/definition/definition_dump.h"
 #include "tests/support/golden.h"
 
 namespace tarnholt {
 namespace {
-
-std::string Flag(bool value) { return value ? "1" : "0"; }
-
-// Every field a set gives its items, one item per block, code lines marked
-// with "|" so that trailing blanks show.
-std::string Dump(const ComponentDef& def) {
-  std::string out;
-  for (int i = 1; i <= def.Count; ++i) {
-    const ItemDef& item = def.Item(i);
-    out += std::to_string(i) + ". ";
-    switch (item.Kind) {
-      case ItemKind::Property:
-        out += "Property " + item.Prop.Name + " : " + item.Prop.PropType + " = [" +
-               item.Prop.PropDefault + "] IN=" + Flag(item.Prop.IN) + " RO=" + Flag(item.Prop.RO) +
-               " RM=" + Flag(item.Prop.RM) + " WM=" + Flag(item.Prop.WM) + " Link=[" +
-               item.Prop.Link + "] EditorKind=" + std::to_string(item.Prop.Editor.EditorKind);
-        break;
-      case ItemKind::ExistingEvent:
-        out += "ExistingEvent " + item.Event.Name + " [" + item.Event.HandlerDecl +
-               "] P=" + Flag(item.Event.P) + " Ov=" + Flag(item.Event.Ov);
-        break;
-      case ItemKind::Method:
-        out += "Method [" + item.Method.Header + "] Kind=" + std::to_string(item.Method.MethodKind) +
-               " S=" + std::to_string(item.Method.S) + " Ov=" + Flag(item.Method.Ov) +
-               " Mode=" + std::to_string(item.Method.Mode);
-        break;
-      case ItemKind::Variable:
-        out += "Variable " + item.Var.Name + " : " + item.Var.DataType +
-               " Sc=" + std::to_string(item.Var.Sc) + " IsObject=" + Flag(item.Var.IsObject) +
-               " IsSubComponent=" + Flag(item.Var.IsSubComponent);
-        break;
-      default:
-        out += "other";
-    }
-    out += " Template=" + std::to_string(item.DefaultCode) + " Descr=[" + item.Descr + "]\n";
-    if (item.Code)
-      for (const auto& line : *item.Code) out += "  |" + line + "|\n";
-    else
-      out += "  (no code)\n";
-  }
-  if (def.MainInfo.Units)
-    for (const auto& unit : *def.MainInfo.Units) out += "uses " + unit + "\n";
-  return out;
-}
 
 ComponentDef NewDef(const char* ancestor = "") {
   ComponentDef def;
@@ -91,7 +48,7 @@ TEST(StandardItemsTest, TableAndSetsMatchTheirGoldenText) {
   for (const auto& [name, add] : sets) {
     ComponentDef def = NewDef("TWeftSharer");
     add(def);
-    out += "\n== " + std::string(name) + "\n" + Dump(def);
+    out += "\n== " + std::string(name) + "\n" + testing::DumpItems(def) + testing::DumpUses(def);
   }
   testing::ExpectMatchesGolden(out, "definition/golden/standard_items/sets.txt");
 }
