@@ -73,6 +73,10 @@ LocalDateTime CurrentLocalDateTime() {
   return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min};
 }
 
+void WriteUnitHeading(LineWriter& out, std::string_view unitName) {
+  WriteTemplate(out, kUnitHeading, {{"%UNIT%", std::string(unitName)}});
+}
+
 void WriteUsesClause(LineWriter& out, const OptionalList& units) {
   if (!units || units->empty()) return;
   std::string line = "uses ";
@@ -162,7 +166,7 @@ void WriteComponentUnit(LineWriter& out, ComponentDef& def, bool interfaceOnly, 
     }
   }
   WriteUnitBanner(out, def, now);
-  WriteTemplate(out, kUnitHeading, {{"%UNIT%", def.MainInfo.UnitName}});
+  WriteUnitHeading(out, def.MainInfo.UnitName.view());
   WriteUsesClause(out, def.MainInfo.Units);
   out.WriteLine();
   const StringList notification = WriteTypeSection(out, def, fullComments);

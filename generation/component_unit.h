@@ -30,6 +30,8 @@ void WriteComponentUnit(LineWriter& out, ComponentDef& def, bool interfaceOnly, 
 // empty line.
 void WriteComponentInterface(LineWriter& out, ComponentDef& def, bool fullComments, const LocalDateTime& now);
 
+// From the empty line after the banner to the one after "interface".
+void WriteUnitHeading(LineWriter& out, std::string_view unitName);
 // A uses clause wrapped after 60 characters; no list or an empty one writes
 // nothing.
 void WriteUsesClause(LineWriter& out, const OptionalList& units);

@@ -115,11 +115,7 @@ void WritePropertyEditorUnit(LineWriter& out, const EditorSelection& selection,
                              std::string_view editorUnit, const ComponentDef& def,
                              const LocalDateTime& now) {
   WriteEditorUnitBanner(out, editorUnit, def, now);
-  out.WriteLine();
-  out.WriteLine("unit " + std::string(editorUnit) + ";");
-  out.WriteLine();
-  out.WriteLine("interface");
-  out.WriteLine();
+  WriteUnitHeading(out, editorUnit);
 
   // The unit's own list: neither the component's unit nor its uses list
   // takes part.
