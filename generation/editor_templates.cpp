@@ -540,10 +540,6 @@ std::vector<Template> ImplementationBlocks(int kind) {
 
 // ---------------------------------------------------------------------------
 
-void WriteBlock(LineWriter& out, Template lines, const Placeholders& names) {
-  for (const TemplateLine& line : lines) out.WriteLine(ExpandTemplateLine(line, names));
-}
-
 bool HasTemplates(int kind) { return kind >= 1 && kind < kEditorKindCount; }
 
 }  // namespace
@@ -561,9 +557,9 @@ void WritePropertyEditorDecl(LineWriter& out, const EditorDef& editor) {
   if (!HasTemplates(kind)) return;
   const Placeholders names = {{"%EDITOR%", editor.EU.str()},
                                {"%BASE%", std::string(EditorBaseClass(kind))}};
-  WriteBlock(out, kDeclHead, names);
-  WriteBlock(out, DeclarationBody(kind), names);
-  WriteBlock(out, kDeclTail, names);
+  WriteTemplate(out, kDeclHead, names);
+  WriteTemplate(out, DeclarationBody(kind), names);
+  WriteTemplate(out, kDeclTail, names);
 }
 
 void WritePropertyEditorImpl(LineWriter& out, const PropertyDef& prop, const FormDef& form) {
@@ -577,7 +573,7 @@ void WritePropertyEditorImpl(LineWriter& out, const PropertyDef& prop, const For
                                : prop.PropType.str();
   const Placeholders names = {
       {"%EDITOR%", prop.Editor.EU.str()}, {"%TYPE%", type}, {"%FORM%", form.FormClass.str()}};
-  for (Template block : ImplementationBlocks(kind)) WriteBlock(out, block, names);
+  for (Template block : ImplementationBlocks(kind)) WriteTemplate(out, block, names);
 }
 
 }  // namespace tarnholt

@@ -35,4 +35,12 @@ std::string ExpandTemplateLine(const TemplateLine& line, const Placeholders& val
   return std::string(static_cast<std::size_t>(line.Indent), ' ') + FillPlaceholders(line.Text, values);
 }
 
+void AppendTemplate(StringList& out, std::span<const TemplateLine> lines, const Placeholders& values) {
+  for (const TemplateLine& line : lines) out.push_back(ExpandTemplateLine(line, values));
+}
+
+void WriteTemplate(LineWriter& out, std::span<const TemplateLine> lines, const Placeholders& values) {
+  for (const TemplateLine& line : lines) out.WriteLine(ExpandTemplateLine(line, values));
+}
+
 }  // namespace tarnholt

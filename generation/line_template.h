@@ -2,6 +2,7 @@
 // Generated text kept as tables of (indent, text) lines with %NAME%
 // placeholders, so each template reads like the code it produces.
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,14 +29,7 @@ std::string FillPlaceholders(std::string_view text, const Placeholders& values);
 // The line's blanks followed by its filled text.
 std::string ExpandTemplateLine(const TemplateLine& line, const Placeholders& values);
 
-template <std::size_t N>
-void AppendTemplate(StringList& out, const TemplateLine (&lines)[N], const Placeholders& values = {}) {
-  for (const TemplateLine& line : lines) out.push_back(ExpandTemplateLine(line, values));
-}
-
-template <std::size_t N>
-void WriteTemplate(LineWriter& out, const TemplateLine (&lines)[N], const Placeholders& values = {}) {
-  for (const TemplateLine& line : lines) out.WriteLine(ExpandTemplateLine(line, values));
-}
+void AppendTemplate(StringList& out, std::span<const TemplateLine> lines, const Placeholders& values = {});
+void WriteTemplate(LineWriter& out, std::span<const TemplateLine> lines, const Placeholders& values = {});
 
 }  // namespace tarnholt
