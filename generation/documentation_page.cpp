@@ -2,9 +2,9 @@
 
 #include <array>
 #include <stdexcept>
-#include <utility>
 
 #include "definition/item_rules.h"
+#include "generation/line_template.h"
 #include "platform/text.h"
 
 namespace tarnholt {
@@ -14,52 +14,20 @@ namespace {
 // ---- Templates ----------------------------------------------------------
 // Every line of the page starts in column 0; placeholders are %NAME%.
 
-constexpr std::array<std::string_view, 5> kHeadLines = {
-    "<HTML>",
-    "<HEAD>",
-    "<TITLE>%TITLE%</TITLE>",
-    "</HEAD>",
-    "<BODY BGCOLOR=\"#f7f7f7\">",
+constexpr TemplateLine kHead[] = {
+    {0, "<HTML>"},
+    {0, "<HEAD>"},
+    {0, "<TITLE>%TITLE%</TITLE>"},
+    {0, "</HEAD>"},
+    {0, "<BODY BGCOLOR=\"#f7f7f7\">"},
 };
-constexpr std::string_view kTitleLine = "<H1>%TITLE%</H1>";
-constexpr std::string_view kIndexLine = "<A HREF=\"#%ANCHOR%\">%TITLE%</A><BR>";
-constexpr std::string_view kSectionHeadingLine = "<HR><A NAME=\"%ANCHOR%\"><H2>%TITLE%</H2>";
-constexpr std::string_view kItemHeadingLine = "<A NAME=\"%ANCHOR%\"><H3>%TITLE%</H3>";
+constexpr TemplateLine kTitle[] = {{0, "<H1>%TITLE%</H1>"}};
+constexpr TemplateLine kIndexEntry[] = {{0, "<A HREF=\"#%ANCHOR%\">%TITLE%</A><BR>"}};
+constexpr TemplateLine kSectionHeading[] = {{0, "<HR><A NAME=\"%ANCHOR%\"><H2>%TITLE%</H2>"}};
+constexpr TemplateLine kItemHeading[] = {{0, "<A NAME=\"%ANCHOR%\"><H3>%TITLE%</H3>"}};
 constexpr std::string_view kItemLink = "<A HREF=\"#%NAME%\">%NAME%</A>";
 constexpr std::string_view kWrongTextKind =
     "A text format other than HTML was requested in WriteText.";
-
-struct Placeholder {
-  std::string_view name;  // without the percent signs
-  std::string_view value;
-};
-
-// Fills the placeholders of Text in one pass, so that a value holding percent
-// signs is never read as a placeholder itself.
-std::string Fill(std::string_view text, std::initializer_list<Placeholder> values) {
-  std::string result;
-  std::size_t at = 0;
-  while (at < text.size()) {
-    const std::size_t open = text.find('%', at);
-    if (open == std::string_view::npos) break;
-    const std::size_t close = text.find('%', open + 1);
-    if (close == std::string_view::npos) break;
-    const std::string_view name = text.substr(open + 1, close - open - 1);
-    const Placeholder* match = nullptr;
-    for (const Placeholder& value : values)
-      if (value.name == name) match = &value;
-    result.append(text.substr(at, open - at));
-    if (match) {
-      result.append(match->value);
-      at = close + 1;
-    } else {
-      result.push_back('%');
-      at = open + 1;
-    }
-  }
-  result.append(text.substr(at));
-  return result;
-}
 
 // ---- The page's sections ------------------------------------------------
 
@@ -110,8 +78,7 @@ std::string HtmlLineBreak() { return Tag("<BR>"); }
 std::string HtmlDocumentEnd() { return Tag("</BODY></HTML>"); }
 
 std::string HtmlItemLink(const ItemDef& item) {
-  const std::string name = ItemName(item);
-  return Fill(kItemLink, {{"NAME", name}});
+  return FillPlaceholders(kItemLink, {{"%NAME%", ItemName(item)}});
 }
 
 bool ItemVisibleToAudience(const ItemDef& item, DocumentationAudience audience) {
@@ -181,27 +148,30 @@ std::string ItemSummaryText(const ItemDef& item) {
 
 void WriteHtmlHead(LineWriter& out, std::string_view title) {
   if (!IsHtml()) return;
-  for (const std::string_view line : kHeadLines) out.WriteLine(Fill(line, {{"TITLE", title}}));
+  WriteTemplate(out, kHead, {{"%TITLE%", std::string(title)}});
 }
 
 void WriteHtmlTitle(LineWriter& out, std::string_view title) {
-  if (IsHtml()) out.WriteLine(Fill(kTitleLine, {{"TITLE", title}}));
+  if (IsHtml()) WriteTemplate(out, kTitle, {{"%TITLE%", std::string(title)}});
 }
 
 void WriteHtmlIndex(LineWriter& out) {
   if (!IsHtml()) return;
   for (const Section& section : kSections)
     if (SectionPresent(section))
-      out.WriteLine(Fill(kIndexLine, {{"ANCHOR", section.anchor}, {"TITLE", section.title}}));
+      WriteTemplate(out, kIndexEntry,
+                    {{"%ANCHOR%", std::string(section.anchor)}, {"%TITLE%", std::string(section.title)}});
   out.WriteLine("<BR>");
 }
 
 void WriteSectionHeading(LineWriter& out, std::string_view title, std::string_view anchor) {
-  if (IsHtml()) out.WriteLine(Fill(kSectionHeadingLine, {{"ANCHOR", anchor}, {"TITLE", title}}));
+  if (IsHtml())
+    WriteTemplate(out, kSectionHeading, {{"%ANCHOR%", std::string(anchor)}, {"%TITLE%", std::string(title)}});
 }
 
 void WriteItemHeading(LineWriter& out, std::string_view title, std::string_view anchor) {
-  if (IsHtml()) out.WriteLine(Fill(kItemHeadingLine, {{"ANCHOR", anchor}, {"TITLE", title}}));
+  if (IsHtml())
+    WriteTemplate(out, kItemHeading, {{"%ANCHOR%", std::string(anchor)}, {"%TITLE%", std::string(title)}});
 }
 
 void WriteHelpParagraphs(LineWriter& out, const ItemDef& item) {
