@@ -1,11 +1,11 @@
 #include "definition/form_import.h"
 
 #include <cstdio>
-#include <initializer_list>
 #include <utility>
 #include <vector>
 
 #include "definition/class_catalogue.h"
+#include "definition/code_template.h"
 #include "definition/form_reader.h"
 #include "definition/item_rules.h"
 #include "definition/uses_list.h"
@@ -15,53 +15,11 @@ namespace tarnholt {
 
 namespace {
 
-struct TemplateLine {
-  int indent;
-  const char* text;
-};
-
-using Placeholders = std::initializer_list<std::pair<std::string_view, std::string_view>>;
-
-// The line with each %NAME% replaced by its value, in one pass so that a
-// value is never read as a placeholder itself.
-std::string FillLine(const TemplateLine& line, Placeholders values) {
-  std::string out(static_cast<std::size_t>(line.indent), ' ');
-  const std::string_view text = line.text;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    if (text[i] == '%') {
-      const std::size_t close = text.find('%', i + 1);
-      if (close != std::string_view::npos) {
-        const std::string_view name = text.substr(i + 1, close - i - 1);
-        bool replaced = false;
-        for (const auto& [key, value] : values) {
-          if (key == name) {
-            out += value;
-            replaced = true;
-            break;
-          }
-        }
-        if (replaced) {
-          i = close + 1;
-          continue;
-        }
-      }
-    }
-    out += text[i++];
-  }
-  return out;
-}
-
-template <std::size_t N>
-void AppendTemplate(StringList& lines, const TemplateLine (&table)[N], Placeholders values) {
-  for (const TemplateLine& line : table) lines.push_back(FillLine(line, values));
-}
-
 // The body of a handler whose child event is published as a new event of
 // the container. %CHILD% the child, %EVENT% "Click" or "Change", %HANDLER%
 // "OnClick" or "OnChange". The new event's dispatch method takes the event's
 // argument list, hence the call with Sender.
-constexpr TemplateLine kPublishedHandlerBody[] = {
+constexpr CodeLine kPublishedHandlerBody[] = {
     {0, "begin"},
     {5, "{ In the code to initialize subcomponent %CHILD%'s properties,"},
     {7, "this method was assigned as its %HANDLER% handler."},
@@ -78,14 +36,14 @@ constexpr TemplateLine kPublishedHandlerBody[] = {
 
 // CreateFields, per field: %NAME% the field's name, %EXPR% the expression
 // that creates it, %LABEL% its display label inside a string literal.
-constexpr TemplateLine kCreateFieldLines[] = {
+constexpr CodeLine kCreateFieldLines[] = {
     {5, "F%NAME% := %EXPR%;"},
     {5, "F%NAME%.DisplayLabel := '%LABEL%';"},
 };
-constexpr TemplateLine kFieldInvisible[] = {{5, "F%NAME%.Visible := False;"}};
-constexpr TemplateLine kFieldVisible[] = {{5, "F%NAME%.Visible := True;"}};
-constexpr TemplateLine kFieldNotCurrency[] = {{5, "F%NAME%.Currency := False;"}};
-constexpr TemplateLine kFieldCurrency[] = {{5, "F%NAME%.Currency := True;"}};
+constexpr CodeLine kFieldInvisible[] = {{5, "F%NAME%.Visible := False;"}};
+constexpr CodeLine kFieldVisible[] = {{5, "F%NAME%.Visible := True;"}};
+constexpr CodeLine kFieldNotCurrency[] = {{5, "F%NAME%.Currency := False;"}};
+constexpr CodeLine kFieldCurrency[] = {{5, "F%NAME%.Currency := True;"}};
 
 // The help topic of the container import.
 constexpr int kImportHelpContext = 511;
@@ -140,10 +98,9 @@ void AddChildHandler(ComponentDef& def, const std::string& child, const char* ev
   InitMethodItem(method, "Do" + child + eventWord + "(Sender : TObject)");
   method.Descr = "Response to " + child + " " + lowerWord;
   if (publish) {
-    StringList code;
-    AppendTemplate(code, kPublishedHandlerBody,
-                   {{"CHILD", child}, {"EVENT", eventWord}, {"HANDLER", handlerEvent}});
-    method.Code = std::move(code);
+    method.Code = ExpandCode(kPublishedHandlerBody, {{"%CHILD%", child},
+                                                     {"%EVENT%", eventWord},
+                                                     {"%HANDLER%", handlerEvent}});
   }
   AddItem(def, method);
 }
@@ -334,14 +291,13 @@ void ImportBusinessFields(ComponentDef& def, Ui& ui) {
     const std::string& label = fields.Labels[i];
     const std::string upperClass = UpperCase(fields.ClassNames[i]);
     const std::string quotedLabel = QuotedContent(label);
-    const Placeholders values = {{"NAME", name}, {"EXPR", fields.Exprs[i]}, {"LABEL", quotedLabel}};
-    AppendTemplate(code, kCreateFieldLines, values);
-    if (label.empty())
-      AppendTemplate(code, kFieldInvisible, values);
-    else
-      AppendTemplate(code, kFieldVisible, values);
-    if (upperClass == "TFLOATFIELD") AppendTemplate(code, kFieldNotCurrency, values);
-    if (upperClass == "TCURRENCYFIELD") AppendTemplate(code, kFieldCurrency, values);
+    const CodeValues values = {
+        {"%NAME%", name}, {"%EXPR%", fields.Exprs[i]}, {"%LABEL%", quotedLabel}};
+    AppendCode(code, kCreateFieldLines, values);
+    AppendCode(code, label.empty() ? CodeTemplate(kFieldInvisible) : CodeTemplate(kFieldVisible),
+               values);
+    if (upperClass == "TFLOATFIELD") AppendCode(code, kFieldNotCurrency, values);
+    if (upperClass == "TCURRENCYFIELD") AppendCode(code, kFieldCurrency, values);
     code.emplace_back();
   }
   code.push_back("end;");

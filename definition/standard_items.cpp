@@ -1,8 +1,9 @@
 #include "definition/standard_items.h"
 
-#include <initializer_list>
+#include <utility>
 
 #include "definition/class_catalogue.h"
+#include "definition/code_template.h"
 #include "definition/item_rules.h"
 #include "platform/text.h"
 
@@ -29,42 +30,16 @@ const std::array<StandardEventEntry, kStandardEventCount> StandardEventTable = {
 
 namespace {
 
-// A code line: its leading blanks, then its text with placeholders.
-struct CodeLine {
-  int indent;
-  const char* text;
-};
-using CodeTemplate = std::initializer_list<CodeLine>;
-
-// Placeholder names ("%LINK%") and the texts that stand for them.
-using Placeholders = std::initializer_list<std::pair<std::string_view, std::string_view>>;
-
-std::string ReplaceAll(std::string text, std::string_view name, std::string_view value) {
-  for (auto at = text.find(name); at != std::string::npos; at = text.find(name, at + value.size()))
-    text.replace(at, name.size(), value);
-  return text;
-}
-
-StringList Expand(CodeTemplate lines, Placeholders values = {}) {
-  StringList result;
-  for (const CodeLine& line : lines) {
-    std::string text = line.text;
-    for (const auto& [name, value] : values) text = ReplaceAll(std::move(text), name, value);
-    result.push_back(std::string(static_cast<std::size_t>(line.indent), ' ') + text);
-  }
-  return result;
-}
-
 // ---- Business component methods --------------------------------------------
 
-const CodeTemplate kCalculateFieldsCode = {
+constexpr CodeLine kCalculateFieldsCode[] = {
     {0, "begin"},
     {0, "{ Set calculated field values }"},
     {0, "{ FArea.Value := FLength.Value * FWidth.Value; }"},
     {0, "end;"},
 };
 
-const CodeTemplate kValidateCode = {
+constexpr CodeLine kValidateCode[] = {
     {0, "begin"},
     {0, "{ Validate fields of the current record }"},
     {0, "{ Use the Add method of the component's ErrorHandler property "},
@@ -80,7 +55,7 @@ const CodeTemplate kValidateCode = {
     {0, "end;"},
 };
 
-const CodeTemplate kFinishInsertCode = {
+constexpr CodeLine kFinishInsertCode[] = {
     {0, "begin"},
     {0, "{ Set initial values for when a new record is created }"},
     {0, "{ FOrderDate.Value := Date; }"},
@@ -91,7 +66,7 @@ const CodeTemplate kFinishInsertCode = {
 // %LINK% is the field data link variable, %FIELD% the data field property,
 // %DATACHANGE%, %UPDATEDATA%, %EDITINGCHANGE% and %ACTIVECHANGE% the handlers.
 
-const CodeTemplate kDataChangeCode = {
+constexpr CodeLine kDataChangeCode[] = {
     {0, "begin"},
     {5, "{ Respond to OnDataChange events of %LINK% }"},
     {5, "{ Update the component based on the status of the field. }"},
@@ -109,13 +84,13 @@ const CodeTemplate kDataChangeCode = {
     {0, "end;"},
 };
 
-const CodeTemplate kReadOnlyLinkCode = {
+constexpr CodeLine kReadOnlyLinkCode[] = {
     {0, "begin"},
     {0, "OnDataChange := %DATACHANGE%;"},
     {0, "end;"},
 };
 
-const CodeTemplate kReadWriteLinkCode = {
+constexpr CodeLine kReadWriteLinkCode[] = {
     {0, "begin"},
     {0, "{ Assign handlers }"},
     {0, "OnDataChange := %DATACHANGE%;"},
@@ -125,7 +100,7 @@ const CodeTemplate kReadWriteLinkCode = {
     {0, "end;"},
 };
 
-const CodeTemplate kUpdateDataCode = {
+constexpr CodeLine kUpdateDataCode[] = {
     {0, "begin"},
     {5, "{ Respond to OnUpdateData events of %LINK% }"},
     {5, "{ The component has altered the data, so update %LINK%.Field.Text"},
@@ -136,7 +111,7 @@ const CodeTemplate kUpdateDataCode = {
     {0, "end;"},
 };
 
-const CodeTemplate kEditingChangeCode = {
+constexpr CodeLine kEditingChangeCode[] = {
     {0, "begin"},
     {5, "{ Respond to OnEditingChange events of %LINK% }"},
     {5, "{ The data source has gone from editing to non-editing,"},
@@ -149,7 +124,7 @@ const CodeTemplate kEditingChangeCode = {
     {0, "end;"},
 };
 
-const CodeTemplate kActiveChangeCode = {
+constexpr CodeLine kActiveChangeCode[] = {
     {0, "{ Delphi 1.0/2.0 field types:"},
     {5, "ftUnknown, ftString, ftSmallint, ftInteger, ftWord,"},
     {5, "ftBoolean, ftFloat, ftCurrency, ftBCD, ftDate, ftTime,"},
@@ -215,7 +190,7 @@ void AddLinkHandler(ComponentDef& def, std::string_view name, CodeTemplate code,
   InitMethodItem(item, name);
   item.Method.Header = std::string(name) + "(Sender : TObject)";
   item.Method.S = scPrivate;
-  item.Code = Expand(code, {{"%LINK%", linkName}, {"%FIELD%", dataFieldName}});
+  item.Code = ExpandCode(code, {{"%LINK%", linkName}, {"%FIELD%", dataFieldName}});
   Add(def, item);
 }
 
@@ -329,7 +304,7 @@ void AddBusinessComponentMethods(ComponentDef& def) {
     item.Method.S = scProtected;
     item.Method.Ov = true;
     item.DefaultCode = 21;
-    item.Code = Expand(code);
+    item.Code = ExpandCode(code);
     Add(def, item);
   }
 }
@@ -364,7 +339,7 @@ void AddReadOnlyDataLink(ComponentDef& def, std::string_view dataSourceName,
                          std::string_view dataFieldName, std::string_view linkName,
                          std::string_view dataChangeName) {
   ItemDef linkVar = AddDataLinkBase(def, dataSourceName, dataFieldName, linkName, dataChangeName);
-  linkVar.Code = Expand(kReadOnlyLinkCode, {{"%DATACHANGE%", dataChangeName}});
+  linkVar.Code = ExpandCode(kReadOnlyLinkCode, {{"%DATACHANGE%", dataChangeName}});
   Add(def, linkVar);
 }
 
@@ -373,7 +348,7 @@ void AddReadWriteDataLink(ComponentDef& def, std::string_view dataSourceName,
                           std::string_view dataChangeName, std::string_view updateDataName,
                           std::string_view editingChangeName, std::string_view activeChangeName) {
   ItemDef linkVar = AddDataLinkBase(def, dataSourceName, dataFieldName, linkName, dataChangeName);
-  linkVar.Code = Expand(kReadWriteLinkCode, {{"%DATACHANGE%", dataChangeName},
+  linkVar.Code = ExpandCode(kReadWriteLinkCode, {{"%DATACHANGE%", dataChangeName},
                                              {"%UPDATEDATA%", updateDataName},
                                              {"%EDITINGCHANGE%", editingChangeName},
                                              {"%ACTIVECHANGE%", activeChangeName}});
