@@ -1,6 +1,5 @@
 #include "definition/standard_items.h"
 
-#include <utility>
 
 #include "definition/class_catalogue.h"
 #include "definition/code_template.h"
@@ -160,7 +159,7 @@ constexpr CodeLine kActiveChangeCode[] = {
 void Add(ComponentDef& def, const ItemDef& item) { (void)AddItem(def, item); }
 
 void AddMethod(ComponentDef& def, std::string_view header, std::uint8_t kind, std::uint8_t scope,
-               std::uint8_t defaultCode, std::string_view descr = {}) {
+               std::uint8_t defaultCode, std::string_view descr = {}, CodeTemplate code = {}) {
   ItemDef item;
   InitMethodItem(item, header);
   item.Method.MethodKind = kind;
@@ -168,6 +167,7 @@ void AddMethod(ComponentDef& def, std::string_view header, std::uint8_t kind, st
   item.Method.Ov = true;
   item.DefaultCode = defaultCode;
   item.Descr = descr;
+  if (!code.empty()) item.Code = ExpandCode(code);
   Add(def, item);
 }
 
@@ -292,21 +292,9 @@ void AddThreadItems(ComponentDef& def) {
 
 void AddBusinessComponentMethods(ComponentDef& def) {
   AddMethod(def, "CreateFields", mkProcedure, scProtected, 21);
-  const std::pair<const char*, CodeTemplate> withCode[] = {
-      {"CalculateFields", kCalculateFieldsCode},
-      {"Validate", kValidateCode},
-      {"FinishInsert", kFinishInsertCode},
-  };
-  for (const auto& [header, code] : withCode) {
-    ItemDef item;
-    InitMethodItem(item, header);
-    item.Method.MethodKind = mkProcedure;
-    item.Method.S = scProtected;
-    item.Method.Ov = true;
-    item.DefaultCode = 21;
-    item.Code = ExpandCode(code);
-    Add(def, item);
-  }
+  AddMethod(def, "CalculateFields", mkProcedure, scProtected, 21, {}, kCalculateFieldsCode);
+  AddMethod(def, "Validate", mkProcedure, scProtected, 21, {}, kValidateCode);
+  AddMethod(def, "FinishInsert", mkProcedure, scProtected, 21, {}, kFinishInsertCode);
 }
 
 bool HasRoomForItems(const ComponentDef& def, bool readOnly) {
