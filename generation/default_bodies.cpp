@@ -633,9 +633,26 @@ void AppendDispatchBody(StringList& code, ItemDef& item) {
   AppendTemplate(code, kDispatchTail);
 }
 
-bool HasShortForm(int number) {
+// The inherited call of an overridden event handler.
+Placeholders HandlerCall(const ItemDef& item) {
+  return {{"%CALL%", DeclarationToCall(item.Event.HandlerDecl)}};
+}
+
+// Appends the short form of the template when it has one.
+bool AppendShortForm(StringList& code, int number, const ItemDef& item) {
   switch (number) {
-    case 2: case 3: case 4: case 7: case 8: case 9: case 10: case 11: case 23:
+    case 2:
+    case 3:
+      AppendTemplate(code, kConstructorShort);
+      return true;
+    case 4:
+      AppendTemplate(code, kDestructorShort);
+      return true;
+    case 7: case 8: case 9: case 10: case 11:
+      AppendTemplate(code, kEventOverrideShort, HandlerCall(item));
+      return true;
+    case 23:
+      AppendTemplate(code, kThreadExecuteShort);
       return true;
     default:
       return false;
@@ -651,33 +668,9 @@ void EmptyMethodBody(OptionalList& lines, bool fullComments) {
 }
 
 void DefaultMethodBody(ItemDef& item, const ComponentDef& def, bool fullComments) {
-  if (item.Code) {
-    item.Code->clear();
-  } else {
-    item.Code.emplace();
-  }
-  StringList& code = *item.Code;
+  StringList& code = item.Code.emplace();
   const int number = item.DefaultCode > kLastTemplateNumber ? 0 : item.DefaultCode;
-  if (!fullComments && HasShortForm(number)) {
-    switch (number) {
-      case 2:
-      case 3:
-        AppendTemplate(code, kConstructorShort);
-        return;
-      case 4:
-        AppendTemplate(code, kDestructorShort);
-        return;
-      case 23:
-        AppendTemplate(code, kThreadExecuteShort);
-        return;
-      default:  // 7 to 11
-        AppendTemplate(code, kEventOverrideShort, {{"%CALL%", DeclarationToCall(item.Event.HandlerDecl)}});
-        return;
-    }
-  }
-  auto handlerCall = [&item]() -> Placeholders {
-    return {{"%CALL%", DeclarationToCall(item.Event.HandlerDecl)}};
-  };
+  if (!fullComments && AppendShortForm(code, number, item)) return;
   switch (number) {
     case 1: AppendTemplate(code, kUnitDeclarations); break;
     case 2: AppendTemplate(code, kConstructor); break;
@@ -697,21 +690,21 @@ void DefaultMethodBody(ItemDef& item, const ComponentDef& def, bool fullComments
     case 10: AppendTemplate(code, kKeyDown); break;
     case 11: AppendTemplate(code, kResize); break;
     case 12: AppendTemplate(code, kWMSize); break;
-    case 13: AppendTemplate(code, kInheritedEvent, handlerCall()); break;
+    case 13: AppendTemplate(code, kInheritedEvent, HandlerCall(item)); break;
     case 14: AppendDispatchBody(code, item); break;
     case 15: AppendTemplate(code, kExecutePlain); break;
     case 16: AppendTemplate(code, kExecuteFormWrapper, {{"%FORMCLASS%", def.MainInfo.Form.FormClass}}); break;
     case 17: {
-      const auto category = ClassCategoryOf(item.Var.DataType);
-      if (category == 1 || category == 2) {
+      const ClassCategory category = ClassCategoryOf(item.Var.DataType);
+      if (category == ccGraphicControl || category == ccWindowedControl) {
         AppendTemplate(code, kControlSetUp);
       } else {
         AppendTemplate(code, kObjectSetUp);
       }
       break;
     }
-    case 18: AppendTemplate(code, kDrawCell, handlerCall()); break;
-    case 19: AppendTemplate(code, kDrawDataCell, handlerCall()); break;
+    case 18: AppendTemplate(code, kDrawCell, HandlerCall(item)); break;
+    case 19: AppendTemplate(code, kDrawDataCell, HandlerCall(item)); break;
     case 20: AppendTemplate(code, kLoaded); break;
     case 21: AppendTemplate(code, kCallParentMethod, {{"%CALL%", DeclarationToCall(item.Method.Header)}}); break;
     case 22: AppendTemplate(code, kCallParentFunction, {{"%CALL%", FunctionHeaderToCall(item.Method.Header)}}); break;
@@ -724,12 +717,7 @@ void DefaultMethodBody(ItemDef& item, const ComponentDef& def, bool fullComments
 void DefaultReadBody(ItemDef& item) {
   if (item.Kind != ItemKind::Property) return;
   PropertyDef& prop = item.Prop;
-  if (prop.ReadCode) {
-    prop.ReadCode->clear();
-  } else {
-    prop.ReadCode.emplace();
-  }
-  StringList& code = *prop.ReadCode;
+  StringList& code = prop.ReadCode.emplace();
   if (IsIndexedKind(prop.SP)) {
     const char* index = prop.SP == psIndexedI ? "I" : prop.SP == psIndexedIJ ? "I and J" : "S";
     std::string value = DefaultValueLiteral(prop.PropType);
