@@ -1,6 +1,5 @@
 #include "definition/standard_items.h"
 
-
 #include "definition/class_catalogue.h"
 #include "definition/code_template.h"
 #include "definition/item_rules.h"
