@@ -317,11 +317,11 @@ StringList WriteTypeSection(LineWriter& out, ComponentDef& def, bool fullComment
   }
   ClassSections sections = BuildClassSections(def, fullComments);
   out.WriteLine("type");
+  // BuildClassSections has normalised every new event's argument list.
   for (int i = 1; i <= def.Count; ++i) {
-    ItemDef& item = def.Item(i);
+    const ItemDef& item = def.Item(i);
     if (item.Kind != ItemKind::NewEvent) continue;
-    NewEventDef& event = item.NewEvent;
-    event.Arglist = NormalizeArgList(event.Arglist);
+    const NewEventDef& event = item.NewEvent;
     if (!IsNotifyArgList(event.Arglist)) {
       WriteTemplate(out, kEventType, {{"%TYPE%", EventTypeName(event.Name)}, {"%ARGLIST%", event.Arglist}});
     }
