@@ -119,7 +119,7 @@ void WritePropertySetUp(LineWriter& out, const PropertyDef& prop) {
 void WriteItemMethod(LineWriter& out, std::string_view comment, const std::string& heading,
                      const OptionalList& code) {
   WriteCommentLine(out, comment);
-  WriteTextLine(out, heading);
+  out.WriteLine(heading);
   WriteLinesIndented(out, 0, code);
   out.WriteLine();
 }
@@ -130,10 +130,8 @@ void WriteCommentLine(LineWriter& out, std::string_view text) {
   if (!text.empty()) out.WriteLine("{ " + std::string(text) + " }");
 }
 
-void WriteTextLine(LineWriter& out, std::string_view text) { out.WriteLine(text); }
-
 void WriteAutoInitialize(LineWriter& out, const ComponentDef& def) {
-  WriteTextLine(out, "begin");
+  out.WriteLine("begin");
   for (int i = 1; i <= def.Count; ++i) {
     const ItemDef& item = def.Item(i);
     if (item.Kind == ItemKind::Variable) WriteVariableSetUp(out, item, def);
@@ -142,7 +140,7 @@ void WriteAutoInitialize(LineWriter& out, const ComponentDef& def) {
     const ItemDef& item = def.Item(i);
     if (item.Kind == ItemKind::Property) WritePropertySetUp(out, item.Prop);
   }
-  WriteTextLine(out, "end; { of AutoInitialize }");
+  out.WriteLine("end; { of AutoInitialize }");
 }
 
 void WriteNotificationMethod(LineWriter& out, const StringList& notification) {
@@ -152,7 +150,7 @@ void WriteNotificationMethod(LineWriter& out, const StringList& notification) {
 }
 
 void WriteAutoDestroy(LineWriter& out, const ComponentDef& def) {
-  WriteTextLine(out, "begin");
+  out.WriteLine("begin");
   bool freedSome = false;
   for (int i = 1; i <= def.Count; ++i) {
     const ItemDef& item = def.Item(i);
@@ -166,26 +164,26 @@ void WriteAutoDestroy(LineWriter& out, const ComponentDef& def) {
     }
   }
   if (!freedSome) WriteTemplate(out, kNothingToFree);
-  WriteTextLine(out, "end; { of AutoDestroy }");
+  out.WriteLine("end; { of AutoDestroy }");
 }
 
 void WriteImplementation(LineWriter& out, ComponentDef& def, const StringList& notification, bool fullComments) {
   const std::string q = def.MainInfo.NewClassName + ".";
 
   WriteCommentLine(out, "Method to set variable and property values and create objects");
-  WriteTextLine(out, "procedure " + q + "AutoInitialize" + ";");
+  out.WriteLine("procedure " + q + "AutoInitialize;");
   WriteAutoInitialize(out, def);
   out.WriteLine();
 
   if (!notification.empty()) {
     WriteCommentLine(out, "Resets prop of component type if referenced component deleted");
-    WriteTextLine(out, "procedure " + q + "Notification(AComponent : TComponent; Operation : TOperation);");
+    out.WriteLine("procedure " + q + "Notification(AComponent : TComponent; Operation : TOperation);");
     WriteNotificationMethod(out, notification);
     out.WriteLine();
   }
 
   WriteCommentLine(out, "Method to free any objects created by AutoInitialize");
-  WriteTextLine(out, "procedure " + q + "AutoDestroy" + ";");
+  out.WriteLine("procedure " + q + "AutoDestroy;");
   WriteAutoDestroy(out, def);
   out.WriteLine();
 

@@ -13,8 +13,6 @@ namespace tarnholt {
 
 // Writes "{ Text }" as a line unless Text is empty.
 void WriteCommentLine(LineWriter& out, std::string_view text);
-// Writes Text as a line, also when it is empty.
-void WriteTextLine(LineWriter& out, std::string_view text);
 
 // From "begin" to "end; { of AutoInitialize }".
 void WriteAutoInitialize(LineWriter& out, const ComponentDef& def);
