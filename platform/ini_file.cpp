@@ -126,7 +126,8 @@ std::optional<int> ParseInteger(std::string_view text) {
     base = 16;
     text.remove_prefix(2);
   }
-  if (text.empty()) return std::nullopt;
+  // from_chars would take a second sign as the number's own.
+  if (text.empty() || text.front() == '-' || text.front() == '+') return std::nullopt;
   long long value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base);
   if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;

@@ -56,6 +56,23 @@ TEST_F(IniFileTest, ReadsSectionsAndKeysInAnyCaseWithTrimmedUnquotedValues) {
   EXPECT_TRUE(ini.SectionExists("other"));
 }
 
+TEST_F(IniFileTest, IntegersTakeOneSignAndNoMoreThan32Bits) {
+  const std::pair<const char*, int> cases[] = {
+      {"-12", -12},         {"+7", 7},           {"0x1f", 31},     {"$7FFFFFFF", 2147483647},
+      {"-2147483648", -2147483647 - 1},          {"2147483648", 99}, {"99999999999999999999", 99},
+      {"--5", 99},          {"+-5", 99},         {"$-5", 99},      {"-$-5", 99},
+      {"0x-1", 99},         {"-", 99},           {"$", 99},        {" ", 99},
+  };
+  std::string text = "[Numbers]\n";
+  for (std::size_t i = 0; i < std::size(cases); ++i)
+    text += "N" + std::to_string(i) + "=" + cases[i].first + "\n";
+  WriteBytes(path_, text);
+  const IniFile ini(path_);
+  for (std::size_t i = 0; i < std::size(cases); ++i)
+    EXPECT_EQ(ini.ReadInteger("Numbers", "N" + std::to_string(i), 99), cases[i].second)
+        << cases[i].first;
+}
+
 TEST_F(IniFileTest, MissingFileGivesDefaults) {
   const IniFile ini(path_);
   EXPECT_EQ(ini.ReadString("Other", "Copyright", "none"), "none");
