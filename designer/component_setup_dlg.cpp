@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
-#include <QFile>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -491,7 +490,7 @@ void TComponentSetupDlg::FillPage(int page) {
       UnitNameLimited->setChecked(info.LimitName);
       SetEditText(NewClassName, info.NewClassName);
       SetLabelText(ParentClass, Q(info.ParentClassName), ChangeParentClass->x() - 8);
-      SetLabelText(TargetDirLabel, QFile::decodeName(QByteArray::fromStdString(info.TargetDir)));
+      SetLabelText(TargetDirLabel, QStringFromPath(info.TargetDir));
       SetEditText(Description, CurrentDef->Global.Descr);
       SetComboText(DefaultPalette, info.DefaultPalette);
       UnitList->clear();
@@ -808,7 +807,7 @@ void TComponentSetupDlg::SetCaption() {
   const std::string& fileName = CurrentDef->MainInfo.FileName;
   setWindowTitle(fileName.empty()
                      ? QString("Component Definition - (Untitled)")
-                     : "Component Definition - " + QFile::decodeName(QByteArray::fromStdString(fileName)));
+                     : "Component Definition - " + QStringFromPath(fileName));
 }
 
 void TComponentSetupDlg::SetDescriptionLimits() {

@@ -1,5 +1,7 @@
 #include "platform/qt/cp1252.h"
 
+#include <QByteArray>
+#include <QFile>
 #include <QList>
 #include <array>
 
@@ -41,5 +43,11 @@ std::string Cp1252FromQString(const QString& text) {
   for (uint c : codePoints) bytes += ByteOf(static_cast<char32_t>(c));
   return bytes;
 }
+
+QString QStringFromPath(std::string_view path) {
+  return QFile::decodeName(QByteArray(path.data(), static_cast<qsizetype>(path.size())));
+}
+
+std::string PathFromQString(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 }  // namespace tarnholt

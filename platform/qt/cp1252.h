@@ -15,4 +15,9 @@ QString QStringFromCp1252(std::string_view bytes);
 // Characters that Windows-1252 cannot hold become '?'.
 std::string Cp1252FromQString(const QString& text);
 
+// Paths are not texts: they hold the file system's own bytes, which Qt reads
+// in the locale's encoding.
+QString QStringFromPath(std::string_view path);
+std::string PathFromQString(const QString& path);
+
 }  // namespace tarnholt

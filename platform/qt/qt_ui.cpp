@@ -4,7 +4,6 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDialog>
-#include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -94,9 +93,6 @@ std::string TitleOf(const MessageRequest& request) {
   }
   return {};
 }
-
-QString PathToQt(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
-std::string PathFromQt(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 std::string WithTrailingSlash(std::string folder) {
   if (!folder.empty() && folder.back() != '/') folder += '/';
@@ -214,13 +210,13 @@ std::optional<std::string> QtUi::ChooseFile(const FileRequest& request, bool sav
   if (!extension.empty() && extension.front() == '.') extension.erase(0, 1);
   if (!extension.empty()) dialog.setDefaultSuffix(QStringFromCp1252(extension));
   const std::string& folder = !request.initialDir.empty() ? request.initialDir : lastFolder_;
-  if (!folder.empty()) dialog.setDirectory(PathToQt(folder));
-  if (!request.fileName.empty()) dialog.selectFile(PathToQt(request.fileName));
+  if (!folder.empty()) dialog.setDirectory(QStringFromPath(folder));
+  if (!request.fileName.empty()) dialog.selectFile(QStringFromPath(request.fileName));
 
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   const QStringList files = dialog.selectedFiles();
   if (files.isEmpty()) return std::nullopt;
-  std::string path = ApplyDefaultExtension(PathFromQt(files.first()), extension);
+  std::string path = ApplyDefaultExtension(PathFromQString(files.first()), extension);
   RememberFolderOf(path);
   return path;
 }
@@ -241,11 +237,11 @@ std::optional<std::string> QtUi::ChooseFolder(const std::string& caption,
   dialog.setFileMode(QFileDialog::Directory);
   dialog.setOption(QFileDialog::ShowDirsOnly);
   const std::string& folder = !start.empty() ? start : lastFolder_;
-  if (!folder.empty()) dialog.setDirectory(PathToQt(folder));
+  if (!folder.empty()) dialog.setDirectory(QStringFromPath(folder));
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   const QStringList folders = dialog.selectedFiles();
   if (folders.isEmpty()) return std::nullopt;
-  std::string chosen = WithTrailingSlash(PathFromQt(folders.first()));
+  std::string chosen = WithTrailingSlash(PathFromQString(folders.first()));
   lastFolder_ = chosen;
   return chosen;
 }
