@@ -1,5 +1,6 @@
 #include "platform/registry_store.h"
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -116,11 +117,13 @@ std::optional<RegistryValue> ParseValueLine(std::string_view line) {
   } else if (SameText(data.substr(0, 6), "dword:")) {
     const std::string digits = Trim(data.substr(6));
     if (digits.empty() || digits.size() > 8) return std::nullopt;
-    char* end = nullptr;
-    const unsigned long number = std::strtoul(digits.c_str(), &end, 16);
-    if (*end != '\0') return std::nullopt;
+    // Hexadecimal digits only: strtoul would also take a sign or "0x".
+    std::uint32_t number = 0;
+    const char* last = digits.data() + digits.size();
+    const auto [end, error] = std::from_chars(digits.data(), last, number, 16);
+    if (error != std::errc() || end != last) return std::nullopt;
     value.type = RegistryValueType::DWord;
-    value.number = static_cast<std::uint32_t>(number);
+    value.number = number;
   } else {
     value.type = RegistryValueType::Other;
     value.data = std::string(data);

@@ -87,6 +87,23 @@ TEST(RegistryStore, ReadsAHandWrittenFileAndKeepsWhatItDoesNotUnderstand) {
   ExpectMatchesGolden(ReadFileBytes(store.FilePath(kUser)), "platform/registry/rewritten.reg");
 }
 
+TEST(RegistryStore, ADWordIsEightHexadecimalDigitsAtMost) {
+  RegistryStore store(MakeTempFolder());
+  WriteBytes(store.FilePath(kUser),
+             "REGEDIT4\n\n[HKEY_CURRENT_USER\\Numbers]\n"
+             "\"Max\"=dword:ffffffff\n"
+             "\"Short\"=dword:1f\n"
+             "\"Negative\"=dword:-0000001\n"
+             "\"Plus\"=dword:+1\n"
+             "\"Prefixed\"=dword:0x1F\n"
+             "\"Long\"=dword:100000000\n");
+  EXPECT_EQ(store.ReadString(kUser, "Numbers", "Max"), "4294967295");
+  EXPECT_EQ(store.ReadString(kUser, "Numbers", "Short"), "31");
+  // What is no dword stays in the file as written but reads as no value.
+  for (const char* name : {"Negative", "Plus", "Prefixed", "Long"})
+    EXPECT_EQ(store.ReadValue(kUser, "Numbers", name), std::nullopt) << name;
+}
+
 TEST(RegistryStore, DeletesValuesAndKeysWithTheirSubkeys) {
   RegistryStore store(MakeTempFolder());
   store.WriteString(kMachine, "SOFTWARE\\Classes\\Tarnholt", "", "Component Definition");
