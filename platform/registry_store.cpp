@@ -117,7 +117,7 @@ std::optional<RegistryValue> ParseValueLine(std::string_view line) {
   } else if (SameText(data.substr(0, 6), "dword:")) {
     const std::string digits = Trim(data.substr(6));
     if (digits.empty() || digits.size() > 8) return std::nullopt;
-    // Hexadecimal digits only: strtoul would also take a sign or "0x".
+    // Hexadecimal digits only, without sign or "0x", as regedit writes them.
     std::uint32_t number = 0;
     const char* last = digits.data() + digits.size();
     const auto [end, error] = std::from_chars(digits.data(), last, number, 16);
