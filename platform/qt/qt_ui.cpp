@@ -107,6 +107,21 @@ QPushButton* AddButton(QHBoxLayout* row, const char* objectName, const QString& 
   return button;
 }
 
+// The OK, Cancel and Help row at the foot of a dialog: Cancel rejects and
+// Help runs ShowHelp; OK is the default button, left to the caller to connect.
+QPushButton* AddButtonRow(QDialog& dialog, QVBoxLayout* layout, std::function<void()> showHelp) {
+  auto* row = new QHBoxLayout;
+  row->addStretch();
+  QPushButton* ok = AddButton(row, "OKBtn", QStringLiteral("OK"));
+  QPushButton* cancel = AddButton(row, "CancelBtn", QStringLiteral("Cancel"));
+  QPushButton* help = AddButton(row, "HelpBtn", QStringLiteral("&Help"));
+  ok->setDefault(true);
+  layout->addLayout(row);
+  QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+  QObject::connect(help, &QPushButton::clicked, &dialog, std::move(showHelp));
+  return ok;
+}
+
 }  // namespace
 
 QString QtFileFilter(std::string_view filter) {
@@ -265,17 +280,9 @@ std::optional<int> QtUi::ChooseFromList(const ListChoiceRequest& request) {
     combo->setCurrentIndex(request.selected);
   layout->addWidget(combo);
 
-  auto* row = new QHBoxLayout;
-  row->addStretch();
-  QPushButton* ok = AddButton(row, "OKBtn", QStringLiteral("OK"));
-  QPushButton* cancel = AddButton(row, "CancelBtn", QStringLiteral("Cancel"));
-  QPushButton* help = AddButton(row, "HelpBtn", QStringLiteral("&Help"));
-  ok->setDefault(true);
-  layout->addLayout(row);
-  QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
-  QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
   const int context = request.helpContext;
-  QObject::connect(help, &QPushButton::clicked, &dialog, [this, context] { ShowHelp(context); });
+  QPushButton* ok = AddButtonRow(dialog, layout, [this, context] { ShowHelp(context); });
+  QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
 
   if (dialog.exec() != QDialog::Accepted || combo->currentIndex() < 0) return std::nullopt;
   return combo->currentIndex();
@@ -321,14 +328,7 @@ std::optional<ImportFieldAnswer> QtUi::ImportField(const ImportFieldRequest& req
   layout->addWidget(gridLabel);
   layout->addWidget(gridDisplayLabel);
 
-  auto* row = new QHBoxLayout;
-  row->addStretch();
-  QPushButton* ok = AddButton(row, "OKBtn", QStringLiteral("OK"));
-  QPushButton* cancel = AddButton(row, "CancelBtn", QStringLiteral("Cancel"));
-  QPushButton* help = AddButton(row, "HelpBtn", QStringLiteral("&Help"));
-  ok->setDefault(true);
-  layout->addLayout(row);
-
+  QPushButton* ok = AddButtonRow(dialog, layout, [this] { ShowHelp(0); });
   QObject::connect(ok, &QPushButton::clicked, &dialog, [&] {
     // A field that is included needs a name.
     if (newName->text().isEmpty() && choices->checkedId() != 2) {
@@ -340,8 +340,6 @@ std::optional<ImportFieldAnswer> QtUi::ImportField(const ImportFieldRequest& req
     }
     dialog.accept();
   });
-  QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
-  QObject::connect(help, &QPushButton::clicked, &dialog, [this] { ShowHelp(0); });
 
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   ImportFieldAnswer answer;
