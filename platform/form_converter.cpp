@@ -405,6 +405,7 @@ class TextFormWriter {
   void ConvertBinary() {
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::int32_t count = in_.ReadInt32();
+    if (count < 0) in_.Damaged();
     out_ += '{';
     ++level_;
     const bool multiLine = count >= static_cast<std::int32_t>(kBinaryBytesPerLine);

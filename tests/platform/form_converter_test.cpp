@@ -216,6 +216,12 @@ TEST(FormConverterTest, DamagedAndForeignFilesGiveAnErrorNamingTheFile) {
                         notAResource);
   ExpectConversionError(OnePropertyForm(FormBytes().Byte(20).Short("x").Bytes()),
                         "Form file /forms/Bad.dfm holds an unknown value type 20.");
+  // A negative length is damage, whatever the value's type.
+  for (const int type : {10, 12, 18}) {
+    SCOPED_TRACE(type);
+    ExpectConversionError(OnePropertyForm(FormBytes().Byte(type).Long(0xFFFFFFFF).Bytes()),
+                          "Form file /forms/Bad.dfm holds damaged component data.");
+  }
 }
 
 TEST(FormConverterTest, ConvertsAFileOnDisk) {
