@@ -1,11 +1,9 @@
 #include "platform/qt/qt_ui.h"
 
 #include <QApplication>
-#include <QButtonGroup>
 #include <QComboBox>
 #include <QDialog>
 #include <QFileDialog>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -13,11 +11,11 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QStringList>
 #include <QVBoxLayout>
 
 #include "platform/qt/cp1252.h"
+#include "platform/qt/radio_group.h"
 
 namespace tarnholt {
 
@@ -299,20 +297,13 @@ std::optional<ImportFieldAnswer> QtUi::ImportField(const ImportFieldRequest& req
   fieldInfo->setTextFormat(Qt::PlainText);
   layout->addWidget(fieldInfo);
 
-  auto* radioGroup = new QGroupBox(QStringLiteral("How to handle it"));
-  radioGroup->setObjectName(QStringLiteral("RadioGroup1"));
-  auto* radioLayout = new QVBoxLayout(radioGroup);
-  auto* choices = new QButtonGroup(radioGroup);
-  const char* const kChoices[] = {"Include this field as data field",
-                                  "Include this field as calculated field",
-                                  "Do not include in the component"};
-  for (int i = 0; i < 3; ++i) {
-    auto* radio = new QRadioButton(QString::fromLatin1(kChoices[i]));
-    choices->addButton(radio, i);
-    radioLayout->addWidget(radio);
-  }
-  choices->button(0)->setChecked(true);
-  layout->addWidget(radioGroup);
+  auto* choices = new RadioGroup(QStringLiteral("How to handle it"),
+                                 {QStringLiteral("Include this field as data field"),
+                                  QStringLiteral("Include this field as calculated field"),
+                                  QStringLiteral("Do not include in the component")});
+  choices->setObjectName(QStringLiteral("RadioGroup1"));
+  choices->SetItemIndex(0);
+  layout->addWidget(choices);
 
   auto* nameLabel = new QLabel(QStringLiteral("Name in the component:"));
   auto* newName = new QLineEdit(QStringFromCp1252(request.name));
@@ -331,7 +322,7 @@ std::optional<ImportFieldAnswer> QtUi::ImportField(const ImportFieldRequest& req
   QPushButton* ok = AddButtonRow(dialog, layout, [this] { ShowHelp(0); });
   QObject::connect(ok, &QPushButton::clicked, &dialog, [&] {
     // A field that is included needs a name.
-    if (newName->text().isEmpty() && choices->checkedId() != 2) {
+    if (newName->text().isEmpty() && choices->ItemIndex() != 2) {
       MessageRequest note;
       note.type = MsgType::Information;
       note.text = "You have not entered a name for the field to be given in the component.";
@@ -343,7 +334,7 @@ std::optional<ImportFieldAnswer> QtUi::ImportField(const ImportFieldRequest& req
 
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   ImportFieldAnswer answer;
-  answer.choice = choices->checkedId();
+  answer.choice = choices->ItemIndex();
   answer.name = Cp1252FromQString(newName->text());
   answer.displayLabel = Cp1252FromQString(gridDisplayLabel->text());
   return answer;
