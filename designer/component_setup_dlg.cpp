@@ -821,11 +821,9 @@ void TComponentSetupDlg::ShowDefinition() {
   SetCaption();
   ExitConfirmed = false;
   SetActivePage(kMainPage);
-  FilledPages.reset();
   SetDescriptionLimits();
-  for (int page = 0; page < kPageCount; ++page) FillPage(page);
+  RefillAllPages();
   HelpContext = 100;
-  DefinitionOpen = true;
   ShowDefinitionControls(true);
 }
 
