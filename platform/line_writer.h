@@ -3,8 +3,6 @@
 // WriteError, as the old run-time's I/O check did after each write.
 
 #include <fstream>
-#include <memory>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
