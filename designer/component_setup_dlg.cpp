@@ -52,13 +52,17 @@ const QStringList kBuiltInPalettePages = {"Additional", "Data Access", "Data Con
 
 QString Q(std::string_view bytes) { return QStringFromCp1252(bytes); }
 
-// Keeps Filling set for the length of a fill, also when it ends in an error.
+// Keeps Filling set for the length of a fill, also when it ends in an error;
+// a fill within a fill leaves it set for the outer one.
 class FillingScope {
  public:
-  FillingScope() { Filling = true; }
-  ~FillingScope() { Filling = false; }
+  FillingScope() : outer_(Filling) { Filling = true; }
+  ~FillingScope() { Filling = outer_; }
   FillingScope(const FillingScope&) = delete;
   FillingScope& operator=(const FillingScope&) = delete;
+
+ private:
+  bool outer_;
 };
 
 bool IsIndexedKind(PropSpecialType sp) {
