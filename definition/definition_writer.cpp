@@ -31,6 +31,12 @@ bool IsQuoted(std::string_view value) {
 constexpr std::string_view kGlobalSection = "GLOBAL$";
 constexpr std::string_view kImpGlobalSection = "IMPGLOBAL$";
 
+// The list sections of an item are named after its section ("ColorCODE$"),
+// but those of GLOBAL$ plainly "CODE$" and "HELP$".
+std::string ListSectionPrefix(std::string_view sectionName) {
+  return sectionName == kGlobalSection ? std::string() : std::string(sectionName);
+}
+
 void WriteMainInfo(TExtIniFile& ini, const MainInfoDef& info) {
   constexpr std::string_view s = "MAININFO$";
   ini.WriteString(s, "TNVer", "4.0");
@@ -72,7 +78,7 @@ struct PlannedSection {
 
 void PlanItemSections(std::vector<PlannedSection>& plan, const ItemDef& item,
                       const std::string& sectionName, int owner) {
-  const std::string prefix = sectionName == kGlobalSection ? std::string() : sectionName;
+  const std::string prefix = ListSectionPrefix(sectionName);
   plan.push_back({"[" + UpperCase(sectionName) + "]", owner});
   plan.push_back({"[" + UpperCase(prefix + "CODE$") + "]", owner});
   if (item.Kind == ItemKind::Property && item.Prop.ReadCode)
@@ -139,7 +145,7 @@ void WriteEditorDef(TExtIniFile& ini, const EditorDef& editor, std::string_view 
 }
 
 void WriteItemLists(TExtIniFile& ini, const ItemDef& item, std::string_view sectionName) {
-  const std::string prefix = sectionName == kGlobalSection ? std::string() : std::string(sectionName);
+  const std::string prefix = ListSectionPrefix(sectionName);
   WriteStringList(ini, prefix + "CODE$", item.Code);
   if (item.Kind == ItemKind::Property && item.Prop.ReadCode)
     WriteStringList(ini, prefix + "READCODE$", item.Prop.ReadCode);
