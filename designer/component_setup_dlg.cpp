@@ -14,6 +14,7 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QToolButton>
+#include <algorithm>
 #include <stdexcept>
 
 #include "definition/definition_reader.h"
@@ -861,8 +862,7 @@ void TComponentSetupDlg::EnableDefinitionCommands(bool enable) {
 }
 
 void TComponentSetupDlg::SetPaletteNames(std::vector<std::string> names) {
-  std::stable_sort(names.begin(), names.end(),
-                   [](const std::string& a, const std::string& b) { return ListLineLess(a, b); });
+  std::stable_sort(names.begin(), names.end(), ListLineLess);
   const QString text = DefaultPalette->currentText();
   DefaultPalette->clear();
   for (const std::string& name : names) DefaultPalette->addItem(Q(name));

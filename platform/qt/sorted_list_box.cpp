@@ -20,8 +20,7 @@ SortedListBox::SortedListBox(QWidget* parent) : QListWidget(parent) {
 }
 
 void SortedListBox::SetLines(std::vector<std::string> lines) {
-  std::stable_sort(lines.begin(), lines.end(),
-                   [](const std::string& a, const std::string& b) { return ListLineLess(a, b); });
+  std::stable_sort(lines.begin(), lines.end(), ListLineLess);
   const QSignalBlocker blocker(this);
   clear();
   for (const std::string& line : lines) addItem(QStringFromCp1252(line));
