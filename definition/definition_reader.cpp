@@ -418,7 +418,7 @@ bool CreateListedItems(ComponentDef& def, Ui& ui, DefinitionTextFile& file,
   }
   if (itemLines.empty()) {
     ShowMessage(ui, MsgType::Error,
-                name + " is empty or " + "is not a component definition file.");
+                name + " is empty or is not a component definition file.");
     return false;
   }
   if (itemLines.size() > static_cast<std::size_t>(kMaxItems)) {

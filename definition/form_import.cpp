@@ -76,8 +76,8 @@ void Inform(Ui& ui, const std::string& text, MsgType type = MsgType::Information
 bool AskToPublish(Ui& ui, const std::string& eventName, const std::string& child) {
   MessageRequest question;
   question.type = MsgType::Confirmation;
-  question.text = "Publish the " + eventName + " event for " + child + ", to make it available " +
-                  "in the Object Inspector?";
+  question.text = "Publish the " + eventName + " event for " + child +
+                  ", to make it available in the Object Inspector?";
   question.buttons = mbYes | mbNo | mbHelp;
   question.helpContext = kImportHelpContext;
   return ui.Message(question) == mrYes;

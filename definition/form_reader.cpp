@@ -127,7 +127,7 @@ bool CheckFormFileReadable(std::string& formFile, Ui& ui) {
   if (CanOpenForReading(formFile)) return true;
   MessageRequest question;
   question.type = MsgType::Confirmation;
-  question.text = "Could not read " + formFile + ".  Do you want to select " + "another form file?";
+  question.text = "Could not read " + formFile + ".  Do you want to select another form file?";
   question.buttons = mbYes | mbNo;
   if (ui.Message(question) != mrYes) return false;
   FileRequest request;

@@ -22,25 +22,25 @@ std::string DerivedNameMessage(const ItemDef& item, std::string_view name, const
       const std::string& p = item.Prop.Name.str();
       const std::string up = UpperCase(p);
       if (upper == "F" + up)
-        return n + " is the name of the storage variable " + "for property " + p + ".";
+        return n + " is the name of the storage variable for property " + p + ".";
       if (upper == "GET" + up)
-        return n + " is reserved for the read method " + "for property " + p + ".";
+        return n + " is reserved for the read method for property " + p + ".";
       if (upper == "SET" + up)
-        return n + " is reserved for the write method " + "for property " + p + ".";
+        return n + " is reserved for the write method for property " + p + ".";
       return {};
     }
     case ItemKind::ExistingEvent: {
       const std::string& p = item.Event.Name.str();
       if (upper == UpperCase(HandlerNameOf(item.Event.HandlerDecl)))
-        return n + " is the name of the handler " + "for event " + p + ".";
+        return n + " is the name of the handler for event " + p + ".";
       return {};
     }
     case ItemKind::NewEvent: {
       const std::string& p = item.NewEvent.Name.str();
       if (upper == "F" + UpperCase(p))
-        return n + " is the name of the storage variable " + "for event " + p + ".";
+        return n + " is the name of the storage variable for event " + p + ".";
       if (upper == UpperCase(EventDispatchName(p)))
-        return n + " is the name of the event handler " + "for event " + p + ".";
+        return n + " is the name of the event handler for event " + p + ".";
       return {};
     }
     default:
