@@ -13,11 +13,8 @@ namespace {
 
 using testing::MakeTempFolder;
 using testing::ReadFileBytes;
+using testing::WriteFileBytes;
 using testing::ScriptedUi;
-
-void WriteBytes(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
 
 std::vector<std::string> Names(CustomClassRegistry& registry) {
   std::vector<std::string> names;
@@ -36,7 +33,7 @@ TEST_F(CustomClassRegistryTest, SettingsFileNameIsInTheProgramFolder) {
 }
 
 TEST_F(CustomClassRegistryTest, LoadFindsClassSectionsInAnyCase) {
-  WriteBytes(path_,
+  WriteFileBytes(path_,
              "[Directories]\r\nDefinitions=/defs/\r\n"
              "[Class.TMyGrid]\r\nAncestor=TDrawGrid\r\nUnit=Mygrid\r\n"
              "[CLASS.TOther]\r\nunit=Other\r\n"
@@ -58,7 +55,7 @@ TEST_F(CustomClassRegistryTest, LoadFindsClassSectionsInAnyCase) {
 }
 
 TEST_F(CustomClassRegistryTest, TrailingBlanksShortLinesAndDuplicates) {
-  WriteBytes(path_,
+  WriteFileBytes(path_,
              "[Class.TMyGrid] \t\r\nAncestor=TDrawGrid\r\nUnit=Mygrid\r\n"
              "[Class.]\r\n"
              "[Class.\r\n"
@@ -78,7 +75,7 @@ TEST_F(CustomClassRegistryTest, TrailingBlanksShortLinesAndDuplicates) {
 }
 
 TEST_F(CustomClassRegistryTest, RoundTripKeepsOtherSectionsAndOrder) {
-  WriteBytes(path_, "; settings\r\n[Other]\r\nCodeview=2\r\n");
+  WriteFileBytes(path_, "; settings\r\n[Other]\r\nCodeview=2\r\n");
   CustomClassRegistry registry(path_);
   registry.SetCustomClass("TMyGrid", "TDrawGrid", "Mygrid");
   registry.SetCustomClass("TSecond", "TComponent", "Second");
@@ -94,7 +91,7 @@ TEST_F(CustomClassRegistryTest, RoundTripKeepsOtherSectionsAndOrder) {
 }
 
 TEST_F(CustomClassRegistryTest, SetChangesTheStoredRowAndKeepsItsName) {
-  WriteBytes(path_, "[Class.TMyGrid]\r\nAncestor=TDrawGrid\r\nUnit=Mygrid\r\n");
+  WriteFileBytes(path_, "[Class.TMyGrid]\r\nAncestor=TDrawGrid\r\nUnit=Mygrid\r\n");
   CustomClassRegistry registry(path_);
   registry.SetCustomClass("TMYGRID", "TStringGrid", "Grids2");
   ASSERT_EQ(registry.Entries().size(), 1u);
@@ -104,7 +101,7 @@ TEST_F(CustomClassRegistryTest, SetChangesTheStoredRowAndKeepsItsName) {
 }
 
 TEST_F(CustomClassRegistryTest, DeleteRemovesTheSectionAtOnce) {
-  WriteBytes(path_, "[Class.TMyGrid]\r\nAncestor=TDrawGrid\r\nUnit=Mygrid\r\n[Other]\r\nx=1\r\n");
+  WriteFileBytes(path_, "[Class.TMyGrid]\r\nAncestor=TDrawGrid\r\nUnit=Mygrid\r\n[Other]\r\nx=1\r\n");
   CustomClassRegistry registry(path_);
   registry.DeleteCustomClass("TMyGrid");  // not loaded yet: nothing happens
   EXPECT_TRUE(IniFile(path_).SectionExists("Class.TMyGrid"));

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 
 #include "definition/class_catalogue.h"
@@ -18,12 +17,8 @@ namespace {
 
 using testing::MakeTempFolder;
 using testing::ReadFileBytes;
+using testing::WriteFileBytes;
 using testing::ScriptedUi;
-
-void WriteBytes(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << bytes;
-}
 
 const ItemDef* FindItem(const ComponentDef& def, std::string_view name) {
   for (int i = 1; i <= def.Count; ++i)
@@ -83,7 +78,7 @@ TEST(DefinitionReader, GoldenFileLoadsAndSavesToTheSameBytes) {
 TEST(DefinitionReader, NamesKeepTheirCase) {
   const std::string folder = MakeTempFolder();
   std::filesystem::create_directory(folder + "Out Dir");
-  WriteBytes(folder + "Gauge.CD", kOneProperty + "[MAININFO$]\r\nTargetDir=" + folder + "Out Dir/\r\n");
+  WriteFileBytes(folder + "Gauge.CD", kOneProperty + "[MAININFO$]\r\nTargetDir=" + folder + "Out Dir/\r\n");
   ComponentDef def;
   ScriptedUi ui;
   ASSERT_TRUE(LoadDefinition(def, folder + "Gauge.CD", ui, "/default/"));
@@ -102,8 +97,8 @@ TEST(DefinitionReader, UnopenableFileThrowsAndLeavesTheDefinition) {
 
 TEST(DefinitionReader, EmptyFileOffersItsBackup) {
   const std::string folder = MakeTempFolder();
-  WriteBytes(folder + "x.cd", "");
-  WriteBytes(folder + "x.bak", kOneProperty);
+  WriteFileBytes(folder + "x.cd", "");
+  WriteFileBytes(folder + "x.bak", kOneProperty);
   const std::string question =
       folder + "x.cd is empty.  Load backup file " + folder + "x.bak instead?";
   {
@@ -338,7 +333,7 @@ TEST(DefinitionReader, MalformedAndOlderFiles) {
     SCOPED_TRACE(c.what);
     const std::string folder = MakeTempFolder();
     const std::string name = folder + "case.cd";
-    WriteBytes(name, c.text);
+    WriteFileBytes(name, c.text);
     ComponentDef def = testing::MakeSampleDefinition();
     ScriptedUi ui;
     for (std::size_t i = 0; i < c.messages.size(); ++i) ui.AnswerMessage(mrOk);
@@ -365,7 +360,7 @@ TEST(DefinitionReader, OverlongPathIsRefused) {
     folder += "deeper-folder-name/";
     std::filesystem::create_directory(folder);
   }
-  WriteBytes(folder + "x.cd", kOneProperty);
+  WriteFileBytes(folder + "x.cd", kOneProperty);
   ComponentDef def;
   ScriptedUi ui;
   ui.AnswerMessage(mrOk);
@@ -378,12 +373,12 @@ TEST(DefinitionReader, OverlongPathIsRefused) {
 
 TEST(DefinitionReader, FormFilesThatCannotBeReadStillLoad) {
   const std::string folder = MakeTempFolder();
-  WriteBytes(folder + "mainform.dfm", "this is no form resource");
+  WriteFileBytes(folder + "mainform.dfm", "this is no form resource");
   const std::string warning =
       "You did not select a form (DFM) file.  Substitute names will be provided for the form "
       "name and class.";
   auto load = [&](const std::string& formFile, ScriptedUi& ui, ComponentDef& def) {
-    WriteBytes(folder + "x.cd", "[MAININFO$]\r\nFormMode=1\r\nFormFile=" + formFile +
+    WriteFileBytes(folder + "x.cd", "[MAININFO$]\r\nFormMode=1\r\nFormFile=" + formFile +
                                     "\r\n[ITEMLIST$]\r\nP=Property\r\n");
     return LoadDefinition(def, folder + "x.cd", ui, "/d/");
   };

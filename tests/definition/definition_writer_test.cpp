@@ -7,7 +7,6 @@
 #include <csignal>
 #include <filesystem>
 #include <functional>
-#include <fstream>
 
 #include "definition/ext_ini_file.h"
 #include "tests/definition/deffiles/sample_definition.h"
@@ -19,11 +18,7 @@ namespace {
 using testing::MakeSampleDefinition;
 using testing::MakeTempFolder;
 using testing::ReadFileBytes;
-
-void WriteBytes(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << bytes;
-}
+using testing::WriteFileBytes;
 
 std::string MessageOf(const std::function<void()>& action) {
   try {
@@ -115,7 +110,7 @@ TEST(DefinitionWriter, QuoteFollowsTheDefault) {
 
 TEST(ExtIniFile, RefusalsCarryTheirMessages) {
   const std::string folder = MakeTempFolder();
-  WriteBytes(folder + "old.cd", "[A]\r\nx=1\n");
+  WriteFileBytes(folder + "old.cd", "[A]\r\nx=1\n");
   {
     TExtIniFile reader(folder + "old.cd", true);
     EXPECT_EQ(reader.LoadedLines(), (std::vector<std::string>{"[A]", "x=1"}));
@@ -201,8 +196,8 @@ TEST(DefinitionWriter, SectionClashesAreFoundBeforeWriting) {
   for (const Case& c : cases) {
     const std::string folder = MakeTempFolder();
     const std::string target = folder + "x.cd";
-    WriteBytes(target, "old definition");
-    WriteBytes(folder + "x.bak", "old backup");
+    WriteFileBytes(target, "old definition");
+    WriteFileBytes(folder + "x.bak", "old backup");
     ComponentDef def;
     ResetComponentDef(def, "/tmp/");
     c.change(def);
@@ -217,8 +212,8 @@ TEST(DefinitionWriter, SectionClashesAreFoundBeforeWriting) {
 
 TEST(DefinitionBackup, RenamesThePreviousFileKeepingItsCase) {
   const std::string folder = MakeTempFolder();
-  WriteBytes(folder + "Gauge.CD", "previous");
-  WriteBytes(folder + "Gauge.bak", "older");
+  WriteFileBytes(folder + "Gauge.CD", "previous");
+  WriteFileBytes(folder + "Gauge.bak", "older");
   BackupDefinitionFile(folder + "Gauge.CD");
   EXPECT_FALSE(std::filesystem::exists(folder + "Gauge.CD"));
   EXPECT_EQ(ReadFileBytes(folder + "Gauge.bak"), "previous");
@@ -229,14 +224,14 @@ TEST(DefinitionBackup, RenamesThePreviousFileKeepingItsCase) {
   EXPECT_FALSE(std::filesystem::exists(folder + "Gauge.bak"));
 
   // No extension: ".bak" is appended.
-  WriteBytes(folder + "plain", "p");
+  WriteFileBytes(folder + "plain", "p");
   BackupDefinitionFile(folder + "plain");
   EXPECT_EQ(ReadFileBytes(folder + "plain.bak"), "p");
   EXPECT_EQ(BackupFileName("/a.b/c"), "/a.b/c.bak");
   EXPECT_EQ(BackupFileName("/a/c.x.cd"), "/a/c.x.bak");
 
   // A file that is its own backup name survives.
-  WriteBytes(folder + "restored.bak", "keep me");
+  WriteFileBytes(folder + "restored.bak", "keep me");
   BackupDefinitionFile(folder + "restored.bak");
   EXPECT_EQ(ReadFileBytes(folder + "restored.bak"), "keep me");
 }
@@ -245,8 +240,8 @@ TEST(DefinitionSave, RotatesThePreviousFileToBak) {
   const std::string folder = MakeTempFolder();
   const std::string target = folder + "Gauge2.cd";
   const ComponentDef def = MakeSampleDefinition();
-  WriteBytes(folder + "Gauge2.bak", "oldest");
-  WriteBytes(target, "previous");
+  WriteFileBytes(folder + "Gauge2.bak", "oldest");
+  WriteFileBytes(target, "previous");
   std::filesystem::permissions(target, std::filesystem::perms(0640));
   SaveDefinitionFile(def, target);
   EXPECT_EQ(ReadFileBytes(folder + "Gauge2.bak"), "previous");
@@ -261,7 +256,7 @@ TEST(DefinitionSave, RotatesThePreviousFileToBak) {
 
   // The first save of a name keeps an unrelated backup that may be the only copy.
   const std::string fresh = folder + "fresh.cd";
-  WriteBytes(folder + "fresh.bak", "only copy");
+  WriteFileBytes(folder + "fresh.bak", "only copy");
   const mode_t mask = ::umask(022);
   SaveDefinitionFile(def, fresh);
   ::umask(mask);
@@ -269,7 +264,7 @@ TEST(DefinitionSave, RotatesThePreviousFileToBak) {
   EXPECT_EQ(std::filesystem::status(fresh).permissions(), std::filesystem::perms(0644));
 
   // A definition loaded from its backup is saved in place.
-  WriteBytes(folder + "restored.bak", "old text");
+  WriteFileBytes(folder + "restored.bak", "old text");
   SaveDefinitionFile(def, folder + "restored.bak");
   EXPECT_EQ(ReadFileBytes(folder + "restored.bak"), first);
 
@@ -281,8 +276,8 @@ TEST(DefinitionSave, RotatesThePreviousFileToBak) {
 TEST(DefinitionSave, FailedSavesLeaveOldFilesUntouched) {
   const ComponentDef sample = MakeSampleDefinition();
   auto prepare = [](const std::string& folder) {
-    WriteBytes(folder + "x.cd", "old definition");
-    WriteBytes(folder + "x.bak", "old backup");
+    WriteFileBytes(folder + "x.cd", "old definition");
+    WriteFileBytes(folder + "x.bak", "old backup");
   };
   auto untouched = [](const std::string& folder, const char* what) {
     EXPECT_EQ(ReadFileBytes(folder + "x.cd"), "old definition") << what;
@@ -319,14 +314,14 @@ TEST(DefinitionSave, FailedSavesLeaveOldFilesUntouched) {
   }
   {  // The target folder has been replaced by a file.
     const std::string folder = MakeTempFolder();
-    WriteBytes(folder + "sub", "a file now");
+    WriteFileBytes(folder + "sub", "a file now");
     EXPECT_EQ(MessageOf([&] { SaveDefinitionFile(sample, folder + "sub/x.cd"); }),
               folder + "sub/x.cd could not be created");
     EXPECT_EQ(ReadFileBytes(folder + "sub"), "a file now");
   }
   {  // A folder stands where the file should go.
     const std::string folder = MakeTempFolder();
-    WriteBytes(folder + "x.bak", "old backup");
+    WriteFileBytes(folder + "x.bak", "old backup");
     std::filesystem::create_directory(folder + "x.cd");
     EXPECT_NE(MessageOf([&] { SaveDefinitionFile(sample, folder + "x.cd"); }), "(no exception)");
     EXPECT_TRUE(std::filesystem::is_directory(folder + "x.cd"));

@@ -61,7 +61,7 @@ struct Fixture {
     ResetComponentDef(*def, "/target/");
     def->MainInfo.Form.FormMode = 2;
     def->MainInfo.Form.FormFile = folder + fileName;
-    testing::WriteBytes(def->MainInfo.Form.FormFile, formBytes);
+    testing::WriteFileBytes(def->MainInfo.Form.FormFile, formBytes);
   }
 };
 

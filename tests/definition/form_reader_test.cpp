@@ -58,7 +58,7 @@ TEST(FormReaderTest, ReadFormNamesFromAFormFile) {
   PrivateTempFolder temp;
   const std::string folder = testing::MakeTempFolder();
   const std::string path = folder + "MAINFORM.DFM";
-  testing::WriteBytes(path, MainForm());
+  testing::WriteFileBytes(path, MainForm());
   ScriptedUi ui;
   FormDef form;
   form.FormMode = 1;
@@ -136,7 +136,7 @@ TEST(FormReaderTest, AWindowsFormPathGivesItsUnitName) {
 
 TEST(FormReaderTest, APickedFormFileIsRead) {
   const std::string folder = testing::MakeTempFolder();
-  testing::WriteBytes(folder + "Other.dfm", MainForm());
+  testing::WriteFileBytes(folder + "Other.dfm", MainForm());
   ScriptedUi ui;
   ui.AnswerMessage(mrYes);
   ui.AnswerFile(folder + "Other.dfm");
@@ -152,7 +152,7 @@ TEST(FormReaderTest, AFailedConversionLeavesNoTemporaryFile) {
   PrivateTempFolder temp;
   const std::string folder = testing::MakeTempFolder();
   const std::string damaged = MainForm().substr(0, 30);
-  testing::WriteBytes(folder + "Damaged.dfm", damaged);
+  testing::WriteFileBytes(folder + "Damaged.dfm", damaged);
   ScriptedUi ui;
   FormDef form;
   EXPECT_THROW(ReadFormNames(folder + "Damaged.dfm", form, ui), FormConvertError);
@@ -173,7 +173,7 @@ TEST(FormReaderTest, TemporaryFilesAreNewAndNamedTn) {
 TEST(FormReaderTest, ConvertedTextOpensAsText) {
   PrivateTempFolder temp;
   const std::string folder = testing::MakeTempFolder();
-  testing::WriteBytes(folder + "Main.dfm", MainForm());
+  testing::WriteFileBytes(folder + "Main.dfm", MainForm());
   FormTextFile text;
   const std::string textFile = OpenFormFileAsText(text, folder + "Main.dfm");
   EXPECT_EQ(text.ReadLine(), "object Form1: TForm1");
@@ -186,7 +186,7 @@ TEST(FormReaderTest, ConvertedTextOpensAsText) {
 // Writes Text into a file of its own and opens it.
 std::string TextFile(const std::string& text) {
   const std::string path = testing::MakeTempFolder() + "form.txt";
-  testing::WriteBytes(path, text);
+  testing::WriteFileBytes(path, text);
   return path;
 }
 

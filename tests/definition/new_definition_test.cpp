@@ -135,7 +135,7 @@ TEST(NewDefinitionTest, FormMode2ImportsAContainer) {
       .End()
       .End()
       .End();
-  testing::WriteBytes(path, form.Bytes());
+  testing::WriteFileBytes(path, form.Bytes());
   ScriptedUi ui;
   ui.AnswerMessage(mrNo);  // Edit1's OnChange
   const auto def = NewDefinitionFor({"TCustomControl", "TCustomControl", "Controls", 2}, ui, path);
@@ -154,7 +154,7 @@ TEST(NewDefinitionTest, ABusinessComponentImportsItsFieldsFirst) {
       .End()
       .End()
       .End();
-  testing::WriteBytes(path, form.Bytes());
+  testing::WriteFileBytes(path, form.Bytes());
   ScriptedUi ui;
   ImportFieldAnswer answer;
   answer.name = "Orderno";

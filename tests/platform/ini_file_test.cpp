@@ -13,10 +13,7 @@ namespace {
 
 using testing::MakeTempFolder;
 using testing::ReadFileBytes;
-
-void WriteBytes(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
+using testing::WriteFileBytes;
 
 class IniFileTest : public ::testing::Test {
  protected:
@@ -24,7 +21,7 @@ class IniFileTest : public ::testing::Test {
 };
 
 TEST_F(IniFileTest, ReadsSectionsAndKeysInAnyCaseWithTrimmedUnquotedValues) {
-  WriteBytes(path_,
+  WriteFileBytes(path_,
              "; first comment\n"
              "[Directories]\r\n"
              "  Definitions =  /home/ann/Defs/  \r\n"
@@ -66,7 +63,7 @@ TEST_F(IniFileTest, IntegersTakeOneSignAndNoMoreThan32Bits) {
   std::string text = "[Numbers]\n";
   for (std::size_t i = 0; i < std::size(cases); ++i)
     text += "N" + std::to_string(i) + "=" + cases[i].first + "\n";
-  WriteBytes(path_, text);
+  WriteFileBytes(path_, text);
   const IniFile ini(path_);
   for (std::size_t i = 0; i < std::size(cases); ++i)
     EXPECT_EQ(ini.ReadInteger("Numbers", "N" + std::to_string(i), 99), cases[i].second)
@@ -81,7 +78,7 @@ TEST_F(IniFileTest, MissingFileGivesDefaults) {
 }
 
 TEST_F(IniFileTest, WriteReplacesOneKeyAndKeepsEveryOtherLine) {
-  WriteBytes(path_,
+  WriteFileBytes(path_,
              "; settings\n"
              "[Directories]\n"
              "Definitions=/old/\n"
@@ -110,7 +107,7 @@ TEST_F(IniFileTest, WriteReplacesOneKeyAndKeepsEveryOtherLine) {
 }
 
 TEST_F(IniFileTest, NewKeyGoesBeforeTheBlankLineThatEndsItsSection) {
-  WriteBytes(path_, "[A]\nx=1\n\n[B]\ny=2\n");
+  WriteFileBytes(path_, "[A]\nx=1\n\n[B]\ny=2\n");
   IniFile ini(path_);
   ini.WriteString("a", "z", "3");
   EXPECT_EQ(ReadFileBytes(path_), "[A]\r\nx=1\r\nz=3\r\n\r\n[B]\r\ny=2\r\n");
@@ -124,7 +121,7 @@ TEST_F(IniFileTest, WriteCreatesTheFile) {
 }
 
 TEST_F(IniFileTest, EraseSectionRemovesEverySectionOfThatName) {
-  WriteBytes(path_, "[Class.TA]\nAncestor=TEdit\n[Other]\nx=1\n[class.ta]\nUnit=A\n");
+  WriteFileBytes(path_, "[Class.TA]\nAncestor=TEdit\n[Other]\nx=1\n[class.ta]\nUnit=A\n");
   IniFile ini(path_);
   ini.EraseSection("CLASS.TA");
   EXPECT_EQ(ReadFileBytes(path_), "[Other]\r\nx=1\r\n");
@@ -150,7 +147,7 @@ TEST_F(IniFileTest, FailedWriteNamesTheFile) {
 
 TEST_F(IniFileTest, UnreadableFileIsNotReplaced) {
   if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
-  WriteBytes(path_, "[Other]\nCodeview=2\n");
+  WriteFileBytes(path_, "[Other]\nCodeview=2\n");
   ::chmod(path_.c_str(), 0);
   IniFile ini(path_);
   EXPECT_THROW(ini.WriteString("Other", "Codeview", "1"), IniFileError);

@@ -4,7 +4,6 @@
 #include <stdlib.h>
 
 #include <filesystem>
-#include <fstream>
 #include <unistd.h>
 
 #include "platform/line_writer.h"
@@ -17,13 +16,10 @@ namespace {
 using testing::ExpectMatchesGolden;
 using testing::MakeTempFolder;
 using testing::ReadFileBytes;
+using testing::WriteFileBytes;
 
 constexpr auto kUser = RegistryRoot::CurrentUser;
 constexpr auto kMachine = RegistryRoot::LocalMachine;
-
-void WriteBytes(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
 
 TEST(RegistryStore, WritesOneRegedit4FilePerRoot) {
   RegistryStore store(MakeTempFolder() + "sub/registry");
@@ -60,7 +56,7 @@ TEST(RegistryStore, FindsKeysAndValuesWithoutRegardToCaseAndKeepsTheFirstCase) {
 
 TEST(RegistryStore, ReadsAHandWrittenFileAndKeepsWhatItDoesNotUnderstand) {
   RegistryStore store(MakeTempFolder());
-  WriteBytes(store.FilePath(kUser),
+  WriteFileBytes(store.FilePath(kUser),
              "REGEDIT4\n"
              "\n"
              "[HKEY_CURRENT_USER\\Software\\Borland\\Delphi\\2.0\\cmplib32.dcl.Palette]\n"
@@ -89,7 +85,7 @@ TEST(RegistryStore, ReadsAHandWrittenFileAndKeepsWhatItDoesNotUnderstand) {
 
 TEST(RegistryStore, ADWordIsEightHexadecimalDigitsAtMost) {
   RegistryStore store(MakeTempFolder());
-  WriteBytes(store.FilePath(kUser),
+  WriteFileBytes(store.FilePath(kUser),
              "REGEDIT4\n\n[HKEY_CURRENT_USER\\Numbers]\n"
              "\"Max\"=dword:ffffffff\n"
              "\"Short\"=dword:1f\n"

@@ -22,6 +22,13 @@ std::string ReadFileBytes(const std::string& path) {
   return out.str();
 }
 
+void WriteFileBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << bytes;
+  out.close();
+  if (!out) ADD_FAILURE() << "cannot write " << path;
+}
+
 namespace {
 // Shows the first line where two texts part, which a byte dump would bury.
 std::string FirstDifference(const std::string& expected, const std::string& actual) {
