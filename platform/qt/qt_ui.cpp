@@ -105,6 +105,18 @@ QPushButton* AddButton(QHBoxLayout* row, const char* objectName, const QString& 
   return button;
 }
 
+// An edit holding Text under its caption.
+QLineEdit* AddLabelledEdit(QVBoxLayout* layout, const char* caption, const char* objectName,
+                           const std::string& text) {
+  auto* label = new QLabel(QString::fromLatin1(caption));
+  auto* edit = new QLineEdit(QStringFromCp1252(text));
+  edit->setObjectName(QString::fromLatin1(objectName));
+  label->setBuddy(edit);
+  layout->addWidget(label);
+  layout->addWidget(edit);
+  return edit;
+}
+
 // The OK, Cancel and Help row at the foot of a dialog: Cancel rejects and
 // Help runs ShowHelp; OK is the default button, left to the caller to connect.
 QPushButton* AddButtonRow(QDialog& dialog, QVBoxLayout* layout, std::function<void()> showHelp) {
@@ -305,19 +317,9 @@ std::optional<ImportFieldAnswer> QtUi::ImportField(const ImportFieldRequest& req
   choices->SetItemIndex(0);
   layout->addWidget(choices);
 
-  auto* nameLabel = new QLabel(QStringLiteral("Name in the component:"));
-  auto* newName = new QLineEdit(QStringFromCp1252(request.name));
-  newName->setObjectName(QStringLiteral("NewName"));
-  nameLabel->setBuddy(newName);
-  layout->addWidget(nameLabel);
-  layout->addWidget(newName);
-
-  auto* gridLabel = new QLabel(QStringLiteral("Display label for grids (if any):"));
-  auto* gridDisplayLabel = new QLineEdit(QStringFromCp1252(request.displayLabel));
-  gridDisplayLabel->setObjectName(QStringLiteral("GridDisplayLabel"));
-  gridLabel->setBuddy(gridDisplayLabel);
-  layout->addWidget(gridLabel);
-  layout->addWidget(gridDisplayLabel);
+  QLineEdit* newName = AddLabelledEdit(layout, "Name in the component:", "NewName", request.name);
+  QLineEdit* gridDisplayLabel = AddLabelledEdit(layout, "Display label for grids (if any):",
+                                                "GridDisplayLabel", request.displayLabel);
 
   QPushButton* ok = AddButtonRow(dialog, layout, [this] { ShowHelp(0); });
   QObject::connect(ok, &QPushButton::clicked, &dialog, [&] {
