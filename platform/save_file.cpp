@@ -48,7 +48,7 @@ SaveFile::SaveFile(std::string path) : path_(std::move(path)) {
   GiveUsualMode(fd, path_);
   ::close(fd);
   temporary_ = buffer.data();
-  if (!writer_.Open(temporary_)) {
+  if (!file_.Open(temporary_)) {
     std::remove(temporary_.c_str());
     throw WriteError("Could not create a file beside " + path_);
   }
@@ -56,9 +56,9 @@ SaveFile::SaveFile(std::string path) : path_(std::move(path)) {
 
 SaveFile::~SaveFile() {
   if (!committed_) {
-    if (writer_.IsOpen()) {
+    if (file_.IsOpen()) {
       try {
-        writer_.Close();
+        file_.Close();
       } catch (...) {
       }
     }
@@ -66,10 +66,18 @@ SaveFile::~SaveFile() {
   }
 }
 
+void SaveFile::TargetWriter::Put(std::string_view bytes) {
+  try {
+    file_.Write(bytes);
+  } catch (const WriteError&) {
+    throw WriteError("Could not write to " + target_);
+  }
+}
+
 void SaveFile::Close() {
   if (closed_) return;
   try {
-    writer_.Close();
+    file_.Close();
   } catch (const WriteError&) {
     throw WriteError("Could not write to " + path_);
   }

@@ -19,6 +19,8 @@ class SaveFile {
   SaveFile(const SaveFile&) = delete;
   SaveFile& operator=(const SaveFile&) = delete;
 
+  // Writes to the temporary file; a failed write throws WriteError naming
+  // Path, the file the user knows.
   LineWriter& Writer() { return writer_; }
   const std::string& Path() const { return path_; }
   const std::string& TemporaryPath() const { return temporary_; }
@@ -29,9 +31,22 @@ class SaveFile {
   void Commit();
 
  private:
+  class TargetWriter : public LineWriter {
+   public:
+    TargetWriter(FileLineWriter& file, const std::string& target) : file_(file), target_(target) {}
+
+   protected:
+    void Put(std::string_view bytes) override;
+
+   private:
+    FileLineWriter& file_;
+    const std::string& target_;
+  };
+
   std::string path_;
   std::string temporary_;
-  FileLineWriter writer_;
+  FileLineWriter file_;
+  TargetWriter writer_{file_, path_};
   bool closed_ = false;
   bool committed_ = false;
 };

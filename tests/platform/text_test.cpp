@@ -1,7 +1,10 @@
 #include "platform/text.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <csignal>
 
 #include "platform/line_writer.h"
 #include "platform/save_file.h"
@@ -63,6 +66,29 @@ TEST(SaveFileTest, ReplacesOnlyOnCommit) {
   file.Commit();
   EXPECT_EQ(testing::ReadFileBytes(path), "new\r\n");
   EXPECT_THROW(SaveFile("/nonexistent-folder/x.cd"), WriteError);
+}
+
+TEST(SaveFileTest, AFailedWriteNamesTheTargetNotTheTemporaryFile) {
+  const std::string folder = testing::MakeTempFolder();
+  const std::string path = folder + "Big.cd";
+  std::string message = "(no exception)";
+  rlimit old{};
+  getrlimit(RLIMIT_FSIZE, &old);
+  auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = old;
+  small.rlim_cur = 1000;
+  setrlimit(RLIMIT_FSIZE, &small);
+  try {
+    // More than the stream buffers, so that the failure comes from a write.
+    SaveFile file(path);
+    for (int i = 0; i < 10000; ++i) file.Writer().WriteLine("0123456789");
+    file.Commit();
+  } catch (const WriteError& error) {
+    message = error.what();
+  }
+  setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, previousHandler);
+  EXPECT_EQ(message, "Could not write to " + path);
 }
 
 TEST(SaveFileTest, SavedFilesKeepTheUsualMode) {
