@@ -82,14 +82,6 @@ std::string ReadWholeFile(const std::string& name) {
   return bytes.str();
 }
 
-void ShowMessage(Ui& ui, MsgType type, const std::string& text, unsigned buttons = mbOK) {
-  MessageRequest request;
-  request.type = type;
-  request.text = text;
-  request.buttons = buttons;
-  ui.Message(request);
-}
-
 struct Entry {
   std::string Section;
   std::string ListKind;
@@ -249,16 +241,18 @@ void DefinitionReader::ReadMainInfoKey(const std::string& key, const std::string
     fileVersion_ = value;
   } else if (k == "COMPATIBLE40") {
     if (value != "1")
-      ShowMessage(ui_, MsgType::Warning,
-                  "This component definition file is from a later version of Tarnholt.  Some "
-                  "information may be lost if the file is read into this version and then saved "
-                  "again.");
+      MessageDlg(ui_,
+                 "This component definition file is from a later version of Tarnholt.  Some "
+                 "information may be lost if the file is read into this version and then saved "
+                 "again.",
+                 MsgType::Warning, mbOK);
   } else if (k == "LANG") {
     const std::string lang = UpperCase(value);
     if (lang != "PASC" && lang != "PASCAL")
-      ShowMessage(ui_, MsgType::Warning,
-                  "This component definition file is for a component written in a language other "
-                  "than Pascal.  This version of Tarnholt generates only Pascal code.");
+      MessageDlg(ui_,
+                 "This component definition file is for a component written in a language other "
+                 "than Pascal.  This version of Tarnholt generates only Pascal code.",
+                 MsgType::Warning, mbOK);
   } else if (k == "UNITNAME") {
     info.UnitName = value;
   } else if (k == "NEWCLASSNAME") {
@@ -405,7 +399,7 @@ bool CreateListedItems(ComponentDef& def, Ui& ui, DefinitionTextFile& file,
   // would lose them at the next save, so it is rejected instead.
   if (!foundItemList && sawMainInfo && !sawLooseItemList) return true;
   if (!foundItemList || file.Eof()) {
-    ShowMessage(ui, MsgType::Error, name + " is not a component definition file.");
+    MessageDlg(ui, name + " is not a component definition file.", MsgType::Error, mbOK);
     return false;
   }
 
@@ -417,12 +411,11 @@ bool CreateListedItems(ComponentDef& def, Ui& ui, DefinitionTextFile& file,
     itemLines.push_back(line);
   }
   if (itemLines.empty()) {
-    ShowMessage(ui, MsgType::Error,
-                name + " is empty or is not a component definition file.");
+    MessageDlg(ui, name + " is empty or is not a component definition file.", MsgType::Error, mbOK);
     return false;
   }
   if (itemLines.size() > static_cast<std::size_t>(kMaxItems)) {
-    ShowMessage(ui, MsgType::Error, name + " contains too many items.");
+    MessageDlg(ui, name + " contains too many items.", MsgType::Error, mbOK);
     return false;
   }
 
@@ -498,11 +491,8 @@ bool LoadDefinition(ComponentDef& def, const std::string& fileName, Ui& ui,
   if (bytes.empty()) {
     const std::string bakName = BackupFileName(name);
     if (std::filesystem::is_regular_file(bakName, error)) {
-      MessageRequest question;
-      question.type = MsgType::Confirmation;
-      question.text = name + " is empty.  Load backup file " + bakName + " instead?";
-      question.buttons = mbYes | mbNo;
-      if (ui.Message(question) == mrYes) {
+      if (MessageDlg(ui, name + " is empty.  Load backup file " + bakName + " instead?",
+                     MsgType::Confirmation, mbYes | mbNo) == mrYes) {
         bytes = ReadWholeFile(bakName);
         name = bakName;
       }
@@ -512,9 +502,10 @@ bool LoadDefinition(ComponentDef& def, const std::string& fileName, Ui& ui,
   ResetComponentDef(def, defaultTargetDir);
   // A cut path would name another file, which the next save would write.
   if (name.size() > kFileNameWidth) {
-    ShowMessage(ui, MsgType::Error,
-                "The path of " + name + " is longer than " + std::to_string(kFileNameWidth) +
-                    " characters.");
+    MessageDlg(ui,
+               "The path of " + name + " is longer than " + std::to_string(kFileNameWidth) +
+                   " characters.",
+               MsgType::Error, mbOK);
     return false;
   }
   def.MainInfo.FileName = name;

@@ -65,22 +65,15 @@ std::string QuotedContent(std::string_view text) {
 }
 
 void Inform(Ui& ui, const std::string& text, MsgType type = MsgType::Information) {
-  MessageRequest request;
-  request.type = type;
-  request.text = text;
-  request.buttons = mbOK;
-  ui.Message(request);
+  MessageDlg(ui, text, type, mbOK);
 }
 
 // Asks whether the child's event becomes an event of the container.
 bool AskToPublish(Ui& ui, const std::string& eventName, const std::string& child) {
-  MessageRequest question;
-  question.type = MsgType::Confirmation;
-  question.text = "Publish the " + eventName + " event for " + child +
-                  ", to make it available in the Object Inspector?";
-  question.buttons = mbYes | mbNo | mbHelp;
-  question.helpContext = kImportHelpContext;
-  return ui.Message(question) == mrYes;
+  return MessageDlg(ui,
+                    "Publish the " + eventName + " event for " + child +
+                        ", to make it available in the Object Inspector?",
+                    MsgType::Confirmation, mbYes | mbNo | mbHelp, kImportHelpContext) == mrYes;
 }
 
 // The handler method of one child event and, when published, the new event

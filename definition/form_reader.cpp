@@ -125,11 +125,9 @@ std::string ConvertFormToTextFile(const std::string& formFile) {
 
 bool CheckFormFileReadable(std::string& formFile, Ui& ui) {
   if (CanOpenForReading(formFile)) return true;
-  MessageRequest question;
-  question.type = MsgType::Confirmation;
-  question.text = "Could not read " + formFile + ".  Do you want to select another form file?";
-  question.buttons = mbYes | mbNo;
-  if (ui.Message(question) != mrYes) return false;
+  if (MessageDlg(ui, "Could not read " + formFile + ".  Do you want to select another form file?",
+                 MsgType::Confirmation, mbYes | mbNo) != mrYes)
+    return false;
   FileRequest request;
   request.title = kSelectFormTitle;
   request.filter = kFormFileFilter;
@@ -164,13 +162,10 @@ std::string UnitNameOfFile(std::string_view path) {
 }
 
 void UseSubstituteFormNames(FormDef& form, const std::string& formFile, Ui& ui) {
-  MessageRequest warning;
-  warning.type = MsgType::Warning;
-  warning.text = "You did not select a form (DFM) file.  ";
+  std::string warning = "You did not select a form (DFM) file.  ";
   if (form.FormMode == 1)
-    warning.text += "Substitute names will be provided for the form name and class.";
-  warning.buttons = mbOK;
-  ui.Message(warning);
+    warning += "Substitute names will be provided for the form name and class.";
+  MessageDlg(ui, std::move(warning), MsgType::Warning, mbOK);
   const std::string unit = CapitalizeWord(UnitNameOfFile(formFile));
   form.FormName = unit;
   form.FormClass = "T" + unit;
@@ -275,12 +270,10 @@ ContainerSize ReadContainerSize(const std::string& textFile, std::string_view na
   errno = 0;
   if (!file.Open(textFile)) {
     const int error = IsDirectory(textFile) ? EISDIR : errno;
-    MessageRequest warning;
-    warning.type = MsgType::Warning;
-    warning.text = "Error reading form file " + textFile + " (file error " +
-                   std::to_string(error) + ")";
-    warning.buttons = mbOK;
-    ui.Message(warning);
+    MessageDlg(ui,
+               "Error reading form file " + textFile + " (file error " + std::to_string(error) +
+                   ")",
+               MsgType::Warning, mbOK);
     return size;
   }
   bool found = false;

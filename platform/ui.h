@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tarnholt {
@@ -96,5 +97,16 @@ class Ui {
   // The "Import fields" dialog for one field; nothing when cancelled.
   virtual std::optional<ImportFieldAnswer> ImportField(const ImportFieldRequest& request) = 0;
 };
+
+// A standard message dialog, titled by its type; the button chosen.
+inline int MessageDlg(Ui& ui, std::string text, MsgType type, unsigned buttons,
+                      int helpContext = 0) {
+  MessageRequest request;
+  request.type = type;
+  request.text = std::move(text);
+  request.buttons = buttons;
+  request.helpContext = helpContext;
+  return ui.Message(request);
+}
 
 }  // namespace tarnholt
