@@ -13,7 +13,6 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QtTest/QTest>
-#include <fstream>
 #include <map>
 #include <memory>
 
@@ -466,7 +465,7 @@ TEST_F(MainWindowTest, APageIsFilledWhenFirstShown) {
 
 TEST_F(MainWindowTest, AFileThatIsNotADefinitionLeavesNoDefinition) {
   const std::string path = folder + "notes.cd";
-  std::ofstream(path) << "These are my notes.\n";
+  testing::WriteFileBytes(path, "These are my notes.\n");
   ui.AnswerMessage(mrOk);
   Create({path});
   EXPECT_EQ(Text(window->windowTitle()), "Component Definition - (None)");

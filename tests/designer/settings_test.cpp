@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
-#include <fstream>
 #include <functional>
 
 #include "platform/ini_file.h"
@@ -15,10 +14,7 @@ namespace {
 
 using testing::MakeTempFolder;
 using testing::ReadFileBytes;
-
-void WriteBytes(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
+using testing::WriteFileBytes;
 
 bool NothingExists(const std::string&) { return false; }
 
@@ -53,18 +49,18 @@ TEST(SettingsTest, LoadSettingsUsesTheProgramFolderAndThisYear) {
 
 TEST(SettingsTest, ReadsEveryKeyAndKeepsTheFoldersCase) {
   const std::string folder = MakeTempFolder();
-  WriteBytes(folder + "Tarnholt.ini",
-             "[Directories]\r\n"
-             "Definitions=/home/Ann/Work\r\n"
-             "PascalCode=/home/Ann/Src/\r\n"
-             "[Other]\r\n"
-             "FullComments=0\r\n"
-             "UsingDelphi16=1\r\n"
-             "Copyright=Copyright 1998 by Ann\r\n"
-             "Codeview=7\r\n"
-             "[Resources]\r\n"
-             "Compiler16=/opt/brcc\r\n"
-             "Compiler32=/opt/Brcc32\r\n");
+  WriteFileBytes(folder + "Tarnholt.ini",
+                 "[Directories]\r\n"
+                 "Definitions=/home/Ann/Work\r\n"
+                 "PascalCode=/home/Ann/Src/\r\n"
+                 "[Other]\r\n"
+                 "FullComments=0\r\n"
+                 "UsingDelphi16=1\r\n"
+                 "Copyright=Copyright 1998 by Ann\r\n"
+                 "Codeview=7\r\n"
+                 "[Resources]\r\n"
+                 "Compiler16=/opt/brcc\r\n"
+                 "Compiler32=/opt/Brcc32\r\n");
   const Settings s = ReadSettings(folder, 2026);
   EXPECT_EQ(s.DefaultSourceDir, "/home/Ann/Work/");
   EXPECT_EQ(s.DefaultTargetDir, "/home/Ann/Src/");
@@ -78,7 +74,7 @@ TEST(SettingsTest, ReadsEveryKeyAndKeepsTheFoldersCase) {
 
 TEST(SettingsTest, EmptyFolderValueGivesTheProgramFolder) {
   const std::string folder = MakeTempFolder();
-  WriteBytes(folder + "Tarnholt.ini", "[Directories]\nDefinitions=\nPascalCode=  \n");
+  WriteFileBytes(folder + "Tarnholt.ini", "[Directories]\nDefinitions=\nPascalCode=  \n");
   const Settings s = ReadSettings(folder, 2026);
   EXPECT_EQ(s.DefaultSourceDir, folder);
   EXPECT_EQ(s.DefaultTargetDir, folder);
@@ -133,7 +129,7 @@ TEST(SettingsTest, EachOptionWriterChangesOnlyItsKey) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string folder = MakeTempFolder();
-    WriteBytes(folder + "Tarnholt.ini", original);
+    WriteFileBytes(folder + "Tarnholt.ini", original);
     Settings settings = ReadSettings(folder, 2026);
     c.write(settings);
     EXPECT_TRUE(c.inMemory(settings));
@@ -177,9 +173,9 @@ TEST(HelpFilesTest, ThirtyTwoBitNamesDependOnTheInstalledIde) {
 
 TEST(HelpFilesTest, DelphiOneTakesBothNamesFromTheSettingsWhenBothAreSet) {
   const std::string folder = MakeTempFolder();
-  WriteBytes(folder + "Tarnholt.ini",
-             "[Other]\nUsingDelphi16=1\n[HelpFiles]\nDelphiHelp=/d1/DELPHI.HLP\n"
-             "CWGHelp=/d1/CWG.HLP\n");
+  WriteFileBytes(folder + "Tarnholt.ini",
+                 "[Other]\nUsingDelphi16=1\n[HelpFiles]\nDelphiHelp=/d1/DELPHI.HLP\n"
+                 "CWGHelp=/d1/CWG.HLP\n");
   const HelpFileSettings help = ReadHelpFiles(folder, NothingExists);
   EXPECT_TRUE(help.HelpUsingDelphi16);
   EXPECT_EQ(help.DelphiHelpFile.str(), "/d1/DELPHI.HLP");
@@ -188,9 +184,9 @@ TEST(HelpFilesTest, DelphiOneTakesBothNamesFromTheSettingsWhenBothAreSet) {
 
 TEST(HelpFilesTest, DelphiOneWithOneNameMissingTakesBothFromTheHelpIndex) {
   const std::string folder = MakeTempFolder();
-  WriteBytes(folder + "Tarnholt.ini",
-             "[Other]\nUsingDelphi16=1\n[HelpFiles]\nDelphiHelp=/d1/DELPHI.HLP\n");
-  WriteBytes(folder + "MultiHlp.Ini", "[Index Path]\ndelphi.hlp=/Delphi/Bin\n");
+  WriteFileBytes(folder + "Tarnholt.ini",
+                 "[Other]\nUsingDelphi16=1\n[HelpFiles]\nDelphiHelp=/d1/DELPHI.HLP\n");
+  WriteFileBytes(folder + "MultiHlp.Ini", "[Index Path]\ndelphi.hlp=/Delphi/Bin\n");
   const HelpFileSettings help = ReadHelpFiles(folder, NothingExists);
   EXPECT_EQ(help.DelphiHelpFile.str(), "/Delphi/Bin/DELPHI.HLP");
   EXPECT_EQ(help.CwgHelpFile.str(), folder + "CWG.HLP");
@@ -199,8 +195,8 @@ TEST(HelpFilesTest, DelphiOneWithOneNameMissingTakesBothFromTheHelpIndex) {
 TEST(HelpFilesTest, HelpFileNamesAreCutTo200Characters) {
   const std::string folder = MakeTempFolder();
   const std::string longName = "/" + std::string(250, 'h');
-  WriteBytes(folder + "Tarnholt.ini", "[Other]\nUsingDelphi16=1\n[HelpFiles]\nDelphiHelp=" +
-                                          longName + "\nCWGHelp=/c\n");
+  WriteFileBytes(folder + "Tarnholt.ini", "[Other]\nUsingDelphi16=1\n[HelpFiles]\nDelphiHelp=" +
+                                              longName + "\nCWGHelp=/c\n");
   const HelpFileSettings help = ReadHelpFiles(folder, NothingExists);
   EXPECT_EQ(help.DelphiHelpFile.str(), longName.substr(0, 200));
 }

@@ -252,7 +252,7 @@ TEST(PropertyEditorUnitTest, CancellingTheKindOrTheFormEndsTheChoice) {
 TEST(PropertyEditorUnitTest, CancelledChoiceLeavesTheOutputFileAlone) {
   const std::string folder = testing::MakeTempFolder();
   const std::string existing = folder + "myedits.pas";
-  std::ofstream(existing, std::ios::binary) << "unit MyEdits; { edited by hand }\r\n";
+  testing::WriteFileBytes(existing, "unit MyEdits; { edited by hand }\r\n");
   const std::string fresh = folder + "neweds.pas";
 
   auto generate = [&](const std::string& path, std::optional<int> answer) {

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -102,10 +101,6 @@ std::vector<ResEntry> Read16(const std::string& bytes) {
 
 // ---- Fixtures ---------------------------------------------------------------
 
-void WriteBytes(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-
 // The script of the Palette bitmap command: its first line, then the block
 // that the bitmap writer produces (kept as its golden file).
 std::string PaletteScript() {
@@ -167,7 +162,7 @@ class TnrcTest : public ::testing::Test {
   std::string output_ = folder_ + "myunit.dcr";
 
   std::string Compile(const std::string& script, std::vector<std::string> arguments) {
-    WriteBytes(script_, script);
+    testing::WriteFileBytes(script_, script);
     const RunResult run = RunWith(arguments);
     EXPECT_EQ(run.ExitCode, 0) << run.Errors;
     EXPECT_EQ(run.Errors, "");
@@ -220,7 +215,7 @@ TEST_F(TnrcTest, PaletteScriptGivesThe16BitResource) {
 }
 
 TEST_F(TnrcTest, ReplacesTheEmptyFileTheDesignerMadeFirst) {
-  WriteBytes(output_, "");
+  testing::WriteFileBytes(output_, "");
   const std::string res = Compile(PaletteScript(), {"-fo" + output_, script_});
   EXPECT_EQ(Read32(res).size(), 2u);
 }
@@ -249,7 +244,7 @@ TEST_F(TnrcTest, PadsNamesAndDataToFourBytes) {
 }
 
 TEST_F(TnrcTest, ReadsABitmapFileNamedBesideTheScript) {
-  WriteBytes(folder_ + "Blank.bmp", PaletteImage());
+  testing::WriteFileBytes(folder_ + "Blank.bmp", PaletteImage());
   const std::string res = Compile("TMYBUTTON BITMAP \"Blank.bmp\"\r\n", {"-fo" + output_, script_});
   const std::vector<ResEntry> entries = Read32(res);
   ASSERT_EQ(entries.size(), 2u);
@@ -294,7 +289,7 @@ TEST_F(TnrcTest, BrokenScriptsFailWithTheirLineAndLeaveNoFile) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    WriteBytes(script_, c.script);
+    testing::WriteFileBytes(script_, c.script);
     const RunResult run = RunWith({"-fo" + output_, script_});
     EXPECT_EQ(run.ExitCode, 1);
     EXPECT_EQ(run.Errors, script_ + ":" + c.message + "\n");
@@ -308,8 +303,8 @@ TEST_F(TnrcTest, BrokenScriptsFailWithTheirLineAndLeaveNoFile) {
 }
 
 TEST_F(TnrcTest, AFailedRunLeavesAnEarlierOutputAlone) {
-  WriteBytes(output_, "earlier");
-  WriteBytes(script_, "A BITMAP\nBEGIN\n'42 4'\nEND\n");
+  testing::WriteFileBytes(output_, "earlier");
+  testing::WriteFileBytes(script_, "A BITMAP\nBEGIN\n'42 4'\nEND\n");
   EXPECT_EQ(RunWith({"-fo" + output_, script_}).ExitCode, 1);
   EXPECT_EQ(testing::ReadFileBytes(output_), "earlier");
 }
@@ -319,14 +314,14 @@ TEST_F(TnrcTest, MissingScriptAndUnwritableOutputFail) {
   EXPECT_EQ(run.ExitCode, 1);
   EXPECT_EQ(run.Errors, folder_ + "none.rc: cannot open the script\n");
 
-  WriteBytes(script_, PaletteScript());
+  testing::WriteFileBytes(script_, PaletteScript());
   run = RunWith({"-fo" + folder_ + "no/such/folder/x.dcr", script_});
   EXPECT_EQ(run.ExitCode, 1);
   EXPECT_NE(run.Errors.find("no/such/folder/x.dcr"), std::string::npos) << run.Errors;
 }
 
 TEST_F(TnrcTest, BadCommandLinesShowTheUsage) {
-  WriteBytes(script_, PaletteScript());
+  testing::WriteFileBytes(script_, PaletteScript());
   const std::string usage = "\nusage: tnrc -fo<file> [-31] <script>\n";
   struct Case {
     std::vector<std::string> arguments;
