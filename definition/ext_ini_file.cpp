@@ -1,10 +1,9 @@
 #include "definition/ext_ini_file.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
+#include "platform/file_contents.h"
 #include "platform/text.h"
 
 namespace tarnholt {
@@ -15,12 +14,9 @@ TExtIniFile::TExtIniFile(std::string fileName, bool readMode)
     std::error_code error;
     if (!std::filesystem::exists(fileName_, error))
       throw TIniFileException(fileName_ + " not found");
-    std::ifstream in(fileName_, std::ios::binary);
-    std::ostringstream bytes;
-    if (in) bytes << in.rdbuf();
-    if (!in || std::filesystem::is_directory(fileName_, error))
-      throw TIniFileException(fileName_ + " could not be opened");
-    loadedLines_ = SplitLines(bytes.str());
+    const auto bytes = ReadFileContents(fileName_);
+    if (!bytes) throw TIniFileException(fileName_ + " could not be opened");
+    loadedLines_ = SplitLines(*bytes);
     return;
   }
   outputFile_.emplace();

@@ -10,10 +10,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "definition/class_catalogue.h"
+#include "platform/file_contents.h"
 #include "platform/form_converter.h"
 #include "platform/line_writer.h"
 #include "platform/text.h"
@@ -69,12 +69,9 @@ bool StartsWith(std::string_view text, std::string_view start) {
 bool FormTextFile::Open(const std::string& path) {
   Close();
   path_ = path;
-  if (IsDirectory(path)) return false;
-  std::ifstream in(path, std::ios::binary);
-  if (!in.is_open()) return false;
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return false;
-  lines_ = SplitLines(text);
+  const auto text = ReadFileContents(path);
+  if (!text) return false;
+  lines_ = SplitLines(*text);
   next_ = 0;
   open_ = true;
   return true;

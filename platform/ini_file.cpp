@@ -3,11 +3,10 @@
 #include <charconv>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <system_error>
 
+#include "platform/file_contents.h"
 #include "platform/save_file.h"
 #include "platform/text.h"
 
@@ -26,13 +25,10 @@ Lines LoadLines(const std::string& fileName) {
   std::error_code error;
   result.exists = std::filesystem::exists(fileName, error);
   if (!result.exists) return result;
-  std::ifstream in(fileName, std::ios::binary);
-  if (!in) return result;
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  if (in.bad()) return result;
+  const auto bytes = ReadFileContents(fileName);
+  if (!bytes) return result;
   result.readable = true;
-  result.lines = SplitLines(bytes.str());
+  result.lines = SplitLines(*bytes);
   return result;
 }
 

@@ -4,9 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
+#include "platform/file_contents.h"
 #include "platform/save_file.h"
 #include "platform/text.h"
 
@@ -289,21 +288,18 @@ namespace {
 // A missing file is an empty registry; one that exists but cannot be read
 // reads as empty too.
 RegistryFile Load(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {};
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return Parse(bytes);
+  const auto bytes = ReadFileContents(path);
+  return bytes ? Parse(*bytes) : RegistryFile{};
 }
 
 // Before a change: a file that exists but cannot be read must not be
 // replaced by one that holds only the change.
 RegistryFile LoadForChange(const std::string& path) {
+  const auto bytes = ReadFileContents(path);
+  if (bytes) return Parse(*bytes);
   std::error_code error;
-  if (std::filesystem::exists(path, error)) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw WriteError("Could not read " + path);
-  }
-  return Load(path);
+  if (std::filesystem::exists(path, error)) throw WriteError("Could not read " + path);
+  return {};
 }
 
 void Store(const std::string& folder, const std::string& path, const RegistryFile& file) {

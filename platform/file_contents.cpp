@@ -1,0 +1,22 @@
+#include "platform/file_contents.h"
+
+#include <cstdio>
+
+namespace tarnholt {
+
+std::optional<std::string> ReadFileContents(const std::string& path) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) return std::nullopt;
+  std::string bytes;
+  char buffer[65536];
+  std::size_t count;
+  while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, count);
+  // A stream would take a failed read for the end of the file; ferror does
+  // not, and tells a folder (EISDIR) from an empty file too.
+  const bool failed = std::ferror(file) != 0;
+  std::fclose(file);
+  if (failed) return std::nullopt;
+  return bytes;
+}
+
+}  // namespace tarnholt

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace tarnholt {
+
+// The whole of the file at Path; nothing when it cannot be opened or read to
+// its end, a folder included, so that a caller never takes part of a file for
+// all of it.
+std::optional<std::string> ReadFileContents(const std::string& path);
+
+}  // namespace tarnholt
