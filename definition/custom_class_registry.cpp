@@ -1,11 +1,11 @@
 #include "definition/custom_class_registry.h"
 
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 #include "definition/class_catalogue.h"
 #include "definition/message_boxes.h"
+#include "platform/file_contents.h"
 #include "platform/ini_file.h"
 #include "platform/text.h"
 
@@ -47,15 +47,13 @@ void CustomClassRegistry::LoadCustomClasses() {
   loaded_ = true;
   std::error_code error;
   if (!std::filesystem::exists(settingsFile_, error)) return;
-  std::ifstream in(settingsFile_, std::ios::binary);
-  if (!in) throw SettingsReadError("Could not read " + settingsFile_);
-  std::string line;
-  while (std::getline(in, line)) {
+  const auto bytes = ReadFileContents(settingsFile_);
+  if (!bytes) throw SettingsReadError("Could not read " + settingsFile_);
+  for (const std::string& line : SplitLines(*bytes)) {
     const auto name = ClassNameOfLine(line);
     // A second section of a name already seen is never read: the first wins.
     if (name && Find(*name) == entries_.end()) entries_.push_back({*name, "", ""});
   }
-  if (in.bad()) throw SettingsReadError("Could not read " + settingsFile_);
   const IniFile ini(settingsFile_);
   for (CustomClassEntry& entry : entries_) {
     entry.Ancestor = ini.ReadString(ClassSection(entry.Name), kAncestorKey, "");
