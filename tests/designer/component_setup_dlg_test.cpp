@@ -21,7 +21,7 @@
 #include "platform/qt/cp1252.h"
 #include "platform/qt/radio_group.h"
 #include "platform/qt/sorted_list_box.h"
-#include "tests/designer/widget_test_app.h"
+#include "tests/platform/qt/widget_test_app.h"
 #include "tests/designer/window_fixture.h"
 #include "tests/support/golden.h"
 #include "tests/support/scripted_ui.h"

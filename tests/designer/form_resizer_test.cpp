@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 #include <memory>
 
-#include "tests/designer/widget_test_app.h"
+#include "tests/platform/qt/widget_test_app.h"
 
 namespace tarnholt {
 namespace {

@@ -6,6 +6,8 @@
 #include <QEvent>
 #include <stdexcept>
 
+#include "tests/platform/qt/widget_test_app.h"
+
 namespace tarnholt {
 namespace {
 
@@ -37,16 +39,16 @@ class Thrower : public QObject {
 };
 
 TEST(ApplicationErrors, AnErrorFromAnEventHandlerIsShownAndTheProgramGoesOn) {
-  if (QCoreApplication::instance() != nullptr &&
-      dynamic_cast<TarnholtApplication*>(QCoreApplication::instance()) == nullptr)
-    GTEST_SKIP() << "another application object exists in this run";
-  static int argc = 1;
-  static char name[] = "application_test";
-  static char* argv[] = {name, nullptr};
-  static auto* app = new TarnholtApplication(argc, argv);
+  TarnholtApplication& app = testing::WidgetTestApp();
+  // The handler below holds this test's list; later tests get the box back.
+  struct RestoreHandler {
+    TarnholtApplication& app;
+    decltype(TarnholtApplication::ShowError) before;
+    ~RestoreHandler() { app.ShowError = before; }
+  } restore{app, app.ShowError};
   QCoreApplication::setApplicationName("Tarnholt");
   std::vector<std::pair<std::string, std::string>> shown;
-  app->ShowError = [&](const std::string& title, const std::string& text) {
+  app.ShowError = [&](const std::string& title, const std::string& text) {
     shown.emplace_back(title, text);
   };
   Thrower thrower;

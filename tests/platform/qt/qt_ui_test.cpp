@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/qt/cp1252.h"
+#include "tests/platform/qt/widget_test_app.h"
 #include "tests/support/golden.h"
 
 namespace tarnholt {
@@ -25,14 +26,7 @@ namespace {
 
 class QtUiTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    if (!QApplication::instance()) {
-      static int argc = 1;
-      static char name[] = "qt_ui_test";
-      static char* argv[] = {name, nullptr};
-      new QApplication(argc, argv);
-    }
-  }
+  static void SetUpTestSuite() { testing::WidgetTestApp(); }
 
   // Runs Step on the modal window once it is up (one other than Behind).
   static void WhenModal(std::function<void(QWidget*)> step, QWidget* behind = nullptr) {

@@ -2,25 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QtTest/QTest>
 
 #include "platform/qt/radio_group.h"
+#include "tests/platform/qt/widget_test_app.h"
 
 namespace tarnholt {
 namespace {
 
-void EnsureApp() {
-  if (QApplication::instance() == nullptr) {
-    static int argc = 1;
-    static char name[] = "sorted_list_box_test";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-  }
-}
-
 TEST(SortedListBox, KeepsCaseInsensitiveOrderAndLinesKeepTheirPlaceWhenRewritten) {
-  EnsureApp();
+  testing::WidgetTestApp();
   SortedListBox list;
   list.SetLines({"zeta : Integer", "Alpha : String", "beta", "Beta"});
   EXPECT_EQ(list.Lines(), (std::vector<std::string>{"Alpha : String", "Beta", "beta", "zeta : Integer"}));
@@ -42,7 +33,7 @@ TEST(SortedListBox, KeepsCaseInsensitiveOrderAndLinesKeepTheirPlaceWhenRewritten
 }
 
 TEST(SortedListBox, TheUsersClicksChooseALineButNeverNone) {
-  EnsureApp();
+  testing::WidgetTestApp();
   SortedListBox list;
   list.resize(160, 200);
   list.SetLines({"Alpha", "Beta"});
@@ -75,7 +66,7 @@ TEST(SortedListBox, TheUsersClicksChooseALineButNeverNone) {
 }
 
 TEST(RadioGroup, ChoosesByIndexAndCanChooseNone) {
-  EnsureApp();
+  testing::WidgetTestApp();
   RadioGroup group(" Scope ", {"Public", "Protected", "Private"});
   EXPECT_EQ(group.ItemIndex(), -1);
   group.SetItemIndex(2);
