@@ -4,7 +4,6 @@
 // bodies. The texts are tables of (indent, text) lines in editor_templates.cpp.
 
 #include <array>
-#include <cstdint>
 #include <string_view>
 
 #include "definition/component_def.h"
