@@ -1,7 +1,5 @@
 #include "definition/definition_writer.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -110,14 +108,11 @@ bool FileExists(const std::string& path) {
 // A free name in the folder of Path, for a file moved aside for a moment.
 std::string ReserveNameBeside(const std::string& path) {
   const auto slash = path.rfind('/');
-  std::string pattern =
+  const std::string pattern =
       (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + ".tn-bak-XXXXXX";
-  std::vector<char> buffer(pattern.begin(), pattern.end());
-  buffer.push_back('\0');
-  const int fd = ::mkstemp(buffer.data());
-  if (fd < 0) throw WriteError("Could not write to " + path);
-  ::close(fd);
-  return buffer.data();
+  std::optional<std::string> name = CreateUniqueFile(pattern);
+  if (!name) throw WriteError("Could not write to " + path);
+  return std::move(*name);
 }
 
 }  // namespace

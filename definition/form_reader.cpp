@@ -1,7 +1,6 @@
 #include "definition/form_reader.h"
 
 #include <fcntl.h>
-#include <stdlib.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,6 +15,7 @@
 #include "platform/file_contents.h"
 #include "platform/form_converter.h"
 #include "platform/line_writer.h"
+#include "platform/save_file.h"
 #include "platform/text.h"
 
 namespace tarnholt {
@@ -92,13 +92,9 @@ std::string NewTempFileName() {
   std::error_code error;
   std::filesystem::path folder = std::filesystem::temp_directory_path(error);
   if (error) folder = "/tmp";
-  std::string pattern = (folder / "TnXXXXXX").string();
-  std::vector<char> buffer(pattern.begin(), pattern.end());
-  buffer.push_back('\0');
-  const int fd = ::mkstemp(buffer.data());
-  if (fd < 0) throw WriteError("Could not create a temporary file in " + folder.string());
-  ::close(fd);
-  return buffer.data();
+  std::optional<std::string> name = CreateUniqueFile((folder / "TnXXXXXX").string());
+  if (!name) throw WriteError("Could not create a temporary file in " + folder.string());
+  return std::move(*name);
 }
 
 std::string ConvertFormToTextFile(const std::string& formFile) {

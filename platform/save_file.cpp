@@ -16,9 +16,9 @@ std::string FolderOf(const std::string& path) {
   return slash == std::string::npos ? std::string("./") : path.substr(0, slash + 1);
 }
 
-// mkstemp makes a private file; the saved file gets the mode the target had,
-// or the usual one for a new file.
-void GiveUsualMode(int fd, const std::string& target) {
+// The temporary file is private to its maker; the saved file gets the mode
+// the target had, or the usual one for a new file.
+void GiveUsualMode(const std::string& temporary, const std::string& target) {
   struct stat existing {};
   mode_t mode;
   if (::stat(target.c_str(), &existing) == 0) {
@@ -28,7 +28,7 @@ void GiveUsualMode(int fd, const std::string& target) {
     ::umask(mask);
     mode = 0666 & ~mask;
   }
-  ::fchmod(fd, mode);
+  ::chmod(temporary.c_str(), mode);
 }
 
 void SyncFile(const std::string& path) {
@@ -40,14 +40,10 @@ void SyncFile(const std::string& path) {
 }  // namespace
 
 SaveFile::SaveFile(std::string path) : path_(std::move(path)) {
-  std::string pattern = FolderOf(path_) + ".tn-save-XXXXXX";
-  std::vector<char> buffer(pattern.begin(), pattern.end());
-  buffer.push_back('\0');
-  const int fd = ::mkstemp(buffer.data());
-  if (fd < 0) throw WriteError("Could not create a file beside " + path_);
-  GiveUsualMode(fd, path_);
-  ::close(fd);
-  temporary_ = buffer.data();
+  std::optional<std::string> created = CreateUniqueFile(FolderOf(path_) + ".tn-save-XXXXXX");
+  if (!created) throw WriteError("Could not create a file beside " + path_);
+  temporary_ = std::move(*created);
+  GiveUsualMode(temporary_, path_);
   if (!file_.Open(temporary_)) {
     std::remove(temporary_.c_str());
     throw WriteError("Could not create a file beside " + path_);
@@ -90,6 +86,15 @@ void SaveFile::Commit() {
   if (std::rename(temporary_.c_str(), path_.c_str()) != 0)
     throw WriteError("Could not write to " + path_);
   committed_ = true;
+}
+
+std::optional<std::string> CreateUniqueFile(const std::string& pattern) {
+  std::vector<char> buffer(pattern.begin(), pattern.end());
+  buffer.push_back('\0');
+  const int fd = ::mkstemp(buffer.data());
+  if (fd < 0) return std::nullopt;
+  ::close(fd);
+  return std::string(buffer.data());
 }
 
 void WriteFileAtomically(const std::string& path, std::string_view bytes) {

@@ -3,6 +3,7 @@
 // in the same folder, and only a complete, closed file is renamed into place.
 // A SaveFile that is destroyed without Commit leaves the target untouched.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -53,5 +54,10 @@ class SaveFile {
 
 // Replaces Path with Bytes through a SaveFile.
 void WriteFileAtomically(const std::string& path, std::string_view bytes);
+
+// Creates a new, empty file, readable by its owner only, named by Pattern
+// with its last six characters ("XXXXXX") made unique, and returns the name;
+// nothing when it cannot be created.
+std::optional<std::string> CreateUniqueFile(const std::string& pattern);
 
 }  // namespace tarnholt
