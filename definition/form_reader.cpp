@@ -1,8 +1,5 @@
 #include "definition/form_reader.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -35,15 +32,6 @@ bool CanOpenForReading(const std::string& path) {
   }
   std::ifstream in(path, std::ios::binary);
   return in.is_open();
-}
-
-void WriteAll(int fd, std::string_view bytes, const std::string& path) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) throw WriteError("Could not write to " + path);
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
 }
 
 int NumberOrZero(std::string_view text) {
@@ -101,15 +89,12 @@ std::string ConvertFormToTextFile(const std::string& formFile) {
   // Converted in memory first, so that a damaged form leaves no file behind.
   const std::string text = ConvertFormFileToText(formFile);
   const std::string textFile = NewTempFileName();
-  int fd = ::open(textFile.c_str(), O_WRONLY | O_TRUNC);
+  FileLineWriter out;
   try {
-    if (fd < 0) throw WriteError("Could not write to " + textFile);
-    WriteAll(fd, text, textFile);
-    const int closed = ::close(fd);
-    fd = -1;
-    if (closed != 0) throw WriteError("Could not write to " + textFile);
+    if (!out.Open(textFile)) throw WriteError("Could not write to " + textFile);
+    out.Write(text);
+    out.Close();
   } catch (...) {
-    if (fd >= 0) ::close(fd);
     std::remove(textFile.c_str());
     throw;
   }
