@@ -54,6 +54,19 @@ constexpr const char* kStorageFullMsg =
 constexpr const char* kNoFieldNameMsg =
     "You have not entered a name for the field to be given in the component.";
 
+// Deletes the converted form's temporary text file however the import ends.
+class TextFileRemover {
+ public:
+  explicit TextFileRemover(std::string path) : path_(std::move(path)) {}
+  ~TextFileRemover() { std::remove(path_.c_str()); }
+  TextFileRemover(const TextFileRemover&) = delete;
+  TextFileRemover& operator=(const TextFileRemover&) = delete;
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
 // Text placed inside a Pascal string literal.
 std::string QuotedContent(std::string_view text) {
   std::string out;
@@ -155,32 +168,27 @@ bool ImportChild(ComponentDef& def, FormTextFile& text, const ObjectLine& child,
 void ImportContainer(ComponentDef& def, Ui& ui) {
   const std::string& formFile = def.MainInfo.Form.FormFile;
   FormTextFile text;
-  const std::string textFile = OpenFormFileAsText(text, formFile);
+  const TextFileRemover textFile(OpenFormFileAsText(text, formFile));
   const ContainerChoice container = ChooseContainer(text, ui);
   text.Close();
   if (!container.Found) {
     Inform(ui, formFile + " has no container component to read.");
-    std::remove(textFile.c_str());
     return;
   }
-  if (container.Name.empty()) {
-    std::remove(textFile.c_str());
-    return;
-  }
-  const ContainerSize size = ReadContainerSize(textFile, container.Name, ui);
+  if (container.Name.empty()) return;
+  const ContainerSize size = ReadContainerSize(textFile.Path(), container.Name, ui);
   AddIntegerProperty(def, "Height", size.Height);
   AddIntegerProperty(def, "Width", size.Width);
   // The children are the object lines after the container's, up to the next
   // container; nesting is not counted.
   for (int n = size.ObjectCount + 1;; ++n) {
-    const ObjectLine child = FindObjectLine(textFile, text, n);
+    const ObjectLine child = FindObjectLine(textFile.Path(), text, n);
     if (!child.Found || IsContainerClass(child.ClassName)) {
       text.Close();
       break;
     }
     if (!ImportChild(def, text, child, ui)) break;
   }
-  std::remove(textFile.c_str());
 }
 
 std::string DropLeadingDigit(std::string_view name) {
@@ -203,7 +211,7 @@ std::optional<ImportFieldAnswer> AskImportField(Ui& ui, const ImportFieldRequest
 DatasetFields ReadDatasetFields(const std::string& formFile, Ui& ui) {
   DatasetFields fields;
   FormTextFile text;
-  const std::string textFile = OpenFormFileAsText(text, formFile);
+  const TextFileRemover textFile(OpenFormFileAsText(text, formFile));
   while (!text.Eof()) {
     const std::string line = Trim(text.ReadLine());
     if (!IsObjectLine(line)) continue;
@@ -224,8 +232,6 @@ DatasetFields ReadDatasetFields(const std::string& formFile, Ui& ui) {
     const std::optional<ImportFieldAnswer> answer = AskImportField(ui, request);
     if (!answer) {
       fields.Cancelled = true;
-      text.Close();
-      std::remove(textFile.c_str());
       return fields;
     }
     if (answer->choice == 2) continue;
@@ -242,8 +248,6 @@ DatasetFields ReadDatasetFields(const std::string& formFile, Ui& ui) {
     fields.Labels.push_back(answer->displayLabel);
     fields.Exprs.push_back(std::move(expr));
   }
-  text.Close();
-  std::remove(textFile.c_str());
   return fields;
 }
 
