@@ -1,15 +1,14 @@
 #include "definition/definition_writer.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <csignal>
 #include <filesystem>
 #include <functional>
 
 #include "definition/ext_ini_file.h"
 #include "tests/definition/deffiles/sample_definition.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/golden.h"
 
 namespace tarnholt {
@@ -300,15 +299,11 @@ TEST(DefinitionSave, FailedSavesLeaveOldFilesUntouched) {
   {  // The disk fills up: the file size limit stands in for it.
     const std::string folder = MakeTempFolder();
     prepare(folder);
-    rlimit old{};
-    getrlimit(RLIMIT_FSIZE, &old);
-    auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = old;
-    small.rlim_cur = 200;
-    setrlimit(RLIMIT_FSIZE, &small);
-    const std::string message = MessageOf([&] { SaveDefinitionFile(sample, folder + "x.cd"); });
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, previousHandler);
+    std::string message;
+    {
+      const testing::FileSizeLimit limit(200);
+      message = MessageOf([&] { SaveDefinitionFile(sample, folder + "x.cd"); });
+    }
     EXPECT_EQ(message, "Could not write to " + folder + "x.cd");
     untouched(folder, "disk full");
   }

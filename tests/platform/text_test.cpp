@@ -1,13 +1,11 @@
 #include "platform/text.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-
-#include <csignal>
 
 #include "platform/line_writer.h"
 #include "platform/save_file.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/golden.h"
 
 namespace tarnholt {
@@ -72,13 +70,8 @@ TEST(SaveFileTest, AFailedWriteNamesTheTargetNotTheTemporaryFile) {
   const std::string folder = testing::MakeTempFolder();
   const std::string path = folder + "Big.cd";
   std::string message = "(no exception)";
-  rlimit old{};
-  getrlimit(RLIMIT_FSIZE, &old);
-  auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit small = old;
-  small.rlim_cur = 1000;
-  setrlimit(RLIMIT_FSIZE, &small);
   try {
+    const testing::FileSizeLimit limit(1000);
     // More than the stream buffers, so that the failure comes from a write.
     SaveFile file(path);
     for (int i = 0; i < 10000; ++i) file.Writer().WriteLine("0123456789");
@@ -86,8 +79,6 @@ TEST(SaveFileTest, AFailedWriteNamesTheTargetNotTheTemporaryFile) {
   } catch (const WriteError& error) {
     message = error.what();
   }
-  setrlimit(RLIMIT_FSIZE, &old);
-  std::signal(SIGXFSZ, previousHandler);
   EXPECT_EQ(message, "Could not write to " + path);
 }
 
