@@ -3,6 +3,7 @@
 #include "definition/class_catalogue.h"
 #include "definition/code_template.h"
 #include "definition/item_rules.h"
+#include "definition/uses_list.h"
 #include "platform/text.h"
 
 namespace tarnholt {

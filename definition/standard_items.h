@@ -10,8 +10,6 @@
 #include <string_view>
 
 #include "definition/component_def.h"
-#include "definition/method_header.h"
-#include "definition/uses_list.h"
 
 namespace tarnholt {
 

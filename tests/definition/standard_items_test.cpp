@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "definition/item_rules.h"
+#include "definition/uses_list.h"
 #include "tests/definition/definition_dump.h"
 #include "tests/support/golden.h"
 
