@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <sstream>
 #include <system_error>
 
 #include "definition/class_catalogue.h"
@@ -11,6 +10,7 @@
 #include "definition/form_reader.h"
 #include "definition/item_rules.h"
 #include "definition/uses_list.h"
+#include "platform/file_contents.h"
 #include "platform/text.h"
 
 namespace tarnholt {
@@ -73,13 +73,11 @@ std::uint8_t InitialDefaultCode(ItemKind kind) {
 
 std::string ReadWholeFile(const std::string& name) {
   std::error_code error;
-  std::ifstream in(name, std::ios::binary);
-  if (!in || std::filesystem::is_directory(name, error))
+  if (std::filesystem::is_directory(name, error) || !std::ifstream(name, std::ios::binary))
     throw DefinitionReadError("Could not open " + name);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  if (in.bad()) throw DefinitionReadError("Could not read " + name);
-  return bytes.str();
+  std::optional<std::string> bytes = ReadFileContents(name);
+  if (!bytes) throw DefinitionReadError("Could not read " + name);
+  return std::move(*bytes);
 }
 
 struct Entry {

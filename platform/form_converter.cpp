@@ -7,7 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <iterator>
+
+#include "platform/file_contents.h"
 
 namespace tarnholt {
 
@@ -517,11 +518,11 @@ std::string ConvertFormToText(std::string_view bytes, const std::string& fileNam
 }
 
 std::string ConvertFormFileToText(const std::string& formFile) {
-  std::ifstream in(formFile, std::ios::binary);
-  if (!in) throw FormConvertError("Could not open form file " + formFile + ".");
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) throw FormConvertError("Could not read form file " + formFile + ".");
-  return ConvertFormToText(bytes, formFile);
+  if (!std::ifstream(formFile, std::ios::binary))
+    throw FormConvertError("Could not open form file " + formFile + ".");
+  const std::optional<std::string> bytes = ReadFileContents(formFile);
+  if (!bytes) throw FormConvertError("Could not read form file " + formFile + ".");
+  return ConvertFormToText(*bytes, formFile);
 }
 
 }  // namespace tarnholt

@@ -235,6 +235,12 @@ TEST(FormConverterTest, ConvertsAFileOnDisk) {
   } catch (const FormConvertError& error) {
     EXPECT_EQ(error.what(), "Could not open form file " + folder + "Missing.dfm.");
   }
+  try {
+    ConvertFormFileToText(folder);  // opens, but cannot be read
+    ADD_FAILURE() << "a folder converted";
+  } catch (const FormConvertError& error) {
+    EXPECT_EQ(error.what(), "Could not read form file " + folder + ".");
+  }
 }
 
 }  // namespace
