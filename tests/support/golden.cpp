@@ -56,12 +56,10 @@ void ExpectMatchesGolden(const std::string& actual, const std::string& relative)
   const std::string path = TestDataPath(relative);
   const char* update = std::getenv("TARNHOLT_UPDATE_GOLDEN");
   if (update && std::string(update) == "1") {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << actual;
+    WriteFileBytes(path, actual);
     return;
   }
-  std::ifstream probe(path, std::ios::binary);
-  ASSERT_TRUE(probe.good()) << "missing golden file " << path;
+  ASSERT_TRUE(std::ifstream(path, std::ios::binary).good()) << "missing golden file " << path;
   const std::string expected = ReadFileBytes(path);
   EXPECT_TRUE(expected == actual) << relative << " differs at " << FirstDifference(expected, actual);
 }
