@@ -1,49 +1,48 @@
 #include "definition/code_template.h"
 
-#include <string>
-
 namespace tarnholt {
 
-namespace {
-
-std::string FillLine(const CodeLine& line, CodeValues values) {
-  std::string out(static_cast<std::size_t>(line.indent), ' ');
-  const std::string_view text = line.text;
+std::string FillPlaceholders(std::string_view text, const Placeholders& values) {
+  std::string result;
+  result.reserve(text.size());
   std::size_t i = 0;
   while (i < text.size()) {
     if (text[i] == '%') {
       const std::size_t close = text.find('%', i + 1);
       if (close != std::string_view::npos) {
         const std::string_view name = text.substr(i, close - i + 1);
-        bool replaced = false;
-        for (const auto& [key, value] : values) {
-          if (key == name) {
-            out += value;
-            replaced = true;
+        const Placeholder* match = nullptr;
+        for (const Placeholder& p : values) {
+          if (p.Name == name) {
+            match = &p;
             break;
           }
         }
-        if (replaced) {
+        if (match) {
+          result += match->Value;
           i = close + 1;
           continue;
         }
       }
     }
-    out += text[i++];
+    result += text[i];
+    ++i;
   }
+  return result;
+}
+
+std::string ExpandTemplateLine(const TemplateLine& line, const Placeholders& values) {
+  return std::string(static_cast<std::size_t>(line.Indent), ' ') + FillPlaceholders(line.Text, values);
+}
+
+void AppendTemplate(StringList& out, std::span<const TemplateLine> lines, const Placeholders& values) {
+  for (const TemplateLine& line : lines) out.push_back(ExpandTemplateLine(line, values));
+}
+
+StringList ExpandTemplate(std::span<const TemplateLine> lines, const Placeholders& values) {
+  StringList out;
+  AppendTemplate(out, lines, values);
   return out;
-}
-
-}  // namespace
-
-void AppendCode(StringList& lines, CodeTemplate code, CodeValues values) {
-  for (const CodeLine& line : code) lines.push_back(FillLine(line, values));
-}
-
-StringList ExpandCode(CodeTemplate code, CodeValues values) {
-  StringList lines;
-  AppendCode(lines, code, values);
-  return lines;
 }
 
 }  // namespace tarnholt

@@ -1,30 +1,37 @@
 #pragma once
-// Code that the item sets and the imports give their items, kept as tables of
-// (indent, text) lines with %NAME% placeholders, so that each table reads
-// like the code it becomes.
+// Code and generated text kept as tables of (indent, text) lines with %NAME%
+// placeholders, so that each table reads like the code it becomes. The item
+// sets and imports fill them here; the generators write them through
+// generation/line_template.h.
 
-#include <initializer_list>
 #include <span>
+#include <string>
 #include <string_view>
-#include <utility>
+#include <vector>
 
 #include "definition/component_def.h"
 
 namespace tarnholt {
 
-struct CodeLine {
-  int indent;
-  const char* text;
+struct TemplateLine {
+  int Indent;
+  std::string_view Text;
 };
-using CodeTemplate = std::span<const CodeLine>;
-// Placeholder names with their percent signs ("%LINK%") and the texts that
-// stand for them.
-using CodeValues = std::initializer_list<std::pair<std::string_view, std::string_view>>;
 
-// Appends each line of Code: its blanks, then its text with the placeholders
-// filled in one pass, so that a value is never read as a placeholder itself;
-// an unknown %WORD% stays as it is.
-void AppendCode(StringList& lines, CodeTemplate code, CodeValues values = {});
-StringList ExpandCode(CodeTemplate code, CodeValues values = {});
+struct Placeholder {
+  Placeholder(std::string_view name, std::string_view value) : Name(name), Value(value) {}
+  std::string_view Name;  // with its percent signs, e.g. "%NAME%"
+  std::string Value;
+};
+using Placeholders = std::vector<Placeholder>;
+
+// Replaces every known placeholder in Text in one pass; a value is never
+// searched for placeholders itself, and an unknown %WORD% stays as it is.
+std::string FillPlaceholders(std::string_view text, const Placeholders& values);
+// The line's blanks followed by its filled text.
+std::string ExpandTemplateLine(const TemplateLine& line, const Placeholders& values);
+
+void AppendTemplate(StringList& out, std::span<const TemplateLine> lines, const Placeholders& values = {});
+StringList ExpandTemplate(std::span<const TemplateLine> lines, const Placeholders& values = {});
 
 }  // namespace tarnholt

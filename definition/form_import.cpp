@@ -19,7 +19,7 @@ namespace {
 // the container. %CHILD% the child, %EVENT% "Click" or "Change", %HANDLER%
 // "OnClick" or "OnChange". The new event's dispatch method takes the event's
 // argument list, hence the call with Sender.
-constexpr CodeLine kPublishedHandlerBody[] = {
+constexpr TemplateLine kPublishedHandlerBody[] = {
     {0, "begin"},
     {5, "{ In the code to initialize subcomponent %CHILD%'s properties,"},
     {7, "this method was assigned as its %HANDLER% handler."},
@@ -36,14 +36,14 @@ constexpr CodeLine kPublishedHandlerBody[] = {
 
 // CreateFields, per field: %NAME% the field's name, %EXPR% the expression
 // that creates it, %LABEL% its display label inside a string literal.
-constexpr CodeLine kCreateFieldLines[] = {
+constexpr TemplateLine kCreateFieldLines[] = {
     {5, "F%NAME% := %EXPR%;"},
     {5, "F%NAME%.DisplayLabel := '%LABEL%';"},
 };
-constexpr CodeLine kFieldInvisible[] = {{5, "F%NAME%.Visible := False;"}};
-constexpr CodeLine kFieldVisible[] = {{5, "F%NAME%.Visible := True;"}};
-constexpr CodeLine kFieldNotCurrency[] = {{5, "F%NAME%.Currency := False;"}};
-constexpr CodeLine kFieldCurrency[] = {{5, "F%NAME%.Currency := True;"}};
+constexpr TemplateLine kFieldInvisible[] = {{5, "F%NAME%.Visible := False;"}};
+constexpr TemplateLine kFieldVisible[] = {{5, "F%NAME%.Visible := True;"}};
+constexpr TemplateLine kFieldNotCurrency[] = {{5, "F%NAME%.Currency := False;"}};
+constexpr TemplateLine kFieldCurrency[] = {{5, "F%NAME%.Currency := True;"}};
 
 // The help topic of the container import.
 constexpr int kImportHelpContext = 511;
@@ -104,7 +104,7 @@ void AddChildHandler(ComponentDef& def, const std::string& child, const char* ev
   InitMethodItem(method, "Do" + child + eventWord + "(Sender : TObject)");
   method.Descr = "Response to " + child + " " + lowerWord;
   if (publish) {
-    method.Code = ExpandCode(kPublishedHandlerBody, {{"%CHILD%", child},
+    method.Code = ExpandTemplate(kPublishedHandlerBody, {{"%CHILD%", child},
                                                      {"%EVENT%", eventWord},
                                                      {"%HANDLER%", handlerEvent}});
   }
@@ -288,13 +288,13 @@ void ImportBusinessFields(ComponentDef& def, Ui& ui) {
     const std::string& label = fields.Labels[i];
     const std::string upperClass = UpperCase(fields.ClassNames[i]);
     const std::string quotedLabel = QuotedContent(label);
-    const CodeValues values = {
+    const Placeholders values = {
         {"%NAME%", name}, {"%EXPR%", fields.Exprs[i]}, {"%LABEL%", quotedLabel}};
-    AppendCode(code, kCreateFieldLines, values);
-    AppendCode(code, label.empty() ? CodeTemplate(kFieldInvisible) : CodeTemplate(kFieldVisible),
+    AppendTemplate(code, kCreateFieldLines, values);
+    AppendTemplate(code, label.empty() ? std::span<const TemplateLine>(kFieldInvisible) : std::span<const TemplateLine>(kFieldVisible),
                values);
-    if (upperClass == "TFLOATFIELD") AppendCode(code, kFieldNotCurrency, values);
-    if (upperClass == "TCURRENCYFIELD") AppendCode(code, kFieldCurrency, values);
+    if (upperClass == "TFLOATFIELD") AppendTemplate(code, kFieldNotCurrency, values);
+    if (upperClass == "TCURRENCYFIELD") AppendTemplate(code, kFieldCurrency, values);
     code.emplace_back();
   }
   code.push_back("end;");

@@ -31,14 +31,14 @@ namespace {
 
 // ---- Business component methods --------------------------------------------
 
-constexpr CodeLine kCalculateFieldsCode[] = {
+constexpr TemplateLine kCalculateFieldsCode[] = {
     {0, "begin"},
     {0, "{ Set calculated field values }"},
     {0, "{ FArea.Value := FLength.Value * FWidth.Value; }"},
     {0, "end;"},
 };
 
-constexpr CodeLine kValidateCode[] = {
+constexpr TemplateLine kValidateCode[] = {
     {0, "begin"},
     {0, "{ Validate fields of the current record }"},
     {0, "{ Use the Add method of the component's ErrorHandler property "},
@@ -54,7 +54,7 @@ constexpr CodeLine kValidateCode[] = {
     {0, "end;"},
 };
 
-constexpr CodeLine kFinishInsertCode[] = {
+constexpr TemplateLine kFinishInsertCode[] = {
     {0, "begin"},
     {0, "{ Set initial values for when a new record is created }"},
     {0, "{ FOrderDate.Value := Date; }"},
@@ -65,7 +65,7 @@ constexpr CodeLine kFinishInsertCode[] = {
 // %LINK% is the field data link variable, %FIELD% the data field property,
 // %DATACHANGE%, %UPDATEDATA%, %EDITINGCHANGE% and %ACTIVECHANGE% the handlers.
 
-constexpr CodeLine kDataChangeCode[] = {
+constexpr TemplateLine kDataChangeCode[] = {
     {0, "begin"},
     {5, "{ Respond to OnDataChange events of %LINK% }"},
     {5, "{ Update the component based on the status of the field. }"},
@@ -83,13 +83,13 @@ constexpr CodeLine kDataChangeCode[] = {
     {0, "end;"},
 };
 
-constexpr CodeLine kReadOnlyLinkCode[] = {
+constexpr TemplateLine kReadOnlyLinkCode[] = {
     {0, "begin"},
     {0, "OnDataChange := %DATACHANGE%;"},
     {0, "end;"},
 };
 
-constexpr CodeLine kReadWriteLinkCode[] = {
+constexpr TemplateLine kReadWriteLinkCode[] = {
     {0, "begin"},
     {0, "{ Assign handlers }"},
     {0, "OnDataChange := %DATACHANGE%;"},
@@ -99,7 +99,7 @@ constexpr CodeLine kReadWriteLinkCode[] = {
     {0, "end;"},
 };
 
-constexpr CodeLine kUpdateDataCode[] = {
+constexpr TemplateLine kUpdateDataCode[] = {
     {0, "begin"},
     {5, "{ Respond to OnUpdateData events of %LINK% }"},
     {5, "{ The component has altered the data, so update %LINK%.Field.Text"},
@@ -110,7 +110,7 @@ constexpr CodeLine kUpdateDataCode[] = {
     {0, "end;"},
 };
 
-constexpr CodeLine kEditingChangeCode[] = {
+constexpr TemplateLine kEditingChangeCode[] = {
     {0, "begin"},
     {5, "{ Respond to OnEditingChange events of %LINK% }"},
     {5, "{ The data source has gone from editing to non-editing,"},
@@ -123,7 +123,7 @@ constexpr CodeLine kEditingChangeCode[] = {
     {0, "end;"},
 };
 
-constexpr CodeLine kActiveChangeCode[] = {
+constexpr TemplateLine kActiveChangeCode[] = {
     {0, "{ Delphi 1.0/2.0 field types:"},
     {5, "ftUnknown, ftString, ftSmallint, ftInteger, ftWord,"},
     {5, "ftBoolean, ftFloat, ftCurrency, ftBCD, ftDate, ftTime,"},
@@ -159,7 +159,7 @@ constexpr CodeLine kActiveChangeCode[] = {
 void Add(ComponentDef& def, const ItemDef& item) { (void)AddItem(def, item); }
 
 void AddMethod(ComponentDef& def, std::string_view header, std::uint8_t kind, std::uint8_t scope,
-               std::uint8_t defaultCode, std::string_view descr = {}, CodeTemplate code = {}) {
+               std::uint8_t defaultCode, std::string_view descr = {}, std::span<const TemplateLine> code = {}) {
   ItemDef item;
   InitMethodItem(item, header);
   item.Method.MethodKind = kind;
@@ -167,7 +167,7 @@ void AddMethod(ComponentDef& def, std::string_view header, std::uint8_t kind, st
   item.Method.Ov = true;
   item.DefaultCode = defaultCode;
   item.Descr = descr;
-  if (!code.empty()) item.Code = ExpandCode(code);
+  if (!code.empty()) item.Code = ExpandTemplate(code);
   Add(def, item);
 }
 
@@ -183,14 +183,14 @@ void AddInheritedProperty(ComponentDef& def, std::string_view name, std::string_
 }
 
 // A private handler of the link, added only when its name is free.
-void AddLinkHandler(ComponentDef& def, std::string_view name, CodeTemplate code,
+void AddLinkHandler(ComponentDef& def, std::string_view name, std::span<const TemplateLine> code,
                     std::string_view linkName, std::string_view dataFieldName) {
   if (CheckItemName(def, name).Index != -1) return;
   ItemDef item;
   InitMethodItem(item, name);
   item.Method.Header = std::string(name) + "(Sender : TObject)";
   item.Method.S = scPrivate;
-  item.Code = ExpandCode(code, {{"%LINK%", linkName}, {"%FIELD%", dataFieldName}});
+  item.Code = ExpandTemplate(code, {{"%LINK%", linkName}, {"%FIELD%", dataFieldName}});
   Add(def, item);
 }
 
@@ -327,7 +327,7 @@ void AddReadOnlyDataLink(ComponentDef& def, std::string_view dataSourceName,
                          std::string_view dataFieldName, std::string_view linkName,
                          std::string_view dataChangeName) {
   ItemDef linkVar = AddDataLinkBase(def, dataSourceName, dataFieldName, linkName, dataChangeName);
-  linkVar.Code = ExpandCode(kReadOnlyLinkCode, {{"%DATACHANGE%", dataChangeName}});
+  linkVar.Code = ExpandTemplate(kReadOnlyLinkCode, {{"%DATACHANGE%", dataChangeName}});
   Add(def, linkVar);
 }
 
@@ -336,7 +336,7 @@ void AddReadWriteDataLink(ComponentDef& def, std::string_view dataSourceName,
                           std::string_view dataChangeName, std::string_view updateDataName,
                           std::string_view editingChangeName, std::string_view activeChangeName) {
   ItemDef linkVar = AddDataLinkBase(def, dataSourceName, dataFieldName, linkName, dataChangeName);
-  linkVar.Code = ExpandCode(kReadWriteLinkCode, {{"%DATACHANGE%", dataChangeName},
+  linkVar.Code = ExpandTemplate(kReadWriteLinkCode, {{"%DATACHANGE%", dataChangeName},
                                              {"%UPDATEDATA%", updateDataName},
                                              {"%EDITINGCHANGE%", editingChangeName},
                                              {"%ACTIVECHANGE%", activeChangeName}});

@@ -2,43 +2,6 @@
 
 namespace tarnholt {
 
-std::string FillPlaceholders(std::string_view text, const Placeholders& values) {
-  std::string result;
-  result.reserve(text.size());
-  std::size_t i = 0;
-  while (i < text.size()) {
-    if (text[i] == '%') {
-      const std::size_t close = text.find('%', i + 1);
-      if (close != std::string_view::npos) {
-        const std::string_view name = text.substr(i, close - i + 1);
-        const Placeholder* match = nullptr;
-        for (const Placeholder& p : values) {
-          if (p.Name == name) {
-            match = &p;
-            break;
-          }
-        }
-        if (match) {
-          result += match->Value;
-          i = close + 1;
-          continue;
-        }
-      }
-    }
-    result += text[i];
-    ++i;
-  }
-  return result;
-}
-
-std::string ExpandTemplateLine(const TemplateLine& line, const Placeholders& values) {
-  return std::string(static_cast<std::size_t>(line.Indent), ' ') + FillPlaceholders(line.Text, values);
-}
-
-void AppendTemplate(StringList& out, std::span<const TemplateLine> lines, const Placeholders& values) {
-  for (const TemplateLine& line : lines) out.push_back(ExpandTemplateLine(line, values));
-}
-
 void WriteTemplate(LineWriter& out, std::span<const TemplateLine> lines, const Placeholders& values) {
   for (const TemplateLine& line : lines) out.WriteLine(ExpandTemplateLine(line, values));
 }

@@ -1,35 +1,14 @@
 #pragma once
-// Generated text kept as tables of (indent, text) lines with %NAME%
-// placeholders, so each template reads like the code it produces.
+// Writing (indent, text) line tables with %NAME% placeholders to a generated
+// file; the tables and the filling are shared with the definition's code sets.
 
 #include <span>
-#include <string>
-#include <string_view>
-#include <vector>
 
-#include "definition/component_def.h"
+#include "definition/code_template.h"
 #include "platform/line_writer.h"
 
 namespace tarnholt {
 
-struct TemplateLine {
-  int Indent;
-  std::string_view Text;
-};
-
-struct Placeholder {
-  std::string_view Name;  // with its percent signs, e.g. "%NAME%"
-  std::string Value;
-};
-using Placeholders = std::vector<Placeholder>;
-
-// Replaces every known placeholder in Text in one pass; a value is never
-// searched for placeholders itself, and an unknown %WORD% stays as it is.
-std::string FillPlaceholders(std::string_view text, const Placeholders& values);
-// The line's blanks followed by its filled text.
-std::string ExpandTemplateLine(const TemplateLine& line, const Placeholders& values);
-
-void AppendTemplate(StringList& out, std::span<const TemplateLine> lines, const Placeholders& values = {});
 void WriteTemplate(LineWriter& out, std::span<const TemplateLine> lines, const Placeholders& values = {});
 
 }  // namespace tarnholt
