@@ -8,10 +8,6 @@ namespace tarnholt {
 
 namespace {
 
-bool IsIndexed(PropSpecialType sp) {
-  return sp == psIndexedI || sp == psIndexedIJ || sp == psIndexedString;
-}
-
 // The message for Name when it is one of the names Item derives (storage
 // field, access methods, handler); empty when it is none of them.
 std::string DerivedNameMessage(const ItemDef& item, std::string_view name, const std::string& upper) {
@@ -152,6 +148,14 @@ std::string NormalizeArgList(std::string_view args) {
   return result;
 }
 
+bool IsIndexedKind(PropSpecialType kind) {
+  return kind == psIndexedI || kind == psIndexedIJ || kind == psIndexedString;
+}
+
+bool IsObjectKind(PropSpecialType kind) {
+  return kind == psLinkComponent || kind == psObjectAutoCreate || kind == psObjectManualCreate;
+}
+
 std::string IndexParamText(const PropertyDef& prop) {
   switch (prop.SP) {
     case psIndexedI:
@@ -218,7 +222,7 @@ bool HasSubComponentVariable(const ComponentDef& def) {
 }
 
 std::uint8_t PropertyScope(const PropertyDef& prop) {
-  if (IsIndexed(prop.SP)) return prop.Hide ? scProtected : scPublic;
+  if (IsIndexedKind(prop.SP)) return prop.Hide ? scProtected : scPublic;
   if (prop.Hide && !prop.IN) return scProtected;
   if (prop.RO) return scPublic;
   if (prop.SP == psLinkComponent || prop.SP == psObjectAutoCreate) return scPublished;
@@ -227,7 +231,7 @@ std::uint8_t PropertyScope(const PropertyDef& prop) {
 }
 
 bool NeedsStorageField(const PropertyDef& prop) {
-  return !prop.IN && prop.Link.empty() && !IsIndexed(prop.SP);
+  return !prop.IN && prop.Link.empty() && !IsIndexedKind(prop.SP);
 }
 
 void MethodKindKeyword(std::uint8_t methodKind, std::string& text) {

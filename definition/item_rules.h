@@ -39,6 +39,10 @@ std::string HandlerNameOf(std::string_view declaration);
 bool IsNotifyArgList(std::string_view args);
 std::string EventTypeName(std::string_view eventName);
 std::string NormalizeArgList(std::string_view args);
+// The three array kinds, indexed by one or two Longints or by a string.
+bool IsIndexedKind(PropSpecialType kind);
+// The kinds whose value is an object: a linked component or an owned object.
+bool IsObjectKind(PropSpecialType kind);
 std::string IndexParamText(const PropertyDef& prop);
 std::string ReadMethodHeader(const ItemDef& item);
 std::string WriteMethodHeader(const ItemDef& item);

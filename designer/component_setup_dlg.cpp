@@ -66,14 +66,6 @@ class FillingScope {
   bool outer_;
 };
 
-bool IsIndexedKind(PropSpecialType sp) {
-  return sp == psIndexedI || sp == psIndexedIJ || sp == psIndexedString;
-}
-
-bool IsObjectKind(PropSpecialType sp) {
-  return sp == psLinkComponent || sp == psObjectAutoCreate || sp == psObjectManualCreate;
-}
-
 // The special kind's text in the property's special box.
 QString SpecialKindText(PropSpecialType sp) {
   switch (sp) {

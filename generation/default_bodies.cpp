@@ -582,10 +582,6 @@ constexpr TemplateLine kReadLink[] = {
     {0, "end;"},
 };
 
-bool IsIndexedKind(PropSpecialType kind) {
-  return kind == psIndexedI || kind == psIndexedIJ || kind == psIndexedString;
-}
-
 void AppendWriteBody(StringList& code, const ItemDef& item, const ComponentDef& def) {
   const PropertyDef& prop = item.Prop;
   if (IsIndexedKind(prop.SP)) {

@@ -90,8 +90,7 @@ void WriteVariableSetUp(LineWriter& out, const ItemDef& item, const ComponentDef
 }
 
 void WritePropertySetUp(LineWriter& out, const PropertyDef& prop) {
-  const bool objectKind = prop.SP == psLinkComponent || prop.SP == psObjectAutoCreate ||
-                          prop.SP == psObjectManualCreate;
+  const bool objectKind = IsObjectKind(prop.SP);
   if (objectKind && prop.Link.empty()) {
     if (prop.IN) return;
     const std::string field = "F" + prop.Name;
