@@ -6,7 +6,26 @@ namespace {
 char UpperChar(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 char LowerChar(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 bool IsBlankOrControl(char c) { return static_cast<unsigned char>(c) <= 32; }
+// The characters of bytes 0x80..0x9F; the unused bytes keep their own number.
+constexpr char16_t kHighControls[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
 }  // namespace
+
+char16_t CharOfCp1252Byte(char byte) {
+  const auto b = static_cast<unsigned char>(byte);
+  return b >= 0x80 && b < 0xA0 ? kHighControls[b - 0x80] : char16_t{b};
+}
+
+char Cp1252ByteOf(char32_t character) {
+  if (character < 0x80 || (character >= 0xA0 && character <= 0xFF)) return static_cast<char>(character);
+  for (std::size_t i = 0; i < 32; ++i)
+    if (kHighControls[i] == character) return static_cast<char>(0x80 + i);
+  return '?';
+}
 
 std::string UpperCase(std::string_view text) {
   std::string result(text);

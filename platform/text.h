@@ -12,6 +12,11 @@ namespace tarnholt {
 inline bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 inline bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
 
+// The Unicode character of one Windows-1252 byte, and back; a character the
+// code page cannot hold becomes '?'.
+char16_t CharOfCp1252Byte(char byte);
+char Cp1252ByteOf(char32_t character);
+
 std::string UpperCase(std::string_view text);
 std::string LowerCase(std::string_view text);
 bool SameText(std::string_view a, std::string_view b);

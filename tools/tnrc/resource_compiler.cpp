@@ -141,17 +141,8 @@ void AlignToDword(std::string& out) {
   while (out.size() % 4 != 0) out.push_back('\0');
 }
 
-// Windows-1252 bytes 0x80 to 0x9F; the rest map to the same code point.
-constexpr std::uint16_t kCp1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
 void PutUtf16Name(std::string& out, std::string_view name) {
-  for (const char c : name) {
-    const auto byte = static_cast<unsigned char>(c);
-    PutWord(out, byte >= 0x80 && byte <= 0x9F ? kCp1252High[byte - 0x80] : byte);
-  }
+  for (const char c : name) PutWord(out, CharOfCp1252Byte(c));
   PutWord(out, 0);
 }
 
