@@ -4,6 +4,7 @@
 
 #include "definition/component_def.h"
 #include "designer/component_setup_dlg.h"
+#include "designer/help_commands.h"
 #include "designer/settings.h"
 #include "platform/instance_lock.h"
 #include "platform/qt/application.h"
@@ -74,6 +75,7 @@ int RunTarnholt(int argc, char** argv) {
   QCoreApplication::setApplicationName("Tarnholt");
 
   QtUi ui;
+  ui.SetHelpHandler([](int helpContext) { ShowContextHelp(helpContext); });
   MainWindowStart start;
   for (int i = 1; i < argc; ++i) start.arguments.emplace_back(argv[i]);
   start.isAnotherInstanceRunning = [] { return IsAnotherInstanceRunning(); };
