@@ -1,0 +1,281 @@
+#include "platform/run_program.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/text.h"
+
+namespace tarnholt {
+
+namespace {
+
+constexpr std::size_t kOutputKept = 64 * 1024;
+
+// Signals whose handling the program gets back as the system's default, so
+// that a setting of ours (such as an ignored SIGPIPE) never reaches it.
+constexpr std::array kDefaultSignals = {SIGPIPE, SIGXFSZ, SIGINT,  SIGQUIT, SIGTERM,
+                                        SIGHUP,  SIGCHLD, SIGUSR1, SIGUSR2, SIGALRM};
+
+// The argv block of a program; it points into the strings given, which must outlive it.
+std::vector<char*> ArgumentBlock(const std::string& program, const std::vector<std::string>& args) {
+  std::vector<char*> block;
+  block.push_back(const_cast<char*>(program.c_str()));
+  for (const std::string& arg : args) block.push_back(const_cast<char*>(arg.c_str()));
+  block.push_back(nullptr);
+  return block;
+}
+
+// Shows the wait cursor for its lifetime when the runner asks for it.
+class BusyGuard {
+ public:
+  explicit BusyGuard(const TRunProgram& runner)
+      : show_(runner.ShowHourglass && runner.ShowBusy ? &runner.ShowBusy : nullptr) {
+    if (show_ != nullptr) (*show_)(true);
+  }
+  ~BusyGuard() {
+    if (show_ != nullptr) (*show_)(false);
+  }
+  BusyGuard(const BusyGuard&) = delete;
+  BusyGuard& operator=(const BusyGuard&) = delete;
+
+ private:
+  const std::function<void(bool)>* show_;
+};
+
+// The two ends of a pipe that no started program inherits; each is closed
+// when its time comes or at the end.
+class Pipe {
+ public:
+  Pipe() = default;
+  ~Pipe() {
+    CloseRead();
+    CloseWrite();
+  }
+  Pipe(const Pipe&) = delete;
+  Pipe& operator=(const Pipe&) = delete;
+
+  // False with errno set when the system gives no pipe.
+  bool Open() { return pipe2(fds_, O_CLOEXEC) == 0; }
+  int ReadEnd() const { return fds_[0]; }
+  int WriteEnd() const { return fds_[1]; }
+  void CloseRead() { CloseEnd(0); }
+  void CloseWrite() { CloseEnd(1); }
+
+ private:
+  void CloseEnd(int end) {
+    if (fds_[end] >= 0) close(fds_[end]);
+    fds_[end] = -1;
+  }
+  int fds_[2] = {-1, -1};
+};
+
+RunResult NotStarted(int error) {
+  RunResult result;
+  result.outcome = RunResult::Outcome::NotStarted;
+  result.error = std::strerror(error);
+  return result;
+}
+
+pid_t WaitFor(pid_t pid, int* status, int options) {
+  pid_t done;
+  do {
+    done = waitpid(pid, status, options);
+  } while (done < 0 && errno == EINTR);
+  return done;
+}
+
+void ResetSignalsInChild() {
+  sigset_t none;
+  sigemptyset(&none);
+  sigprocmask(SIG_SETMASK, &none, nullptr);
+  for (const int sig : kDefaultSignals) signal(sig, SIG_DFL);
+}
+
+// Reads what FD has now, keeping at most kOutputKept bytes in Text; false at
+// the end of the stream.
+bool ReadAvailable(int fd, std::string& text) {
+  char buffer[4096];
+  for (;;) {
+    const ssize_t count = read(fd, buffer, sizeof buffer);
+    if (count > 0) {
+      const std::size_t room = kOutputKept - std::min(kOutputKept, text.size());
+      text.append(buffer, std::min(room, static_cast<std::size_t>(count)));
+      continue;
+    }
+    if (count == 0) return false;
+    if (errno == EINTR) continue;
+    return errno == EAGAIN || errno == EWOULDBLOCK;
+  }
+}
+
+void SetOutcomeFromStatus(RunResult& result, int status) {
+  if (WIFEXITED(status)) {
+    result.outcome = RunResult::Outcome::Exited;
+    result.exitCode = WEXITSTATUS(status);
+  } else {
+    result.outcome = RunResult::Outcome::Signalled;
+    result.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+  }
+}
+
+std::string FirstNonBlankLine(const std::string& text) {
+  for (const std::string& line : SplitLines(text))
+    if (!Trim(line).empty()) return TrimRight(line);
+  return "";
+}
+
+}  // namespace
+
+std::string RunResult::FirstErrorLine() const {
+  const std::string line = FirstNonBlankLine(errorOutput);
+  return line.empty() ? FirstNonBlankLine(output) : line;
+}
+
+std::string RunResult::StatusText() const {
+  switch (outcome) {
+    case Outcome::NotStarted:
+      return "could not be started (" + error + ")";
+    case Outcome::Started:
+      return "started";
+    case Outcome::Exited:
+      return "exit code " + std::to_string(exitCode);
+    case Outcome::Signalled:
+      return "ended by signal " + std::to_string(signal);
+    case Outcome::TimedOut: {
+      const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(timeLimit).count();
+      return "still running after " + std::to_string(seconds) +
+             (seconds == 1 ? " second" : " seconds");
+    }
+  }
+  return "";
+}
+
+const RunResult& TRunProgram::Execute() {
+  BusyGuard busy(*this);
+  const std::vector<char*> argv = ArgumentBlock(ExeFile, Arguments);
+  Pipe report;  // the grandchild's exec error; closed unread when exec works
+  if (!report.Open()) return result_ = NotStarted(errno);
+  const int nullInput = open("/dev/null", O_RDONLY | O_CLOEXEC);
+
+  // Two forks: the program's parent ends at once, so the program never
+  // becomes a zombie of ours and nobody has to wait for it.
+  const pid_t child = fork();
+  if (child == 0) {
+    setsid();
+    const pid_t grandchild = fork();
+    if (grandchild > 0) _exit(0);
+    if (grandchild == 0) {
+      ResetSignalsInChild();
+      if (nullInput >= 0) dup2(nullInput, STDIN_FILENO);
+      execv(argv[0], argv.data());
+    }
+    const int error = errno;
+    [[maybe_unused]] const ssize_t written = write(report.WriteEnd(), &error, sizeof error);
+    _exit(127);
+  }
+  const int forkError = errno;
+  if (nullInput >= 0) close(nullInput);
+  report.CloseWrite();
+  if (child < 0) return result_ = NotStarted(forkError);
+  WaitFor(child, nullptr, 0);
+
+  int error = 0;
+  ssize_t count;
+  do {
+    count = read(report.ReadEnd(), &error, sizeof error);
+  } while (count < 0 && errno == EINTR);
+  if (count == static_cast<ssize_t>(sizeof error)) return result_ = NotStarted(error);
+  result_ = RunResult();
+  result_.outcome = RunResult::Outcome::Started;
+  return result_;
+}
+
+const RunResult& TRunProgram::ExecuteAndWait(std::chrono::milliseconds timeLimit) {
+  BusyGuard busy(*this);
+  const std::vector<char*> argv = ArgumentBlock(ExeFile, Arguments);
+  Pipe out;
+  Pipe err;
+  if (!out.Open() || !err.Open()) return result_ = NotStarted(errno);
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_adddup2(&actions, out.WriteEnd(), STDOUT_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, err.WriteEnd(), STDERR_FILENO);
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  // A group of its own, so that a stop at the time limit reaches the
+  // processes it started too.
+  posix_spawnattr_setpgroup(&attributes, 0);
+  sigset_t signals;
+  sigemptyset(&signals);
+  posix_spawnattr_setsigmask(&attributes, &signals);
+  for (const int sig : kDefaultSignals) sigaddset(&signals, sig);
+  posix_spawnattr_setsigdefault(&attributes, &signals);
+  posix_spawnattr_setflags(&attributes,
+                           POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+  pid_t pid = -1;
+  const int spawnError = posix_spawn(&pid, argv[0], &actions, &attributes, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  posix_spawnattr_destroy(&attributes);
+  out.CloseWrite();
+  err.CloseWrite();
+  if (spawnError != 0) return result_ = NotStarted(spawnError);
+
+  result_ = RunResult();
+  result_.timeLimit = timeLimit;
+  fcntl(out.ReadEnd(), F_SETFL, O_NONBLOCK);
+  fcntl(err.ReadEnd(), F_SETFL, O_NONBLOCK);
+  std::array<pollfd, 2> streams = {pollfd{out.ReadEnd(), POLLIN, 0},
+                                   pollfd{err.ReadEnd(), POLLIN, 0}};
+  std::array<std::string*, 2> texts = {&result_.output, &result_.errorOutput};
+  const auto readStreams = [&] {
+    for (std::size_t i = 0; i < streams.size(); ++i)
+      if (streams[i].fd >= 0 && !ReadAvailable(streams[i].fd, *texts[i])) streams[i].fd = -1;
+  };
+
+  const auto deadline = std::chrono::steady_clock::now() + timeLimit;
+  for (;;) {
+    int status = 0;
+    // The program's end, not that of its output, ends the wait: a process it
+    // left behind may hold the pipes open for long.
+    if (WaitFor(pid, &status, WNOHANG) == pid) {
+      readStreams();
+      SetOutcomeFromStatus(result_, status);
+      return result_;
+    }
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) {
+      kill(-pid, SIGKILL);
+      WaitFor(pid, &status, 0);
+      readStreams();
+      result_.outcome = RunResult::Outcome::TimedOut;
+      return result_;
+    }
+    const int slice = static_cast<int>(std::min<long long>(left.count(), 20));
+    if (poll(streams.data(), streams.size(), slice) > 0) readStreams();
+  }
+}
+
+std::string ShortPathName(const std::string& path) {
+  if (path.empty()) return "";
+  std::error_code error;
+  if (!std::filesystem::exists(path, error)) return "";
+  // Not normalised: ".." after a linked folder would name another file.
+  const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+  return error ? "" : absolute.string();
+}
+
+}  // namespace tarnholt

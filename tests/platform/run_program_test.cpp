@@ -1,0 +1,258 @@
+#include "platform/run_program.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/support/golden.h"
+
+namespace tarnholt {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::MakeTempFolder;
+using testing::ReadFileBytes;
+using testing::WriteFileBytes;
+
+// An executable script in Folder; the runner starts it as a program of its own.
+std::string MakeScript(const std::string& folder, const std::string& name,
+                       const std::string& body) {
+  const std::string path = folder + name;
+  WriteFileBytes(path, "#!/bin/sh\n" + body);
+  chmod(path.c_str(), 0755);
+  return path;
+}
+
+bool WaitForFile(const std::string& path, std::chrono::milliseconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (std::filesystem::exists(path)) return true;
+    std::this_thread::sleep_for(10ms);
+  }
+  return false;
+}
+
+// Gone, or dead and waiting for its new parent to collect it.
+bool ProcessIsGone(pid_t pid, std::chrono::milliseconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (kill(pid, 0) != 0) return true;
+    const std::string stat = ReadFileBytes("/proc/" + std::to_string(pid) + "/stat");
+    if (const auto end = stat.rfind(')'); end != std::string::npos && stat.substr(end + 2, 1) == "Z")
+      return true;
+    std::this_thread::sleep_for(10ms);
+  }
+  return false;
+}
+
+// Arguments that a shell would split, expand or run reach the program as they are.
+const std::vector<std::string> kAwkwardArguments = {
+    "two words", "$HOME", "a;touch injected", "`id`", "*", "", "quote\"s"};
+
+TEST(RunProgramTest, DetachedStartReturnsAtOnceAndPassesEachArgumentWhole) {
+  const std::string folder = MakeTempFolder();
+  const std::string program = MakeScript(folder, "slow",
+                                         "sleep 1\n"
+                                         "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"" +
+                                             folder + "args.part\"\n"
+                                             "mv \"" + folder + "args.part\" \"" + folder +
+                                             "args\"\n");
+  TRunProgram runner;
+  runner.ExeFile = program;
+  runner.Arguments = kAwkwardArguments;
+  std::vector<bool> busy;
+  runner.ShowBusy = [&busy](bool on) { busy.push_back(on); };
+
+  const auto start = std::chrono::steady_clock::now();
+  const RunResult& result = runner.Execute();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 900ms);
+  EXPECT_EQ(result.outcome, RunResult::Outcome::Started);
+  EXPECT_FALSE(std::filesystem::exists(folder + "args"));
+  EXPECT_EQ(busy, (std::vector<bool>{true, false}));
+
+  // Not a child of ours: nothing is left for this process to collect.
+  EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
+  EXPECT_EQ(errno, ECHILD);
+
+  ASSERT_TRUE(WaitForFile(folder + "args", 5s));
+  EXPECT_EQ(ReadFileBytes(folder + "args"),
+            "two words\n$HOME\na;touch injected\n`id`\n*\n\nquote\"s\n");
+  EXPECT_FALSE(std::filesystem::exists("injected"));
+}
+
+TEST(RunProgramTest, WaitedRunPassesEachArgumentWholeAndKeepsTheOutput) {
+  const std::string folder = MakeTempFolder();
+  TRunProgram runner;
+  runner.ExeFile = MakeScript(folder, "echoargs",
+                              "for a in \"$@\"; do printf '%s\\n' \"$a\"; done\n"
+                              "echo 'to errors' >&2\n");
+  runner.Arguments = kAwkwardArguments;
+  const RunResult& result = runner.ExecuteAndWait(5s);
+  EXPECT_TRUE(result.Succeeded());
+  EXPECT_EQ(result.output, "two words\n$HOME\na;touch injected\n`id`\n*\n\nquote\"s\n");
+  EXPECT_EQ(result.errorOutput, "to errors\n");
+  EXPECT_EQ(result.StatusText(), "exit code 0");
+}
+
+TEST(RunProgramTest, HowAWaitedRunEnded) {
+  struct Case {
+    const char* name;
+    const char* body;
+    RunResult::Outcome outcome;
+    int exitCode;
+    int signal;
+    const char* firstErrorLine;
+    const char* status;
+  };
+  const Case cases[] = {
+      {"success", "echo done\nexit 0\n", RunResult::Outcome::Exited, 0, 0, "done", "exit code 0"},
+      {"failure", "echo 'Compiling x.rc'\nprintf '\\n  \\nError x.rc 3: bad line\\r\\nmore\\n' >&2\n"
+                  "exit 3\n",
+       RunResult::Outcome::Exited, 3, 0, "Error x.rc 3: bad line", "exit code 3"},
+      {"only output", "echo '  first'\necho second\nexit 1\n", RunResult::Outcome::Exited, 1, 0,
+       "  first", "exit code 1"},
+      {"silent", "exit 2\n", RunResult::Outcome::Exited, 2, 0, "", "exit code 2"},
+      {"signal", "kill -TERM $$\n", RunResult::Outcome::Signalled, 0, SIGTERM, "",
+       "ended by signal 15"},
+  };
+  const std::string folder = MakeTempFolder();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TRunProgram runner;
+    runner.ExeFile = MakeScript(folder, c.name, c.body);
+    const RunResult& result = runner.ExecuteAndWait(5s);
+    EXPECT_EQ(result.outcome, c.outcome);
+    EXPECT_EQ(result.exitCode, c.exitCode);
+    EXPECT_EQ(result.signal, c.signal);
+    EXPECT_EQ(result.Succeeded(), c.outcome == RunResult::Outcome::Exited && c.exitCode == 0);
+    EXPECT_EQ(result.FirstErrorLine(), c.firstErrorLine);
+    EXPECT_EQ(result.StatusText(), c.status);
+  }
+}
+
+TEST(RunProgramTest, TimeLimitStopsTheProgramAndWhatItStarted) {
+  const std::string folder = MakeTempFolder();
+  TRunProgram runner;
+  runner.ExeFile = MakeScript(folder, "hang",
+                              "sleep 30 &\n"
+                              "echo $! > \"" + folder + "child\"\n"
+                              "echo $$ > \"" + folder + "self\"\n"
+                              "echo 'partial output'\n"
+                              "wait\n");
+  const auto start = std::chrono::steady_clock::now();
+  const RunResult& result = runner.ExecuteAndWait(1500ms);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 4s);
+  EXPECT_EQ(result.outcome, RunResult::Outcome::TimedOut);
+  EXPECT_FALSE(result.Succeeded());
+  EXPECT_EQ(result.StatusText(), "still running after 1 second");
+  EXPECT_EQ(result.output, "partial output\n");
+  for (const char* pidFile : {"self", "child"}) {
+    SCOPED_TRACE(pidFile);
+    const std::string pid = ReadFileBytes(folder + pidFile);
+    ASSERT_FALSE(pid.empty());
+    EXPECT_TRUE(ProcessIsGone(std::stoi(pid), 2s));
+  }
+
+  RunResult minutes;
+  minutes.outcome = RunResult::Outcome::TimedOut;
+  minutes.timeLimit = 30s;
+  EXPECT_EQ(minutes.StatusText(), "still running after 30 seconds");
+}
+
+TEST(RunProgramTest, TheProgramsEndEndsTheWaitThoughALeftoverHoldsItsOutput) {
+  const std::string folder = MakeTempFolder();
+  TRunProgram runner;
+  runner.ExeFile = MakeScript(folder, "leaves", "sleep 5 &\necho started\nexit 0\n");
+  const auto start = std::chrono::steady_clock::now();
+  const RunResult& result = runner.ExecuteAndWait(10s);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
+  EXPECT_TRUE(result.Succeeded());
+  EXPECT_EQ(result.output, "started\n");
+}
+
+TEST(RunProgramTest, MuchOutputNeitherBlocksTheProgramNorGrowsWithoutEnd) {
+  const std::string folder = MakeTempFolder();
+  TRunProgram runner;
+  runner.ExeFile = MakeScript(folder, "chatty",
+                              "i=0\nwhile [ $i -lt 20000 ]; do echo \"line $i of output\"; "
+                              "i=$((i+1)); done\necho failed >&2\nexit 4\n");
+  const RunResult& result = runner.ExecuteAndWait(20s);
+  EXPECT_EQ(result.outcome, RunResult::Outcome::Exited);
+  EXPECT_EQ(result.exitCode, 4);
+  EXPECT_EQ(result.output.size(), 64u * 1024u);
+  EXPECT_EQ(result.output.substr(0, 18), "line 0 of output\nl");
+  EXPECT_EQ(result.FirstErrorLine(), "failed");
+}
+
+TEST(RunProgramTest, ProgramsThatCannotStart) {
+  const std::string folder = MakeTempFolder();
+  WriteFileBytes(folder + "plain", "#!/bin/sh\nexit 0\n");  // not executable
+  // No "#!" line: only a shell would run it, and the runner uses none.
+  const std::string noInterpreter = folder + "bare";
+  WriteFileBytes(noInterpreter, "touch \"" + folder + "ran\"\n");
+  chmod(noInterpreter.c_str(), 0755);
+  struct Case {
+    std::string program;
+    std::string status;
+  };
+  const Case cases[] = {
+      {folder + "missing", "could not be started (No such file or directory)"},
+      {folder + "plain", "could not be started (Permission denied)"},
+      {noInterpreter, "could not be started (Exec format error)"},
+      {"", "could not be started (No such file or directory)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.program);
+    TRunProgram runner;
+    runner.ExeFile = c.program;
+    std::vector<bool> busy;
+    runner.ShowBusy = [&busy](bool on) { busy.push_back(on); };
+    EXPECT_EQ(runner.Execute().outcome, RunResult::Outcome::NotStarted);
+    EXPECT_EQ(runner.LastResult().StatusText(), c.status);
+    EXPECT_EQ(runner.ExecuteAndWait(5s).outcome, RunResult::Outcome::NotStarted);
+    EXPECT_EQ(runner.LastResult().StatusText(), c.status);
+    EXPECT_FALSE(runner.LastResult().Succeeded());
+    // The wait cursor goes back also when nothing started.
+    EXPECT_EQ(busy, (std::vector<bool>{true, false, true, false}));
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder + "ran"));
+}
+
+TEST(RunProgramTest, NoWaitCursorWhenTheHourglassIsOff) {
+  const std::string folder = MakeTempFolder();
+  TRunProgram runner;
+  runner.ExeFile = MakeScript(folder, "quick", "exit 0\n");
+  runner.ShowHourglass = false;
+  int calls = 0;
+  runner.ShowBusy = [&calls](bool) { ++calls; };
+  runner.Execute();
+  runner.ExecuteAndWait(5s);
+  EXPECT_EQ(calls, 0);
+}
+
+TEST(ShortPathNameTest, AbsolutePathOfAnExistingFileElseEmpty) {
+  const std::string folder = MakeTempFolder();
+  WriteFileBytes(folder + "My Unit.dcr", "");
+  EXPECT_EQ(ShortPathName(folder + "My Unit.dcr"), folder + "My Unit.dcr");
+  EXPECT_EQ(ShortPathName(folder), folder);
+  EXPECT_EQ(ShortPathName(folder + "missing.rc"), "");
+  EXPECT_EQ(ShortPathName(folder + "my unit.dcr"), "");  // names keep their case
+  EXPECT_EQ(ShortPathName(""), "");
+
+  const std::filesystem::path saved = std::filesystem::current_path();
+  std::filesystem::current_path(folder);
+  EXPECT_EQ(ShortPathName("My Unit.dcr"), folder + "My Unit.dcr");
+  std::filesystem::current_path(saved);
+}
+
+}  // namespace
+}  // namespace tarnholt
