@@ -3,7 +3,7 @@
 // controls' HelpContext property: F1 opens the topic of the focused control's
 // context, else that of the nearest parent that has one.
 
-#include <QAction>
+#include <QObject>
 #include <QVariant>
 #include <QWidget>
 

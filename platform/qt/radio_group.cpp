@@ -25,14 +25,16 @@ RadioGroup::RadioGroup(const QString& title, const QStringList& items, QWidget* 
 int RadioGroup::ItemIndex() const { return buttons_.checkedId(); }
 
 void RadioGroup::SetItemIndex(int index) {
+  const int before = ItemIndex();
   if (QAbstractButton* button = buttons_.button(index)) {
     button->setChecked(true);
-    return;
+  } else {
+    // An exclusive group keeps one button checked; lift that to clear it.
+    buttons_.setExclusive(false);
+    for (QAbstractButton* button : buttons_.buttons()) button->setChecked(false);
+    buttons_.setExclusive(true);
   }
-  // An exclusive group keeps one button checked; lift that to clear it.
-  buttons_.setExclusive(false);
-  for (QAbstractButton* button : buttons_.buttons()) button->setChecked(false);
-  buttons_.setExclusive(true);
+  if (ItemIndex() != before && OnClick) OnClick();
 }
 
 int RadioGroup::Count() const { return static_cast<int>(buttons_.buttons().size()); }

@@ -1,7 +1,9 @@
 #pragma once
 // A titled group of radio buttons chosen by index, as the old radio group
 // control: ItemIndex -1 means no button is chosen. The buttons are stacked by
-// a layout, so a form resizer leaves them to the group.
+// a layout, so a form resizer leaves them to the group. As the old control,
+// its click event fires on every change of the choice, the program's own
+// included.
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -15,12 +17,12 @@ class RadioGroup : public QGroupBox {
   RadioGroup(const QString& title, const QStringList& items, QWidget* parent = nullptr);
 
   int ItemIndex() const;
-  // Does not run OnClick; an index outside the items chooses none.
+  // An index outside the items chooses none; runs OnClick when the choice changes.
   void SetItemIndex(int index);
   int Count() const;
   QString ItemText(int index) const;
 
-  // Runs when the user chooses a button.
+  // Runs when the user clicks a button, and when SetItemIndex changes the choice.
   std::function<void()> OnClick;
 
  private:

@@ -1,0 +1,290 @@
+#include "platform/qt/control_events.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QtTest/QTest>
+#include <string>
+#include <vector>
+
+#include "platform/qt/form_focus.h"
+#include "platform/qt/modal_form.h"
+#include "platform/qt/radio_group.h"
+#include "tests/platform/qt/widget_test_app.h"
+
+namespace tarnholt {
+namespace {
+
+class ControlEventsTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { testing::WidgetTestApp(); }
+
+  // Runs Step once a modal window other than Behind is up.
+  static void WhenModal(std::function<void(QWidget*)> step, QWidget* behind = nullptr) {
+    QTimer::singleShot(0, [step, behind] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (modal == nullptr || modal == behind) {
+        WhenModal(step, behind);
+        return;
+      }
+      step(modal);
+    });
+  }
+
+  // A real message box, answered by a timer.
+  static void ShowMessageBox(QWidget* owner) {
+    WhenModal([](QWidget* box) { static_cast<QMessageBox*>(box)->accept(); }, owner);
+    QMessageBox::information(owner, "Note", "Something to say");
+  }
+
+  // What the window manager does once a box is gone; the offscreen platform
+  // leaves no window active.
+  static void Reactivate(QWidget* window) {
+    window->activateWindow();
+    QApplication::processEvents();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+  }
+
+  // On its indicator: a check box stretched by a layout takes no click
+  // beside its text.
+  static void ClickBox(QCheckBox* box) {
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+  }
+
+  std::vector<std::string> log;
+};
+
+TEST_F(ControlEventsTest, ChangeAndClickEventsFireOnTheProgramsOwnChangesToo) {
+  QLineEdit edit;
+  OnChange(&edit, [&] {
+    log.push_back("edit:" + edit.text().toStdString());
+    // A handler that rewrites the text runs again on its own change.
+    if (edit.text().contains(' ')) edit.setText(edit.text().remove(' '));
+  });
+  edit.setText("a b");
+  EXPECT_EQ(log, (std::vector<std::string>{"edit:a b", "edit:ab"}));
+  log.clear();
+  QTest::keyClicks(&edit, "c");
+  EXPECT_EQ(log, std::vector<std::string>{"edit:abc"});
+
+  log.clear();
+  QCheckBox box("Box");
+  box.show();
+  OnClick(&box, [&] { log.push_back(box.isChecked() ? "on" : "off"); });
+  box.setChecked(true);
+  box.setChecked(true);  // no change of state
+  QTest::mouseClick(&box, Qt::LeftButton);
+  EXPECT_EQ(log, (std::vector<std::string>{"on", "off"}));
+
+  log.clear();
+  RadioGroup group("Scope", {"Public", "Protected"});
+  group.OnClick = [&] { log.push_back("scope" + std::to_string(group.ItemIndex())); };
+  group.SetItemIndex(1);
+  group.SetItemIndex(1);
+  group.SetItemIndex(-1);
+  EXPECT_EQ(log, (std::vector<std::string>{"scope1", "scope-1"}));
+}
+
+TEST_F(ControlEventsTest, ComboBoxesChangeOnlyWhenTheUserTypesOrPicks) {
+  QComboBox list;
+  list.addItems({"procedure", "function"});
+  OnChange(&list, [&] { log.push_back("list:" + list.currentText().toStdString()); });
+  list.setCurrentIndex(1);
+  list.setCurrentIndex(0);
+  EXPECT_TRUE(log.empty());
+  QTest::keyClick(&list, Qt::Key_Down);
+  EXPECT_EQ(log, std::vector<std::string>{"list:function"});
+
+  log.clear();
+  QComboBox editable;
+  editable.setEditable(true);
+  editable.addItems({"clRed", "clBlue"});
+  OnChange(&editable, [&] { log.push_back("edit:" + editable.currentText().toStdString()); });
+  editable.setCurrentText("0");
+  editable.setCurrentIndex(1);
+  EXPECT_TRUE(log.empty());
+  editable.lineEdit()->clear();
+  QTest::keyClicks(&editable, "x");
+  EXPECT_EQ(log, std::vector<std::string>{"edit:x"});
+}
+
+TEST_F(ControlEventsTest, KeyPressHandlerDropsOrReplacesTypedCharacters) {
+  QLineEdit edit;
+  std::vector<int> seen;
+  OnKeyPress(&edit, [&](char& key) {
+    seen.push_back(static_cast<unsigned char>(key));
+    if (key == ' ' || key == 22) key = 0;  // blanks and Ctrl+V dropped
+    else if (key >= 'a' && key <= 'z') key = static_cast<char>(key - 'a' + 'A');
+  });
+  QTest::keyClicks(&edit, "ab c1");
+  EXPECT_EQ(edit.text(), "ABC1");
+  QTest::keyClick(&edit, Qt::Key_Backspace);
+  EXPECT_EQ(edit.text(), "ABC");
+  QTest::keyClick(&edit, Qt::Key_Left);    // types nothing: not offered
+  QTest::keyClick(&edit, Qt::Key_Return);  // a dialog key: not offered
+  QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(edit.text(), "ABC");
+  EXPECT_EQ(seen, (std::vector<int>{'a', 'b', ' ', 'c', '1', 8, 22}));
+}
+
+// A window with two edits, a check box and a button, shown and active.
+class FocusWindow : public QWidget {
+ public:
+  explicit FocusWindow(std::vector<std::string>& log) : focus(new FormFocus(this)) {
+    auto* layout = new QVBoxLayout(this);
+    for (QWidget* w : std::initializer_list<QWidget*>{edit1, edit2, box, button}) layout->addWidget(w);
+    for (auto [control, name] : {std::pair<QWidget*, std::string>{edit1, "edit1"},
+                                 {edit2, "edit2"}, {box, "box"}}) {
+      focus->OnEnter(control, [&log, name = name] { log.push_back("enter " + name); });
+      focus->OnExit(control, [&log, name = name] { log.push_back("exit " + name); });
+    }
+    QObject::connect(button, &QPushButton::clicked, [&log] { log.push_back("click"); });
+    resize(200, 160);
+    show();
+    activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(this));
+    focus->SetActiveControl(edit1);
+    log.clear();
+  }
+
+  FormFocus* focus;
+  QLineEdit* edit1 = new QLineEdit;
+  QLineEdit* edit2 = new QLineEdit;
+  QCheckBox* box = new QCheckBox("Box");
+  QPushButton* button = new QPushButton("Button");
+};
+
+TEST_F(ControlEventsTest, ExitRunsBeforeTheEnterAndBeforeAButtonsClick) {
+  FocusWindow window(log);
+  QTest::keyClick(window.edit1, Qt::Key_Tab);
+  EXPECT_EQ(log, (std::vector<std::string>{"exit edit1", "enter edit2"}));
+
+  log.clear();
+  QTest::mouseClick(window.button, Qt::LeftButton);
+  EXPECT_EQ(log, (std::vector<std::string>{"exit edit2", "click"}));
+
+  // Made active by the program: both handlers have run when the call returns.
+  log.clear();
+  window.focus->SetActiveControl(window.edit1);
+  EXPECT_EQ(log, (std::vector<std::string>{"enter edit1"}));
+  EXPECT_EQ(window.focus->ActiveControl(), window.edit1);
+}
+
+TEST_F(ControlEventsTest, NoEnterOrExitForAMessageBoxOrADialogOfTheWindow) {
+  FocusWindow window(log);
+  ShowMessageBox(&window);
+  ModalForm dialog(&window);
+  auto* ok = new QPushButton("OK", &dialog);
+  dialog.OnButtonClick(ok, nullptr, mrOk);
+  WhenModal([ok](QWidget*) { QTest::mouseClick(ok, Qt::LeftButton); }, &window);
+  EXPECT_EQ(dialog.ShowModal(), mrOk);
+  Reactivate(&window);
+  EXPECT_TRUE(log.empty()) << log.front();
+  EXPECT_EQ(window.focus->ActiveControl(), window.edit1);
+  QTest::keyClick(window.edit1, Qt::Key_Tab);
+  EXPECT_EQ(log, (std::vector<std::string>{"exit edit1", "enter edit2"}));
+}
+
+TEST_F(ControlEventsTest, AnExitHandlerCanGiveTheFocusBackAndTheClickIsLost) {
+  FocusWindow window(log);
+  // The check a field makes when it is left: a message, then the focus back.
+  window.focus->OnExit(window.edit1, [&] {
+    log.push_back("exit edit1");
+    ShowMessageBox(&window);
+    window.focus->SetActiveControl(window.edit1);
+  });
+  QTest::mouseClick(window.button, Qt::LeftButton);
+  Reactivate(&window);
+  ClickBox(window.box);
+  Reactivate(&window);
+  EXPECT_EQ(log, (std::vector<std::string>{"exit edit1", "exit edit1"}));
+  EXPECT_FALSE(window.box->isChecked());
+  EXPECT_EQ(window.focus->ActiveControl(), window.edit1);
+  EXPECT_EQ(QApplication::focusWidget(), window.edit1);
+
+  // Once the field is content, the next click goes through.
+  window.focus->OnExit(window.edit1, [&] { log.push_back("exit edit1"); });
+  log.clear();
+  QTest::mouseClick(window.button, Qt::LeftButton);
+  EXPECT_EQ(log, (std::vector<std::string>{"exit edit1", "click"}));
+}
+
+TEST_F(ControlEventsTest, AClickIsTheUsersOwnWhenTheBoxIsTheActiveControl) {
+  FocusWindow window(log);
+  std::vector<bool> own;
+  OnClick(window.box, [&] { own.push_back(window.focus->IsActiveControl(window.box)); });
+  window.box->setChecked(true);
+  ClickBox(window.box);
+  QTest::keyClick(window.box, Qt::Key_Space);
+  EXPECT_EQ(own, (std::vector<bool>{false, true, true}));
+}
+
+class SampleDialog : public ModalForm {
+ public:
+  SampleDialog() {
+    auto* layout = new QVBoxLayout(this);
+    for (QWidget* w : std::initializer_list<QWidget*>{edit, ok, cancel}) layout->addWidget(w);
+    OnButtonClick(ok, [this] {
+      // A handler that keeps the dialog open unless the edit holds a text.
+      if (edit->text().isEmpty()) SetModalResult(mrNone);
+      else QMessageBox::information(this, "Done", "Saved");  // after the result is set
+    }, mrOk);
+    OnButtonClick(cancel, nullptr, mrCancel);
+    SetDefaultButton(ok);
+    SetCancelButton(cancel);
+  }
+
+  int activations = 0;
+  bool refuse = false;
+  QLineEdit* edit = new QLineEdit;
+  QPushButton* ok = new QPushButton("OK");
+  QPushButton* cancel = new QPushButton("Cancel");
+
+ protected:
+  void FormActivate() override {
+    ++activations;
+    Focus().SetActiveControl(edit);
+  }
+  bool FormCloseQuery() override {
+    if (!refuse) return true;
+    refuse = false;
+    return false;
+  }
+};
+
+TEST_F(ControlEventsTest, ModalResultsAndTheEndsOfADialog) {
+  SampleDialog dialog;
+  // OK with an empty edit stays; Enter then answers the default button, whose
+  // handler shows a box after setting the result: the dialog ends after it.
+  WhenModal([&](QWidget*) {
+    QTest::mouseClick(dialog.ok, Qt::LeftButton);
+    EXPECT_TRUE(dialog.isVisible());
+    QTest::keyClicks(dialog.edit, "x");
+    WhenModal([](QWidget* box) { static_cast<QMessageBox*>(box)->accept(); }, &dialog);
+    QTest::keyClick(dialog.edit, Qt::Key_Return);
+  });
+  EXPECT_EQ(dialog.ShowModal(), mrOk);
+  EXPECT_EQ(dialog.activations, 1);
+
+  WhenModal([&](QWidget*) { QTest::keyClick(dialog.edit, Qt::Key_Escape); });
+  EXPECT_EQ(dialog.ShowModal(), mrCancel);
+
+  // Closed by its title bar, after the close query refused once.
+  dialog.refuse = true;
+  WhenModal([&](QWidget*) {
+    dialog.close();
+    QTimer::singleShot(0, &dialog, [&] { dialog.close(); });
+  });
+  EXPECT_EQ(dialog.ShowModal(), mrCancel);
+  EXPECT_EQ(dialog.activations, 3);
+}
+
+}  // namespace
+}  // namespace tarnholt
