@@ -1,11 +1,14 @@
 #include "definition/form_reader.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 #include "definition/class_catalogue.h"
@@ -24,14 +27,15 @@ bool IsDirectory(const std::string& path) {
   return std::filesystem::is_directory(path, error);
 }
 
-// Opens Path for reading as the old text-file reset did; errno tells why not.
+// Whether Path opens as a form file: a regular file only, since a device
+// never ends and opening a FIFO waits for a writer.
 bool CanOpenForReading(const std::string& path) {
-  if (IsDirectory(path)) {
-    errno = EISDIR;
-    return false;
-  }
-  std::ifstream in(path, std::ios::binary);
-  return in.is_open();
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat info {};
+  const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+  ::close(fd);
+  return regular;
 }
 
 int NumberOrZero(std::string_view text) {
@@ -274,9 +278,8 @@ ContainerSize ReadContainerSize(const std::string& textFile, std::string_view na
   return size;
 }
 
-ObjectLine FindObjectLine(const std::string& textFile, FormTextFile& file, int n) {
+ObjectLine ReadToObjectLine(FormTextFile& file, int n) {
   ObjectLine result;
-  if (!file.Open(textFile)) return result;
   int count = 0;
   std::string line;
   while (!file.Eof() && count != n) {
@@ -289,6 +292,11 @@ ObjectLine FindObjectLine(const std::string& textFile, FormTextFile& file, int n
     result.ClassName = ObjectLineClass(line);
   }
   return result;
+}
+
+ObjectLine FindObjectLine(const std::string& textFile, FormTextFile& file, int n) {
+  if (!file.Open(textFile)) return {};
+  return ReadToObjectLine(file, n);
 }
 
 namespace {

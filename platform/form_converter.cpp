@@ -1,14 +1,16 @@
 #include "platform/form_converter.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-
-#include "platform/file_contents.h"
 
 namespace tarnholt {
 
@@ -47,9 +49,39 @@ constexpr std::uint16_t kRcData = 10;
 // Deeper nesting than any form has; stops damaged data from exhausting the stack.
 constexpr int kMaxNesting = 1000;
 constexpr std::size_t kBinaryBytesPerLine = 32;
+// No real form comes near this size; a larger file is refused unread.
+constexpr std::uint64_t kMaxFormFileSize = 64u << 20;
+// Enough of a file to check its resource header before the rest is read.
+constexpr std::size_t kHeaderProbeSize = 4096;
+// A form's text is a few times the size of its data. Far more means damage:
+// lists nested a thousand deep indent each one-byte value by its depth.
+constexpr std::size_t kMaxTextSize = 256u << 20;
+constexpr std::size_t kTextPerDataByte = 256;
+constexpr std::size_t kTextSlack = 64u << 10;
 
 std::string NotAResource(const std::string& fileName) {
   return "Form file " + fileName + " is not a component resource.";
+}
+
+struct FileCloser {
+  int fd;
+  ~FileCloser() { ::close(fd); }
+};
+
+// Appends up to Count bytes of Fd to Bytes, fewer at the end of the file;
+// false when a read fails.
+bool ReadUpTo(int fd, std::uint64_t count, std::string& bytes) {
+  char buffer[65536];
+  while (count > 0) {
+    const auto wanted = static_cast<std::size_t>(std::min<std::uint64_t>(count, sizeof buffer));
+    const ssize_t got = ::read(fd, buffer, wanted);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return false;
+    if (got == 0) return true;
+    bytes.append(buffer, static_cast<std::size_t>(got));
+    count -= static_cast<std::uint64_t>(got);
+  }
+  return true;
 }
 
 // Little-endian reads over the whole file, each checked against its end.
@@ -123,37 +155,59 @@ std::uint16_t Unsigned16At(std::string_view bytes, std::size_t at) {
 }
 
 // Where the component data of a 32-bit resource file starts: the first
-// RCDATA entry, past the empty entry that such files begin with.
-std::size_t ComponentDataOf32BitResource(std::string_view bytes, const std::string& fileName) {
-  std::size_t entry = 0;
-  while (entry + 16 <= bytes.size()) {
-    const std::uint32_t dataSize = Unsigned32At(bytes, entry);
-    const std::uint32_t headerSize = Unsigned32At(bytes, entry + 4);
-    if (headerSize < 16 || headerSize > bytes.size() - entry) break;
-    const bool ordinalType = Unsigned16At(bytes, entry + 8) == 0xFFFF;
-    if (ordinalType && Unsigned16At(bytes, entry + 10) == kRcData) return entry + headerSize;
-    std::uint64_t next = static_cast<std::uint64_t>(entry) + headerSize + dataSize;
+// RCDATA entry, past the empty entry that such files begin with. Head holds
+// the first bytes of a file of FileSize bytes; npos when it ends before the
+// entry is found.
+std::size_t ComponentDataOf32BitResource(std::string_view head, std::uint64_t fileSize,
+                                         const std::string& fileName) {
+  std::uint64_t entry = 0;
+  for (;;) {
+    if (entry + 16 > head.size()) {
+      if (entry + 16 <= fileSize) return std::string_view::npos;
+      break;
+    }
+    const auto at = static_cast<std::size_t>(entry);
+    const std::uint32_t dataSize = Unsigned32At(head, at);
+    const std::uint32_t headerSize = Unsigned32At(head, at + 4);
+    if (headerSize < 16 || headerSize > fileSize - entry) break;
+    const bool ordinalType = Unsigned16At(head, at + 8) == 0xFFFF;
+    if (ordinalType && Unsigned16At(head, at + 10) == kRcData) return at + headerSize;
+    std::uint64_t next = entry + headerSize + dataSize;
     next = (next + 3) & ~static_cast<std::uint64_t>(3);
-    if (next <= entry || next > bytes.size()) break;
-    entry = static_cast<std::size_t>(next);
+    if (next <= entry || next > fileSize) break;
+    entry = next;
   }
   throw FormConvertError(NotAResource(fileName));
 }
 
-// Where the component data starts, past the resource header.
-std::size_t ComponentDataStart(std::string_view bytes, const std::string& fileName) {
-  if (bytes.empty()) throw FormConvertError(NotAResource(fileName));
-  if (static_cast<std::uint8_t>(bytes[0]) != 0xFF)
-    return ComponentDataOf32BitResource(bytes, fileName);
+// Where the component data starts, past the resource header, checked as far
+// as Head, the first bytes of a file of FileSize bytes, goes; npos when the
+// header goes on past Head.
+std::size_t ComponentDataStart(std::string_view head, std::uint64_t fileSize,
+                               const std::string& fileName) {
+  if (head.empty()) throw FormConvertError(NotAResource(fileName));
+  if (static_cast<std::uint8_t>(head[0]) != 0xFF)
+    return ComponentDataOf32BitResource(head, fileSize, fileName);
   // 16-bit header: 0xFF, the type word, the name ending in a zero byte, a
   // flags word and the data size.
-  if (bytes.size() < 3 || Unsigned16At(bytes, 1) != kRcData)
+  if (head.size() < 3 || Unsigned16At(head, 1) != kRcData)
     throw FormConvertError(NotAResource(fileName));
-  const std::size_t nameEnd = bytes.find('\0', 3);
-  if (nameEnd == std::string_view::npos) throw FormConvertError(NotAResource(fileName));
+  const std::size_t nameEnd = head.find('\0', 3);
+  if (nameEnd == std::string_view::npos) {
+    if (head.size() < fileSize) return std::string_view::npos;
+    throw FormConvertError(NotAResource(fileName));
+  }
   const std::size_t start = nameEnd + 1 + 2 + 4;
-  if (start > bytes.size()) throw FormConvertError(NotAResource(fileName));
+  if (start > fileSize) throw FormConvertError(NotAResource(fileName));
   return start;
+}
+
+// Checks the resource header and the stream signature of the whole file in
+// Bytes and returns where the component data begins, past "TPF0".
+std::size_t ComponentStreamStart(std::string_view bytes, const std::string& fileName) {
+  const std::size_t start = ComponentDataStart(bytes, bytes.size(), fileName);
+  if (bytes.substr(start, 4) != "TPF0") throw FormConvertError(NotAResource(fileName));
+  return start + 4;
 }
 
 long double DecodeExtended(std::string_view tenBytes) {
@@ -190,7 +244,7 @@ double DecodeDouble(std::uint64_t bits) {
 // Writes the text form while reading the stream.
 class TextFormWriter {
  public:
-  explicit TextFormWriter(ByteReader& in) : in_(in) {}
+  TextFormWriter(ByteReader& in, std::size_t textLimit) : in_(in), textLimit_(textLimit) {}
 
   void ConvertObject() {
     Enter();
@@ -202,7 +256,7 @@ class TextFormWriter {
     ReadListEnd();
     --level_;
     WriteIndent();
-    out_ += "end\r\n";
+    Put("end\r\n");
     Leave();
   }
 
@@ -219,9 +273,27 @@ class TextFormWriter {
     if (in_.ReadByte() != vaNull) in_.Damaged();
   }
 
-  void WriteIndent() { out_.append(static_cast<std::size_t>(level_) * 2, ' '); }
+  // Every piece of text goes through Room first, so that damaged data is
+  // refused before its text outgrows the bound.
+  void Room(std::size_t count) {
+    if (count > textLimit_ - out_.size()) in_.Damaged();
+  }
+  void Put(std::string_view text) {
+    Room(text.size());
+    out_ += text;
+  }
+  void Put(char c) {
+    Room(1);
+    out_ += c;
+  }
+
+  void WriteIndent() {
+    const std::size_t blanks = static_cast<std::size_t>(level_) * 2;
+    Room(blanks);
+    out_.append(blanks, ' ');
+  }
   void NewLine() {
-    out_ += "\r\n";
+    Put("\r\n");
     WriteIndent();
   }
 
@@ -249,23 +321,23 @@ class TextFormWriter {
     const std::string objectName = in_.ReadShortString();
     WriteIndent();
     if (flags & ffInherited)
-      out_ += "inherited ";
+      Put("inherited ");
     else if (flags & ffInline)
-      out_ += "inline ";
+      Put("inline ");
     else
-      out_ += "object ";
-    if (!objectName.empty()) out_ += objectName + ": ";
-    out_ += className;
-    if (flags & ffChildPos) out_ += " [" + std::to_string(position) + "]";
-    out_ += "\r\n";
+      Put("object ");
+    if (!objectName.empty()) Put(objectName + ": ");
+    Put(className);
+    if (flags & ffChildPos) Put(" [" + std::to_string(position) + "]");
+    Put("\r\n");
   }
 
   void ConvertProperty() {
     WriteIndent();
-    out_ += in_.ReadShortString();
-    out_ += " = ";
+    Put(in_.ReadShortString());
+    Put(" = ");
     ConvertValue();
-    out_ += "\r\n";
+    Put("\r\n");
   }
 
   void ConvertValue() {
@@ -273,7 +345,7 @@ class TextFormWriter {
     const std::uint8_t type = in_.ReadByte();
     switch (type) {
       case vaList:
-        out_ += '(';
+        Put('(');
         ++level_;
         while (!EndOfList()) {
           NewLine();
@@ -281,35 +353,35 @@ class TextFormWriter {
         }
         ReadListEnd();
         --level_;
-        out_ += ')';
+        Put(')');
         break;
       case vaInt8:
-        out_ += std::to_string(in_.ReadInt8());
+        Put(std::to_string(in_.ReadInt8()));
         break;
       case vaInt16:
-        out_ += std::to_string(in_.ReadInt16());
+        Put(std::to_string(in_.ReadInt16()));
         break;
       case vaInt32:
-        out_ += std::to_string(in_.ReadInt32());
+        Put(std::to_string(in_.ReadInt32()));
         break;
       case vaInt64:
-        out_ += std::to_string(in_.ReadInt64());
+        Put(std::to_string(in_.ReadInt64()));
         break;
       case vaExtended:
-        out_ += FormatFloatGeneral(DecodeExtended(in_.ReadBytes(10)));
+        Put(FormatFloatGeneral(DecodeExtended(in_.ReadBytes(10))));
         break;
       case vaSingle:
-        out_ += FormatFloatGeneral(DecodeSingle(static_cast<std::uint32_t>(in_.ReadUnsigned(4))));
-        out_ += 's';
+        Put(FormatFloatGeneral(DecodeSingle(static_cast<std::uint32_t>(in_.ReadUnsigned(4)))));
+        Put('s');
         break;
       case vaCurrency:
         // Stored as the value times 10000, and written so.
-        out_ += FormatFloatGeneral(static_cast<long double>(in_.ReadInt64()));
-        out_ += 'c';
+        Put(FormatFloatGeneral(static_cast<long double>(in_.ReadInt64())));
+        Put('c');
         break;
       case vaDate:
-        out_ += FormatFloatGeneral(DecodeDouble(in_.ReadUnsigned(8)));
-        out_ += 'd';
+        Put(FormatFloatGeneral(DecodeDouble(in_.ReadUnsigned(8))));
+        Put('d');
         break;
       case vaString:
         WriteStringLiteral(in_.ReadShortString());
@@ -324,19 +396,19 @@ class TextFormWriter {
         WriteWideStringLiteral();
         break;
       case vaIdent:
-        out_ += in_.ReadShortString();
+        Put(in_.ReadShortString());
         break;
       case vaFalse:
-        out_ += "False";
+        Put("False");
         break;
       case vaTrue:
-        out_ += "True";
+        Put("True");
         break;
       case vaNil:
-        out_ += "nil";
+        Put("nil");
         break;
       case vaNull:
-        out_ += "Null";
+        Put("Null");
         break;
       case vaBinary:
         ConvertBinary();
@@ -357,7 +429,7 @@ class TextFormWriter {
   // for the quote itself, as the class library writes them.
   void WriteStringLiteral(std::string_view text) {
     if (text.empty()) {
-      out_ += "''";
+      Put("''");
       return;
     }
     std::size_t i = 0;
@@ -367,11 +439,11 @@ class TextFormWriter {
         const std::size_t start = i;
         while (i < text.size() && static_cast<unsigned char>(text[i]) >= ' ' && text[i] != '\'')
           ++i;
-        out_ += '\'';
-        out_.append(text.substr(start, i - start));
-        out_ += '\'';
+        Put('\'');
+        Put(text.substr(start, i - start));
+        Put('\'');
       } else {
-        out_ += '#' + std::to_string(c);
+        Put('#' + std::to_string(c));
         ++i;
       }
     }
@@ -383,7 +455,7 @@ class TextFormWriter {
     if (length < 0) in_.Damaged();
     const std::string_view data = in_.ReadBytes(static_cast<std::size_t>(length) * 2);
     if (length == 0) {
-      out_ += "''";
+      Put("''");
       return;
     }
     auto at = [&](std::size_t i) { return Unsigned16At(data, i * 2); };
@@ -392,11 +464,11 @@ class TextFormWriter {
     std::size_t i = 0;
     while (i < count) {
       if (plain(at(i))) {
-        out_ += '\'';
-        while (i < count && plain(at(i))) out_ += static_cast<char>(at(i++));
-        out_ += '\'';
+        Put('\'');
+        while (i < count && plain(at(i))) Put(static_cast<char>(at(i++)));
+        Put('\'');
       } else {
-        out_ += '#' + std::to_string(at(i++));
+        Put('#' + std::to_string(at(i++)));
       }
     }
   }
@@ -407,7 +479,7 @@ class TextFormWriter {
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::int32_t count = in_.ReadInt32();
     if (count < 0) in_.Damaged();
-    out_ += '{';
+    Put('{');
     ++level_;
     const bool multiLine = count >= static_cast<std::int32_t>(kBinaryBytesPerLine);
     while (count > 0) {
@@ -416,53 +488,54 @@ class TextFormWriter {
           std::min(static_cast<std::size_t>(count), kBinaryBytesPerLine);
       for (const char byte : in_.ReadBytes(chunk)) {
         const auto b = static_cast<unsigned char>(byte);
-        out_ += kHex[b >> 4];
-        out_ += kHex[b & 0x0F];
+        Put(kHex[b >> 4]);
+        Put(kHex[b & 0x0F]);
       }
       count -= static_cast<std::int32_t>(chunk);
     }
     --level_;
-    out_ += '}';
+    Put('}');
   }
 
   void ConvertSet() {
-    out_ += '[';
+    Put('[');
     for (bool first = true;; first = false) {
       const std::string element = in_.ReadShortString();
       if (element.empty()) break;
-      if (!first) out_ += ", ";
-      out_ += element;
+      if (!first) Put(", ");
+      Put(element);
     }
-    out_ += ']';
+    Put(']');
   }
 
   void ConvertCollection() {
-    out_ += '<';
+    Put('<');
     ++level_;
     while (!EndOfList()) {
       NewLine();
-      out_ += "item";
+      Put("item");
       const std::uint8_t next = in_.PeekByte();
       if (next == vaInt8 || next == vaInt16 || next == vaInt32) {
-        out_ += " [";
+        Put(" [");
         ConvertValue();
-        out_ += ']';
+        Put(']');
       }
-      out_ += "\r\n";
+      Put("\r\n");
       if (in_.ReadByte() != vaList) in_.Damaged();
       ++level_;
       while (!EndOfList()) ConvertProperty();
       ReadListEnd();
       --level_;
       WriteIndent();
-      out_ += "end";
+      Put("end");
     }
     ReadListEnd();
     --level_;
-    out_ += '>';
+    Put('>');
   }
 
   ByteReader& in_;
+  std::size_t textLimit_;
   std::string out_;
   int level_ = 0;
   int depth_ = 0;
@@ -509,20 +582,35 @@ std::string FormatFloatGeneral(long double value) {
 }
 
 std::string ConvertFormToText(std::string_view bytes, const std::string& fileName) {
-  const std::size_t start = ComponentDataStart(bytes, fileName);
-  if (bytes.substr(start, 4) != "TPF0") throw FormConvertError(NotAResource(fileName));
-  ByteReader in(bytes, start + 4, fileName);
-  TextFormWriter writer(in);
+  ByteReader in(bytes, ComponentStreamStart(bytes, fileName), fileName);
+  TextFormWriter writer(in, std::min(kMaxTextSize, kTextSlack + kTextPerDataByte * bytes.size()));
   writer.ConvertObject();
   return writer.TakeText();
 }
 
 std::string ConvertFormFileToText(const std::string& formFile) {
-  if (!std::ifstream(formFile, std::ios::binary))
-    throw FormConvertError("Could not open form file " + formFile + ".");
-  const std::optional<std::string> bytes = ReadFileContents(formFile);
-  if (!bytes) throw FormConvertError("Could not read form file " + formFile + ".");
-  return ConvertFormToText(*bytes, formFile);
+  // Without O_NONBLOCK opening a FIFO would wait for a writer.
+  const int fd = ::open(formFile.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) throw FormConvertError("Could not open form file " + formFile + ".");
+  const FileCloser closer{fd};
+  const std::string cannotRead = "Could not read form file " + formFile + ".";
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) throw FormConvertError(cannotRead);
+  // A device or a FIFO never ends; a file larger than any form is no form.
+  if (!S_ISREG(info.st_mode) || static_cast<std::uint64_t>(info.st_size) > kMaxFormFileSize)
+    throw FormConvertError(NotAResource(formFile));
+  const auto fileSize = static_cast<std::uint64_t>(info.st_size);
+
+  std::string bytes;
+  if (!ReadUpTo(fd, kHeaderProbeSize, bytes)) throw FormConvertError(cannotRead);
+  // The header first: a file that is plainly no form is not read on.
+  const std::size_t start = ComponentDataStart(bytes, fileSize, formFile);
+  if (start != std::string::npos && start + 4 <= bytes.size() &&
+      bytes.compare(start, 4, "TPF0") != 0)
+    throw FormConvertError(NotAResource(formFile));
+  if (!ReadUpTo(fd, kMaxFormFileSize + 1 - bytes.size(), bytes)) throw FormConvertError(cannotRead);
+  if (bytes.size() > kMaxFormFileSize) throw FormConvertError(NotAResource(formFile));
+  return ConvertFormToText(bytes, formFile);
 }
 
 }  // namespace tarnholt

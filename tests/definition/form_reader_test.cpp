@@ -1,11 +1,13 @@
 #include "definition/form_reader.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "platform/form_converter.h"
 #include "tests/definition/form_fixtures.h"
 #include "tests/support/golden.h"
 #include "tests/support/scripted_ui.h"
+#include "tests/support/time_limit.h"
 
 namespace tarnholt {
 namespace {
@@ -116,6 +118,27 @@ TEST(FormReaderTest, ReadFormNamesWithoutAFormFile) {
       EXPECT_TRUE(request.mustExist);
       EXPECT_EQ(request.helpContext, 511);
     }
+    EXPECT_TRUE(ui.AllAnswersUsed());
+  }
+}
+
+TEST(FormReaderTest, ADeviceOrAFifoIsNoFormFile) {
+  // Reading /dev/zero would never end, and opening a FIFO waits for a writer.
+  const testing::TimeLimit limit(20);
+  const std::string fifo = testing::MakeTempFolder() + "pipe.dfm";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& path : {std::string("/dev/zero"), fifo}) {
+    SCOPED_TRACE(path);
+    ScriptedUi ui;
+    ui.AnswerMessage(mrNo);
+    ui.AnswerMessage(mrOk);
+    FormDef form;
+    form.FormMode = 1;
+    ReadFormNames(path, form, ui);
+    ASSERT_EQ(ui.MessageTexts().size(), 2u);
+    EXPECT_EQ(ui.MessageTexts()[0],
+              "Could not read " + path + ".  Do you want to select another form file?");
+    EXPECT_EQ(form.FormName.str(), path == fifo ? "Pipe" : "Zero");
     EXPECT_TRUE(ui.AllAnswersUsed());
   }
 }

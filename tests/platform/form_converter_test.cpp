@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstring>
 #include <fstream>
 
 #include "tests/platform/form_stream_builder.h"
 #include "tests/support/golden.h"
+#include "tests/support/time_limit.h"
 
 namespace tarnholt {
 namespace {
@@ -241,6 +246,63 @@ TEST(FormConverterTest, ConvertsAFileOnDisk) {
   } catch (const FormConvertError& error) {
     EXPECT_EQ(error.what(), "Could not read form file " + folder + ".");
   }
+}
+
+std::string ConversionErrorOf(const std::string& path) {
+  try {
+    ConvertFormFileToText(path);
+  } catch (const FormConvertError& error) {
+    return error.what();
+  }
+  return "(converted)";
+}
+
+TEST(FormConverterTest, OnlyARegularFileOfAFormsSizeIsRead) {
+  const testing::TimeLimit limit(20);
+  const std::string folder = testing::MakeTempFolder();
+  const std::string fifo = folder + "Fifo.dfm";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  // Larger than any form, but made of holes: refused before it is read.
+  const std::string huge = folder + "Huge.dfm";
+  const int fd = ::open(huge.c_str(), O_WRONLY | O_CREAT, 0600);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::ftruncate(fd, (64 << 20) + 1), 0);
+  ::close(fd);
+  // Within the size, but its header shows at once that it is no form.
+  const std::string text = folder + "Notes.dfm";
+  testing::WriteFileBytes(text, std::string(1 << 20, 'x'));
+  for (const std::string& path : {std::string("/dev/zero"), fifo, huge, text}) {
+    SCOPED_TRACE(path);
+    EXPECT_EQ(ConversionErrorOf(path), "Form file " + path + " is not a component resource.");
+  }
+  // A form whose data stands past the header's first look still converts.
+  FormBytes padded;
+  const std::string body = FormBytes().Raw("TPF0").Object("TForm1", "Form1").End().End().Bytes();
+  const std::size_t padding = 1 << 20;
+  padded.Long(0).Long(32).Word(0xFFFF).Word(0).Word(0xFFFF).Word(0).Long(0).Word(0).Word(0)
+      .Long(0).Long(0);
+  padded.Long(static_cast<std::uint32_t>(padding)).Long(32).Word(0xFFFF).Word(2).Word(0xFFFF)
+      .Word(1).Long(0).Word(0).Word(0).Long(0).Long(0).Raw(std::string(padding, '\0'));
+  padded.Long(static_cast<std::uint32_t>(body.size())).Long(32).Word(0xFFFF).Word(10)
+      .Word(0xFFFF).Word(1).Long(0).Word(0).Word(0).Long(0).Long(0).Raw(body);
+  testing::WriteFileBytes(folder + "Padded.dfm", padded.Bytes());
+  EXPECT_EQ(ConvertFormFileToText(folder + "Padded.dfm"), "object Form1: TForm1\r\nend\r\n");
+}
+
+TEST(FormConverterTest, TextFarLargerThanItsDataIsRefusedAsDamage) {
+  // Lists nested 990 deep around 64 KB of one-byte values: each value would
+  // be indented by the whole depth, some 130 MB of text.
+  constexpr int kDepth = 990;
+  FormBytes value;
+  for (int i = 0; i < kDepth; ++i) value.Byte(1);
+  value.Raw(std::string(64 << 10, '\x09'));
+  for (int i = 0; i < kDepth; ++i) value.End();
+  ExpectConversionError(OnePropertyForm(value.Bytes()),
+                        "Form file /forms/Bad.dfm holds damaged component data.");
+  // Data whose text is a few times its size is no damage, however large.
+  const std::string blob = FormBytes().Byte(10).Long(4 << 20).Raw(std::string(4 << 20, '\x5A'))
+                               .Bytes();
+  EXPECT_GT(ConvertFormToText(OnePropertyForm(blob), "Blob.dfm").size(), 8u << 20);
 }
 
 }  // namespace
