@@ -133,7 +133,6 @@ bool ImportChild(ComponentDef& def, FormTextFile& text, const ObjectLine& child,
   AddUsesUnit(def.MainInfo.Units, UnitOfVclClass(className));
 
   ChildProperties properties = ConvertChildProperties(text, name, className);
-  text.Close();
   if (!properties.FileEnd) variable.Code = std::move(properties.Lines);
   AddItem(def, variable);
 
@@ -170,7 +169,6 @@ void ImportContainer(ComponentDef& def, Ui& ui) {
   FormTextFile text;
   const TextFileRemover textFile(OpenFormFileAsText(text, formFile));
   const ContainerChoice container = ChooseContainer(text, ui);
-  text.Close();
   if (!container.Found) {
     Inform(ui, formFile + " has no container component to read.");
     return;
@@ -179,15 +177,21 @@ void ImportContainer(ComponentDef& def, Ui& ui) {
   const ContainerSize size = ReadContainerSize(textFile.Path(), container.Name, ui);
   AddIntegerProperty(def, "Height", size.Height);
   AddIntegerProperty(def, "Width", size.Width);
+  // No object line counted: the text could not be read again, and so has no
+  // children to give.
+  if (size.ObjectCount == 0) return;
   // The children are the object lines after the container's, up to the next
-  // container; nesting is not counted.
-  for (int n = size.ObjectCount + 1;; ++n) {
-    const ObjectLine child = FindObjectLine(textFile.Path(), text, n);
-    if (!child.Found || IsContainerClass(child.ClassName)) {
-      text.Close();
-      break;
-    }
+  // container; nesting is not counted. The text is read once: each child's
+  // object line is sought from the line after the one before it, wherever
+  // reading that child's properties stopped.
+  text.Reset();
+  ReadToObjectLine(text, size.ObjectCount);
+  for (;;) {
+    const ObjectLine child = ReadToObjectLine(text, 1);
+    if (!child.Found || IsContainerClass(child.ClassName)) break;
+    const std::size_t afterChildLine = text.Position();
     if (!ImportChild(def, text, child, ui)) break;
+    text.Seek(afterChildLine);
   }
 }
 

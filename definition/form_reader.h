@@ -3,6 +3,7 @@
 // text into a temporary file, and these functions read it line by line. Who
 // converts a form deletes the temporary file once done with it.
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -21,6 +22,9 @@ class FormTextFile {
   bool Open(const std::string& path);
   // Back to the first line.
   void Reset() { next_ = 0; }
+  // The index of the next line to read, for a later Seek back to it.
+  std::size_t Position() const { return next_; }
+  void Seek(std::size_t position) { next_ = std::min(position, lines_.size()); }
   void Close();
   bool IsOpen() const { return open_; }
   bool Eof() const { return next_ >= lines_.size(); }
@@ -101,6 +105,8 @@ struct ObjectLine {
 // Opens TextFile in F and reads up to its N-th object line; F stays open
 // after that line.
 ObjectLine FindObjectLine(const std::string& textFile, FormTextFile& file, int n);
+// Reads F on from where it stands up to the N-th object line from there.
+ObjectLine ReadToObjectLine(FormTextFile& file, int n);
 
 struct ChildProperties {
   // The child's initialization code; no list when the file had ended.

@@ -110,6 +110,37 @@ TEST(FormImportTest, AContainerWithoutChildrenTakesTheNextObject) {
   EXPECT_TRUE(ui.Calls().empty());
 }
 
+TEST(FormImportTest, EachChildIsTheObjectLineAfterTheOneBefore) {
+  // Button1 ends at its nested Timer1, which is the next child; Timer1 ends
+  // after reading Timer2's object line, which is still the child after it;
+  // Timer2's end and Button1's look like the container's and end the import.
+  FormBytes form;
+  form.Header16("FORM1").Object("TForm1", "Form1").End()
+      .Object("TPanel", "Panel1").End()
+      .Object("TLabel", "Label1").End().End()
+      .Object("TButton", "Button1").Property("Caption").String("A").End()
+      .Object("TTimer", "Timer1").Property("Interval").Int16(500).End().End()
+      .Object("TTimer", "Timer2").End().End()
+      .End()
+      .Object("TEdit", "Edit1").End().End()
+      .End()
+      .End().End();
+  Fixture f(form.Bytes());
+  ScriptedUi ui;
+  ui.AnswerMessage(mrNo);
+  ImportContainer(*f.def, ui);
+  EXPECT_TRUE(ui.AllAnswersUsed());
+  std::vector<std::string> variables;
+  for (int i = 1; i <= f.def->Count; ++i)
+    if (f.def->Item(i).Kind == ItemKind::Variable)
+      variables.push_back(f.def->Item(i).Var.Name.str());
+  EXPECT_EQ(variables, (std::vector<std::string>{"Label1", "Button1", "Timer1", "Timer2"}));
+  EXPECT_EQ(*f.def->Item(4).Code,
+            (StringList{"begin", "Caption := 'A';", "OnClick := DoButton1Click;", "end;"}));
+  EXPECT_EQ(*f.def->Item(6).Code, (StringList{"begin", "Interval := 500;", "end;"}));
+  EXPECT_EQ(*f.def->Item(7).Code, (StringList{"begin", "end;"}));
+}
+
 TEST(FormImportTest, AFormWithoutContainerOrWithTheChoiceCancelled) {
   {
     FormBytes form;
