@@ -441,6 +441,24 @@ bool IsControlClass(std::string_view className) {
   return category != ccNonVisual && category != ccDialog && category != ccProducer;
 }
 
+bool IsWinControlClass(std::string_view className) {
+  switch (ClassCategoryOf(className)) {
+    case ccWindowedControl:
+    case ccRadioGroup:
+    case ccListView:
+    case ccStatusBar:
+    case ccNotInCatalogue:
+      return true;
+    case ccOtherControl:
+      // The rest of this list are TControl itself, the graphic TSplitter and
+      // the image lists, which are no controls at all.
+      return OneOf(className, {"TMEDIAPLAYER", "TCUSTOMTABCONTROL", "TTABCONTROL", "TPAGECONTROL",
+                               "TPROGRESSBAR", "THEADERCONTROL", "THOTKEY", "TANIMATE"});
+    default:
+      return false;
+  }
+}
+
 bool IsFieldClass(std::string_view className) { return InList(FieldClasses, UpperCase(className)); }
 
 bool HasCanvas(std::string_view className) {

@@ -60,6 +60,9 @@ ClassCategory ClassCategoryOf(std::string_view className);
 bool IsStandardComponentClass(std::string_view className);
 // A name not in the catalogue counts as a control.
 bool IsControlClass(std::string_view className);
+// A windowed control (a TWinControl), the only kind of component that can be
+// a control's Parent. A name not in the catalogue counts as one.
+bool IsWinControlClass(std::string_view className);
 bool IsFieldClass(std::string_view className);
 bool HasCanvas(std::string_view className);
 bool IsContainerClass(std::string_view className);

@@ -56,15 +56,6 @@ constexpr TemplateLine kNothingToFree[] = {
 
 constexpr int kWithBodyIndent = 10;
 
-// A sub-component control can only be parented by a component that holds
-// controls: not by a non-visual component, a graphic control, a common dialog
-// or a producer, none of which is a windowed control.
-bool CanParentControls(std::string_view ancestor) {
-  const ClassCategory category = ClassCategoryOf(ancestor);
-  return category != ccNonVisual && category != ccGraphicControl && category != ccDialog &&
-         category != ccProducer;
-}
-
 void WriteVariableSetUp(LineWriter& out, const ItemDef& item, const ComponentDef& def) {
   const VariableDef& var = item.Var;
   const Placeholders values = {{"%NAME%", var.Name}, {"%TYPE%", var.DataType}};
@@ -73,7 +64,8 @@ void WriteVariableSetUp(LineWriter& out, const ItemDef& item, const ComponentDef
       WriteTemplate(out, kCreateSubComponentInThread, values);
     } else if (var.IsSubComponent) {
       WriteTemplate(out, kCreateSubComponent, values);
-      if (IsControlClass(var.DataType) && CanParentControls(def.MainInfo.VCLAncestorName)) {
+      // Only a windowed control can be a control's Parent.
+      if (IsControlClass(var.DataType) && IsWinControlClass(def.MainInfo.VCLAncestorName)) {
         WriteTemplate(out, kSetParent, values);
       }
     } else {

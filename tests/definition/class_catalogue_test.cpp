@@ -179,6 +179,27 @@ TEST(ClassCataloguePredicatesTest, AnswerAsListed) {
   for (const Case& c : cases) EXPECT_EQ(c.predicate(c.name), c.expected) << c.what << " " << c.name;
 }
 
+// Only a windowed control can hold the controls it creates: TControl, the
+// graphic TSplitter and the image lists of the "other controls" cannot.
+TEST(ClassCatalogueTest, WindowedControlsOfEveryList) {
+  const std::set<std::string_view> notWindowed = {"TCONTROL", "TSPLITTER", "TIMAGELIST",
+                                                  "TCUSTOMIMAGELIST"};
+  for (auto name : GraphicControlClasses) EXPECT_FALSE(IsWinControlClass(name)) << name;
+  // TOLECONTAINER stands in the windowed list too, which decides its category.
+  for (auto name : NonVisualClasses) EXPECT_EQ(IsWinControlClass(name), name == "TOLECONTAINER") << name;
+  for (auto name : FieldClasses) EXPECT_FALSE(IsWinControlClass(name)) << name;
+  for (auto name : DialogClasses) EXPECT_FALSE(IsWinControlClass(name)) << name;
+  for (auto name : ProducerClasses) EXPECT_FALSE(IsWinControlClass(name)) << name;
+  for (auto name : WindowedControlClasses) EXPECT_TRUE(IsWinControlClass(name)) << name;
+  for (auto name : RadioGroupClasses) EXPECT_TRUE(IsWinControlClass(name)) << name;
+  for (auto name : ListViewClasses) EXPECT_TRUE(IsWinControlClass(name)) << name;
+  for (auto name : StatusBarClasses) EXPECT_TRUE(IsWinControlClass(name)) << name;
+  for (auto name : OtherControlClasses)
+    EXPECT_EQ(IsWinControlClass(name), !notWindowed.contains(name)) << name;
+  EXPECT_TRUE(IsWinControlClass("tpagecontrol"));
+  EXPECT_TRUE(IsWinControlClass("TMyCustomThing"));
+}
+
 TEST(ClassCatalogueTest, WordsAndLiterals) {
   EXPECT_EQ(CapitalizeWord("DBTABLES"), "Dbtables");
   EXPECT_EQ(CapitalizeWord("x"), "X");

@@ -64,7 +64,7 @@ struct SubComponentCase {
   StringList expected;
 };
 
-TEST(ImplementationPart, SubComponentsAreParentedOnlyByComponentsThatHoldControls) {
+TEST(ImplementationPart, SubComponentsAreParentedOnlyByWindowedControls) {
   const SubComponentCase cases[] = {
       {"TPanel", "TButton", {"     Button1 := TButton.Create(Self);", "     Button1.Parent := Self;"}},
       {"TMyCustomThing", "TButton", {"     Button1 := TButton.Create(Self);", "     Button1.Parent := Self;"}},
@@ -73,6 +73,13 @@ TEST(ImplementationPart, SubComponentsAreParentedOnlyByComponentsThatHoldControl
       {"TGraphicControl", "TLabel", {"     Button1 := TLabel.Create(Self);"}},
       {"TOpenDialog", "TButton", {"     Button1 := TButton.Create(Self);"}},
       {"TPageProducer", "TButton", {"     Button1 := TButton.Create(Self);"}},
+      {"TControl", "TButton", {"     Button1 := TButton.Create(Self);"}},
+      {"TSplitter", "TButton", {"     Button1 := TButton.Create(Self);"}},
+      {"TImageList", "TButton", {"     Button1 := TButton.Create(Self);"}},
+      {"TCustomImageList", "TButton", {"     Button1 := TButton.Create(Self);"}},
+      {"TRadioGroup", "TButton", {"     Button1 := TButton.Create(Self);", "     Button1.Parent := Self;"}},
+      {"TUpDown", "TButton", {"     Button1 := TButton.Create(Self);", "     Button1.Parent := Self;"}},
+      {"TPageControl", "TButton", {"     Button1 := TButton.Create(Self);", "     Button1.Parent := Self;"}},
       {"TWeftThread", "TButton", {"     Button1 := TButton.Create(nil);  { within thread component }"}},
   };
   for (const SubComponentCase& c : cases) {
