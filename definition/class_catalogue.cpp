@@ -524,6 +524,14 @@ bool IsGridClass(std::string_view className) {
   return OneOf(className, {"TDRAWGRID", "TSTRINGGRID", "TCUSTOMGRID"});
 }
 
+bool HasOnDrawCellEvent(std::string_view className) {
+  return OneOf(className, {"TDRAWGRID", "TSTRINGGRID"});
+}
+
+bool IsUpDownClass(std::string_view className) {
+  return OneOf(className, {"TUPDOWN", "TCUSTOMUPDOWN"});
+}
+
 bool IsDBGridClass(std::string_view className) { return OneOf(className, {"TDBGRID", "TCUSTOMDBGRID"}); }
 
 bool IsSimpleDataType(std::string_view typeName) {

@@ -77,6 +77,10 @@ bool HasLinesList(std::string_view className);
 bool InheritsOnChangeEvent(std::string_view className);
 bool IsPaintBaseClass(std::string_view className);
 bool IsGridClass(std::string_view className);
+// The grids that have OnDrawCell; TCustomGrid only declares the DrawCell it dispatches from.
+bool HasOnDrawCellEvent(std::string_view className);
+// The up-down controls, whose Click takes the button that was pressed.
+bool IsUpDownClass(std::string_view className);
 bool IsDBGridClass(std::string_view className);
 bool IsSimpleDataType(std::string_view typeName);
 

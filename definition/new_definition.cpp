@@ -92,6 +92,8 @@ void NewComponentDef(ComponentDef& def, const std::string& parentClassName,
   AddUsesUnit(info.Units, parentUnit);
   if (!SameText(parentClassName, ancestorName))
     AddUsesUnit(info.Units, UnitOfVclClass(ancestorName));
+  // From Delphi 3 on the field classes are declared in DB, not in Dbtables.
+  if (IsFieldClass(ancestorName)) AddUsesUnit(info.Units, "DB");
   if (IsDBGridClass(ancestorName)) {
     AddUsesUnit(info.Units, "DB");
     AddUsesUnit(info.Units, "Grids");
@@ -143,10 +145,11 @@ void NewComponentDef(ComponentDef& def, const std::string& parentClassName,
     AddEvent(def, "OnEnter");
     AddEvent(def, "OnExit");
   }
-  if (category == ccStatusBar) AddEvent(def, "OnClick", true);
+  // An up-down's Click takes the pressed button: there is no plain Click to override.
+  if (category == ccStatusBar && !IsUpDownClass(ancestorName)) AddEvent(def, "OnClick", true);
   if (InheritsOnChangeEvent(ancestorName)) AddEvent(def, "OnChange", true);
   if (HasOnResizeEvent(ancestorName)) AddEvent(def, "OnResize");
-  if (IsGridClass(ancestorName)) AddEvent(def, "OnDrawCell");
+  if (HasOnDrawCellEvent(ancestorName)) AddEvent(def, "OnDrawCell");
   if (IsDBGridClass(ancestorName)) AddEvent(def, "OnDrawDataCell");
   if (form.FormMode == 1)
     for (const PropertyRow& row : kFormWrapperProperties) AddProperty(def, row);

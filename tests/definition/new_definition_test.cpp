@@ -86,6 +86,16 @@ TEST(NewDefinitionTest, TypicalParentsReceiveTheirSets) {
       {{"TSaveDialog", "TSaveDialog", "Dialogs"},
        join({standard,
              {"DefaultExt", "FileName", "Filter", "InitialDir", "Title", "Options", "Execute"}})},
+      // An up-down's Click takes the pressed button; the status bar's does not.
+      {{"TUpDown", "TUpDown", "Comctrls"}, standard},
+      {{"TCustomUpDown", "TCustomUpDown", "Comctrls"}, standard},
+      {{"TStatusBar", "TStatusBar", "Comctrls"}, join({standard, {"OnClick", "OnResize"}})},
+      // OnDrawCell comes with the draw and string grids, not with TCustomGrid.
+      {{"TCustomGrid", "TCustomGrid", "Grids"},
+       join({standard, {"Paint"}, mouse, {"OnKeyUp", "OnKeyDown", "OnKeyPress", "OnEnter", "OnExit"}})},
+      {{"TDrawGrid", "TDrawGrid", "Grids"},
+       join({standard, {"Paint"}, mouse,
+             {"OnKeyUp", "OnKeyDown", "OnKeyPress", "OnEnter", "OnExit", "OnDrawCell"}})},
   };
   for (const auto& [c, names] : cases) {
     SCOPED_TRACE(std::string(c.parent) + " mode " + std::to_string(c.formMode));
@@ -115,6 +125,11 @@ TEST(NewDefinitionTest, EveryBranchMatchesItsGoldenText) {
       {"TRzBusinessComponent", "TRzBusinessComponent", "RzBizCmp"},
       // A custom class registered with TPanel as its ancestor.
       {"TMyPanel", "TPanel", "MyPanels"},
+      {"TStringField", "TStringField", "Dbtables"},
+      {"TMyField", "TWordField", "MyFields"},
+      {"TUpDown", "TUpDown", "Comctrls"},
+      {"TCustomGrid", "TCustomGrid", "Grids"},
+      {"TImageList", "TImageList", "Controls"},
   };
   std::string out;
   for (const ParentCase& c : cases) {
