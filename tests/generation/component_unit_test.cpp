@@ -4,11 +4,13 @@
 
 #include <string>
 
+#include "definition/class_catalogue.h"
 #include "definition/item_rules.h"
 #include "definition/new_definition.h"
 #include "definition/standard_items.h"
 #include "definition/uses_list.h"
 #include "generation/default_bodies.h"
+#include "generation/property_editor_unit.h"
 #include "platform/text.h"
 #include "tests/support/golden.h"
 #include "tests/support/scripted_ui.h"
@@ -287,6 +289,22 @@ TEST(ComponentUnit, PlainComponentWithEveryKindOfItem) {
   testing::ExpectMatchesGolden(UnitText(def, true), "generation/unit/alarmclk.pas");
 }
 
+// The editor unit that the alarm clock's unit uses, generated from the same
+// definition: a file-name dialog for Sound, a value list for Tune.
+TEST(ComponentUnit, EditorUnitOfThePlainComponent) {
+  ComponentDef def = AlarmClockDef();
+  testing::ScriptedUi ui;
+  ui.AnswerList(14);
+  ui.AnswerList(12);
+  std::string formFile;
+  const auto selection = ChoosePropertyEditors(ui, def, "AlarmEdt", formFile);
+  ASSERT_TRUE(selection.has_value());
+  EXPECT_TRUE(ui.AllAnswersUsed());
+  StringLineWriter out;
+  WritePropertyEditorUnit(out, *selection, "AlarmEdt", def, kSeptemberMorning);
+  testing::ExpectMatchesGolden(out.Text(), "generation/unit/alarmedt.pas");
+}
+
 TEST(ComponentUnit, GraphicControlThatPaints) {
   ComponentDef def = LedDef();
   testing::ExpectMatchesGolden(UnitText(def, true, kDecemberAfternoon), "generation/unit/led.pas");
@@ -314,6 +332,40 @@ TEST(ComponentUnit, NewButtonDefinition) {
   NewComponentDef(def, "TButton", "TButton", "StdCtrls", ccWindowedControl, FormDef{},
                   {"Copyright (c) 1998 by Harbour Clocks", "/tmp/"}, ui);
   testing::ExpectMatchesGolden(UnitText(def, true, kDecemberAfternoon), "generation/unit/mybutton.pas");
+}
+
+// New definitions of the parents whose standard sets once gave units that do
+// not compile: a field class (declared in DB from Delphi 3 on), an up-down
+// (whose Click takes the pressed button), TCustomGrid (which has no
+// OnDrawCell) and an image list holding a control (which it cannot parent).
+TEST(ComponentUnit, NewDefinitionsOfParentsWithTheirOwnRules) {
+  struct Case {
+    const char* parent;
+    const char* unit;
+    ClassCategory category;
+    const char* golden;
+  };
+  const Case cases[] = {
+      {"TStringField", "Dbtables", ccNonVisual, "generation/unit/myfield.pas"},
+      {"TUpDown", "Comctrls", ccStatusBar, "generation/unit/myupdown.pas"},
+      {"TCustomGrid", "Grids", ccWindowedControl, "generation/unit/mygrid.pas"},
+      {"TImageList", "Controls", ccOtherControl, "generation/unit/myimagelist.pas"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.parent);
+    ComponentDef def;
+    testing::ScriptedUi ui;
+    NewComponentDef(def, c.parent, c.parent, c.unit, c.category, FormDef{},
+                    {"Copyright (c) 1998 by Harbour Clocks", "/tmp/"}, ui);
+    if (std::string_view(c.parent) == "TImageList") {
+      // As the main window sets up a variable typed with a component class.
+      ItemDef button = Variable("Button1", "TButton", scPrivate);
+      button.Var.IsObject = button.Var.IsSubComponent = true;
+      Add(def, button);
+      AddUsesUnit(def.MainInfo.Units, UnitOfVclClass("TButton"));
+    }
+    testing::ExpectMatchesGolden(UnitText(def, true, kDecemberAfternoon), c.golden);
+  }
 }
 
 TEST(ComponentUnit, InterfaceOnly) {

@@ -23,6 +23,9 @@ const LocalDateTime kWritten{1998, 9, 3, 9, 5};
 
 const std::string kValueForm = TestDataPath("generation/editors/valueform.dfm");
 const std::string kTextForm = TestDataPath("generation/editors/textform.dfm");
+// Each form's unit beside it declares Value of the type its editors hand in.
+const std::string kFloatForm = TestDataPath("generation/editors/floatform.dfm");
+const std::string kListForm = TestDataPath("generation/editors/listform.dfm");
 
 ComponentDef NewDefinition() {
   ComponentDef def;
@@ -102,7 +105,7 @@ TEST(PropertyEditorUnitTest, SingleEditorUnitsMatchTheirGoldenFiles) {
     AddEditorProperty(def, c.name, c.type, "T" + std::string(c.name) + "Editor");
     ScriptedUi ui;
     ui.AnswerList(c.kind);
-    if (EditorKindNeedsForm(c.kind)) ui.AnswerFile(kValueForm);
+    if (EditorKindNeedsForm(c.kind)) ui.AnswerFile(c.kind == 16 ? kListForm : kValueForm);
     std::string formFile;
     const auto selection = ChoosePropertyEditors(ui, def, "MyEdits", formFile);
     ASSERT_TRUE(selection.has_value());
@@ -137,8 +140,8 @@ TEST(PropertyEditorUnitTest, UnitWithManyEditorsMatchesItsGoldenFile) {
 
   ScriptedUi ui;
   for (int kind : {3, 9, 4, 0, 5, 6, 7, 8, 10, 13, 14, 15, 1, 2}) ui.AnswerList(kind);
-  for (const std::string& form : {kValueForm, kTextForm, kValueForm, kValueForm, kValueForm,
-                                  kValueForm, kTextForm, kTextForm})
+  for (const std::string& form : {kValueForm, kTextForm, kValueForm, kFloatForm, kFloatForm,
+                                  kFloatForm, kTextForm, kTextForm})
     ui.AnswerFile(form);
   std::string formFile;
   const auto selection = ChoosePropertyEditors(ui, def, "MyEdits", formFile);

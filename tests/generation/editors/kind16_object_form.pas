@@ -16,7 +16,7 @@ unit MyEdits;
 interface
 
 uses WinTypes, WinProcs, Messages, SysUtils, Classes, Controls, 
-     Forms, Graphics, DsgnIntf, Valueform;
+     Forms, Graphics, DsgnIntf, Listform;
 
 type
 
@@ -31,11 +31,11 @@ implementation
 procedure TItemsEditor.Edit;
 var
    Value : TStringList;
-   FormInstance : TValueForm;
+   FormInstance : TListForm;
 begin
   Value := TStringList.Create;
   Value.Assign(TStringList(GetOrdValue));
-  FormInstance := TValueForm.Create(Application);
+  FormInstance := TListForm.Create(Application);
   try
     { Form must have a public field named Value of type TStringList
       for transferring the property value in and out }

@@ -17,7 +17,7 @@ interface
 
 uses WinTypes, WinProcs, Messages, SysUtils, Classes, Controls, 
      Forms, Graphics, DsgnIntf, Dialogs, FileCtrl, Valueform, 
-     Textform;
+     Textform, Floatform;
 
 type
 
@@ -246,10 +246,10 @@ end;
 procedure TRatioEditor.Edit;
 var
    Value : Double;
-   FormInstance : TValueForm;
+   FormInstance : TFloatForm;
 begin
   Value := GetFloatValue;
-  FormInstance := TValueForm.Create(Application);
+  FormInstance := TFloatForm.Create(Application);
   try
     { Form must have a public field named Value of type Double
       for transferring the property value in and out }
@@ -289,10 +289,10 @@ end;
 procedure TScaleEditor.Edit;
 var
    Value : Extended;
-   FormInstance : TValueForm;
+   FormInstance : TFloatForm;
 begin
   Value := GetFloatValue;
-  FormInstance := TValueForm.Create(Application);
+  FormInstance := TFloatForm.Create(Application);
   try
     { Form must have a public field named Value of type Extended
       for transferring the property value in and out }
@@ -332,10 +332,10 @@ end;
 procedure TWeightEditor.Edit;
 var
    Value : Real;
-   FormInstance : TValueForm;
+   FormInstance : TFloatForm;
 begin
   Value := GetFloatValue;
-  FormInstance := TValueForm.Create(Application);
+  FormInstance := TFloatForm.Create(Application);
   try
     { Form must have a public field named Value of type Real
       for transferring the property value in and out }
