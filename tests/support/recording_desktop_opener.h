@@ -1,0 +1,22 @@
+#pragma once
+// A DesktopOpener for tests: it records every path and opens nothing.
+
+#include <string>
+#include <vector>
+
+#include "platform/desktop_opener.h"
+
+namespace tarnholt::testing {
+
+class RecordingDesktopOpener : public DesktopOpener {
+ public:
+  bool Open(const std::string& path) override {
+    opened.push_back(path);
+    return result;
+  }
+
+  std::vector<std::string> opened;
+  bool result = true;  // what every Open answers
+};
+
+}  // namespace tarnholt::testing
