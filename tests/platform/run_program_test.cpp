@@ -47,8 +47,8 @@ bool ProcessIsGone(pid_t pid, std::chrono::milliseconds limit) {
   while (std::chrono::steady_clock::now() < deadline) {
     if (kill(pid, 0) != 0) return true;
     const std::string stat = ReadFileBytes("/proc/" + std::to_string(pid) + "/stat");
-    if (const auto end = stat.rfind(')'); end != std::string::npos && stat.substr(end + 2, 1) == "Z")
-      return true;
+    const auto end = stat.rfind(')');
+    if (end != std::string::npos && stat.substr(end + 2, 1) == "Z") return true;
     std::this_thread::sleep_for(10ms);
   }
   return false;
@@ -60,12 +60,12 @@ const std::vector<std::string> kAwkwardArguments = {
 
 TEST(RunProgramTest, DetachedStartReturnsAtOnceAndPassesEachArgumentWhole) {
   const std::string folder = MakeTempFolder();
-  const std::string program = MakeScript(folder, "slow",
-                                         "sleep 1\n"
-                                         "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"" +
-                                             folder + "args.part\"\n"
-                                             "mv \"" + folder + "args.part\" \"" + folder +
-                                             "args\"\n");
+  // The arguments go to a file of their own, renamed into place when whole.
+  const std::string part = folder + "args.part";
+  const std::string program =
+      MakeScript(folder, "slow",
+                 "sleep 1\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"" + part + "\"\n" +
+                     "mv \"" + part + "\" \"" + folder + "args\"\n");
   TRunProgram runner;
   runner.ExeFile = program;
   runner.Arguments = kAwkwardArguments;
@@ -115,8 +115,10 @@ TEST(RunProgramTest, HowAWaitedRunEnded) {
   };
   const Case cases[] = {
       {"success", "echo done\nexit 0\n", RunResult::Outcome::Exited, 0, 0, "done", "exit code 0"},
-      {"failure", "echo 'Compiling x.rc'\nprintf '\\n  \\nError x.rc 3: bad line\\r\\nmore\\n' >&2\n"
-                  "exit 3\n",
+      {"failure",
+       "echo 'Compiling x.rc'\n"
+       "printf '\\n  \\nError x.rc 3: bad line\\r\\nmore\\n' >&2\n"
+       "exit 3\n",
        RunResult::Outcome::Exited, 3, 0, "Error x.rc 3: bad line", "exit code 3"},
       {"only output", "echo '  first'\necho second\nexit 1\n", RunResult::Outcome::Exited, 1, 0,
        "  first", "exit code 1"},
