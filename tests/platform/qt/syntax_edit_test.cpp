@@ -109,6 +109,17 @@ TEST_F(SyntaxEditTest, TypingMarksModifiedAndUndoTakesItBack) {
   EXPECT_EQ(edit_->Text(), "begin\r\nend; \r\n  y\r\n  z");
 }
 
+TEST_F(SyntaxEditTest, TabGoesToTheNextTabColumnWithBlanksOrATabCharacter) {
+  edit_->SetTabToColumn(true);
+  QTest::keyClicks(edit_, "ab");
+  QTest::keyClick(edit_, Qt::Key_Tab);
+  QTest::keyClicks(edit_, "c");
+  EXPECT_EQ(edit_->Text(), "ab  c");
+  edit_->SetTabToColumn(false);
+  QTest::keyClick(edit_, Qt::Key_Tab);
+  EXPECT_EQ(edit_->Text(), "ab  c\t");
+}
+
 TEST_F(SyntaxEditTest, ReadOnlyStopsTheUserButNotTheProgram) {
   edit_->SetReadOnly(true);
   edit_->SetText("shown");
