@@ -15,13 +15,6 @@ std::size_t FindKeyword(std::string_view text, std::string_view keyword) {
   return (before == '(' || before == ' ' || before == ',' || before == ';') ? p : 0;
 }
 
-bool IsValidIdentifier(std::string_view name) {
-  if (name.empty() || !(IsAsciiLetter(name[0]) || name[0] == '_')) return false;
-  for (char c : name)
-    if (!(IsAsciiLetter(c) || IsAsciiDigit(c) || c == '_')) return false;
-  return true;
-}
-
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 // The text before the 1-based Position; the whole text when Position lies past it.
@@ -85,7 +78,7 @@ std::string CheckMethodHeader(std::string_view header, std::uint8_t methodKind) 
   }
   const std::string name = lp == 0 ? h : Trim(Before(h, lp));
   if (lp == 1) return Quoted(h) + " does not begin with a method name";
-  if (!IsValidIdentifier(name)) return Quoted(name) + " is not a valid method name";
+  if (!IsIdentifier(name)) return Quoted(name) + " is not a valid method name";
   if (rp < lp) return Quoted(h) + " is not a valid method header";
   return "";
 }

@@ -53,17 +53,6 @@ constexpr TemplateLine kClassEnd[] = {
     {2, "end;"},
 };
 
-bool IsIdentifierStart(char c) { return IsAsciiLetter(c) || c == '_'; }
-bool IsIdentifierChar(char c) { return IsAsciiLetter(c) || IsAsciiDigit(c) || c == '_'; }
-
-bool IsIdentifier(std::string_view text) {
-  if (text.empty() || !IsIdentifierStart(text.front())) return false;
-  for (char c : text) {
-    if (!IsIdentifierChar(c)) return false;
-  }
-  return true;
-}
-
 bool IsWholeNumber(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size() && text[i] == ' ') ++i;

@@ -27,6 +27,13 @@ char Cp1252ByteOf(char32_t character) {
   return '?';
 }
 
+bool IsIdentifier(std::string_view text) {
+  if (text.empty() || !(IsAsciiLetter(text.front()) || text.front() == '_')) return false;
+  for (char c : text)
+    if (!(IsAsciiLetter(c) || IsAsciiDigit(c) || c == '_')) return false;
+  return true;
+}
+
 std::string UpperCase(std::string_view text) {
   std::string result(text);
   for (char& c : result) c = UpperChar(c);

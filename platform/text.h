@@ -11,6 +11,8 @@ namespace tarnholt {
 // Locale-free character classes: a byte above 127 is never a letter.
 inline bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 inline bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+// A Pascal identifier: a letter or "_", then letters, digits or "_".
+bool IsIdentifier(std::string_view text);
 
 // The Unicode character of one Windows-1252 byte, and back; a character the
 // code page cannot hold becomes '?'.
