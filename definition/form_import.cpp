@@ -51,8 +51,6 @@ constexpr int kImportHelpContext = 511;
 constexpr const char* kStorageFullMsg =
     "Storage full -- cannot add more properties, events, methods, or variables to this "
     "component.";
-constexpr const char* kNoFieldNameMsg =
-    "You have not entered a name for the field to be given in the component.";
 
 // Deletes the converted form's temporary text file however the import ends.
 class TextFileRemover {
@@ -195,9 +193,17 @@ void ImportContainer(ComponentDef& def, Ui& ui) {
   }
 }
 
-std::string DropLeadingDigit(std::string_view name) {
-  if (!name.empty() && name[0] >= '0' && name[0] <= '9') name.remove_prefix(1);
+std::string DropLeadingDigits(std::string_view name) {
+  while (!name.empty() && IsAsciiDigit(name.front())) name.remove_prefix(1);
   return std::string(name);
+}
+
+std::string SuggestedFieldName(const std::string& objectName) {
+  std::string suggested = objectName;
+  const std::string prefix = UpperCase(objectName.substr(0, 5));
+  if ((prefix == "TABLE" || prefix == "QUERY") && objectName.size() > 5)
+    suggested = DropLeadingDigits(objectName.substr(5));
+  return CapitalizeWord(suggested);
 }
 
 std::optional<ImportFieldAnswer> AskImportField(Ui& ui, const ImportFieldRequest& request) {
@@ -205,8 +211,9 @@ std::optional<ImportFieldAnswer> AskImportField(Ui& ui, const ImportFieldRequest
   for (;;) {
     std::optional<ImportFieldAnswer> answer = ui.ImportField(shown);
     if (!answer) return std::nullopt;
-    if (!answer->name.empty() || answer->choice == 2) return answer;
-    Inform(ui, kNoFieldNameMsg);
+    const std::string refusal = ImportFieldRefusal(*answer);
+    if (refusal.empty()) return answer;
+    Inform(ui, refusal);
     shown.name = answer->name;
     shown.displayLabel = answer->displayLabel;
   }
@@ -222,12 +229,7 @@ DatasetFields ReadDatasetFields(const std::string& formFile, Ui& ui) {
     const std::string className = ObjectLineClass(line);
     if (!IsFieldClass(className)) continue;
     const std::string objectName = ObjectLineName(line);
-    // Table1CustNo is suggested as Custno.
-    std::string suggested = objectName;
-    const std::string prefix = UpperCase(objectName.substr(0, 5));
-    if ((prefix == "TABLE" || prefix == "QUERY") && objectName.size() > 5)
-      suggested = DropLeadingDigit(objectName.substr(5));
-    suggested = CapitalizeWord(suggested);
+    const std::string suggested = SuggestedFieldName(objectName);
 
     ImportFieldRequest request;
     request.fieldInfo = objectName + " : " + className;

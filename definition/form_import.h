@@ -31,11 +31,15 @@ struct DatasetFields {
 // Asks about each dataset field of FormFile and collects the answers.
 DatasetFields ReadDatasetFields(const std::string& formFile, Ui& ui);
 
-// Name without its first character when that is a digit.
-std::string DropLeadingDigit(std::string_view name);
+// Name without the digits it begins with.
+std::string DropLeadingDigits(std::string_view name);
+// The name the field dialog offers for a field object: Table1CustNo and
+// Table12Amount give Custno and Amount, the dataset's name and number left
+// out, since the name must be an identifier.
+std::string SuggestedFieldName(const std::string& objectName);
 
-// The "Import fields" dialog with its OK rule: a field that is to be
-// included needs a name, so the dialog is shown again until it has one.
+// The "Import fields" dialog with its OK rule (ImportFieldRefusal): the
+// dialog is shown again, after the refusal's message, until the answer passes.
 // Nothing when the user cancels.
 std::optional<ImportFieldAnswer> AskImportField(Ui& ui, const ImportFieldRequest& request);
 

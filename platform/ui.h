@@ -78,6 +78,11 @@ struct ImportFieldAnswer {
   std::string displayLabel;
 };
 
+// The "Import fields" dialog's OK rule: the message that keeps the dialog
+// open, or empty when Answer may close it. A field that is included needs a
+// name that can stand in the component's source as a property and its field.
+std::string ImportFieldRefusal(const ImportFieldAnswer& answer);
+
 class Ui {
  public:
   virtual ~Ui() = default;

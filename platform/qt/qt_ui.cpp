@@ -322,24 +322,27 @@ std::optional<ImportFieldAnswer> QtUi::ImportField(const ImportFieldRequest& req
                                                 "GridDisplayLabel", request.displayLabel);
 
   QPushButton* ok = AddButtonRow(dialog, layout, [this] { ShowHelp(0); });
+  auto entered = [&] {
+    ImportFieldAnswer answer;
+    answer.choice = choices->ItemIndex();
+    answer.name = Cp1252FromQString(newName->text());
+    answer.displayLabel = Cp1252FromQString(gridDisplayLabel->text());
+    return answer;
+  };
   QObject::connect(ok, &QPushButton::clicked, &dialog, [&] {
-    // A field that is included needs a name.
-    if (newName->text().isEmpty() && choices->ItemIndex() != 2) {
-      MessageRequest note;
-      note.type = MsgType::Information;
-      note.text = "You have not entered a name for the field to be given in the component.";
-      Message(note);
+    const std::string refusal = ImportFieldRefusal(entered());
+    if (refusal.empty()) {
+      dialog.accept();
       return;
     }
-    dialog.accept();
+    MessageRequest note;
+    note.type = MsgType::Information;
+    note.text = refusal;
+    Message(note);
   });
 
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-  ImportFieldAnswer answer;
-  answer.choice = choices->ItemIndex();
-  answer.name = Cp1252FromQString(newName->text());
-  answer.displayLabel = Cp1252FromQString(gridDisplayLabel->text());
-  return answer;
+  return entered();
 }
 
 }  // namespace tarnholt

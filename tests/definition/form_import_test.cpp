@@ -214,7 +214,7 @@ TEST(FormImportTest, ImportsDatasetFields) {
   const std::pair<const char*, const char*> expected[] = {
       {"Table1CustNo : TFloatField", "Custno"}, {"Table1Company : TStringField", "Company"},
       {"Table1Company : TStringField", ""},     {"Query1Name : TStringField", "Name"},
-      {"Table12Amount : TCurrencyField", "2amount"}, {"Table1Note : TMemoField", "Note"},
+      {"Table12Amount : TCurrencyField", "Amount"}, {"Table1Note : TMemoField", "Note"},
   };
   for (std::size_t i = 0; i < asked.size(); ++i) {
     EXPECT_EQ(asked[i].fieldInfo, expected[i].first);
@@ -230,23 +230,30 @@ TEST(FormImportTest, ImportsDatasetFields) {
   EXPECT_TRUE(f.temp.Files().empty());
 }
 
-TEST(FormImportTest, ReadDatasetFieldsQuotesNamesInsideLiterals) {
+// A name with a quote could not be a property; the label keeps its quote.
+TEST(FormImportTest, ReadDatasetFieldsBuildsTheExpressionsOfIdentifiersOnly) {
   Fixture f(DatasetForm());
   ScriptedUi ui;
   ui.AnswerImportField(Answer(0, "O'Brien", "A"));
+  ui.AnswerMessage(mrOk);
+  ui.AnswerImportField(Answer(0, "OBrien", "O'Brien"));
   ui.AnswerImportField(Answer(1, "It's", "B"));
+  ui.AnswerMessage(mrOk);
+  ui.AnswerImportField(Answer(1, "Its", "B"));
   ui.AnswerImportField(Answer(1, "Name", ""));
   ui.AnswerImportField(Answer(2, "Amount", "D"));
   ui.AnswerImportField(Answer(1, "Note", "E"));
   const DatasetFields fields = ReadDatasetFields(f.def->MainInfo.Form.FormFile, ui);
+  EXPECT_TRUE(ui.AllAnswersUsed());
+  EXPECT_EQ(ui.MessageTexts().size(), 2u);
   EXPECT_FALSE(fields.Cancelled);
-  EXPECT_EQ(fields.Names, (StringList{"O'Brien", "It's", "Name", "Note"}));
+  EXPECT_EQ(fields.Names, (StringList{"OBrien", "Its", "Name", "Note"}));
   EXPECT_EQ(fields.ClassNames,
             (StringList{"TFloatField", "TStringField", "TStringField", "TMemoField"}));
-  EXPECT_EQ(fields.Labels, (StringList{"A", "B", "", "E"}));
+  EXPECT_EQ(fields.Labels, (StringList{"O'Brien", "B", "", "E"}));
   EXPECT_EQ(fields.Exprs,
-            (StringList{"CreateMainField('O''Brien') as TFloatField",
-                        "CreateMainCalcField('It''s', TStringField, 30) as TStringField",
+            (StringList{"CreateMainField('OBrien') as TFloatField",
+                        "CreateMainCalcField('Its', TStringField, 30) as TStringField",
                         "CreateMainCalcField('Name', TStringField, 30) as TStringField",
                         "CreateMainCalcField('Note', TMemoField, 0) as TMemoField"}));
   EXPECT_TRUE(f.temp.Files().empty());
@@ -295,11 +302,41 @@ TEST(FormImportTest, NoFieldsAndAFullDefinition) {
   }
 }
 
-TEST(FormImportTest, DropLeadingDigit) {
-  EXPECT_EQ(DropLeadingDigit("1CustNo"), "CustNo");
-  EXPECT_EQ(DropLeadingDigit("12X"), "2X");
-  EXPECT_EQ(DropLeadingDigit("X1"), "X1");
-  EXPECT_EQ(DropLeadingDigit(""), "");
+// The suggestion must be an identifier: every digit of the dataset's number
+// goes, wherever the number ends.
+TEST(FormImportTest, SuggestedFieldNames) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Table1CustNo", "Custno"}, {"Table12Amount", "Amount"}, {"Query3City", "City"},
+      {"query10NAME", "Name"},    {"CustomerName", "Customername"}, {"Table", "Table"},
+      {"Table12", ""},            {"Tables2X", "S2x"},
+  };
+  for (const auto& [objectName, suggested] : cases)
+    EXPECT_EQ(SuggestedFieldName(objectName), suggested) << objectName;
+  EXPECT_EQ(DropLeadingDigits("12X3"), "X3");
+  EXPECT_EQ(DropLeadingDigits(""), "");
+}
+
+// The dialog's rule also holds for an answer that comes from anywhere else.
+TEST(FormImportTest, AskImportFieldShowsTheDialogAgainUntilTheNameIsAnIdentifier) {
+  ScriptedUi ui;
+  ui.AnswerImportField(Answer(0, "2amount", "Amount"));
+  ui.AnswerMessage(mrOk);
+  ui.AnswerImportField(Answer(1, "My field", "Amount"));
+  ui.AnswerMessage(mrOk);
+  ui.AnswerImportField(Answer(1, "My_field", "Amount"));
+  ImportFieldRequest request;
+  request.fieldInfo = "Table12Amount : TCurrencyField";
+  request.name = request.displayLabel = "Amount";
+  const auto answer = AskImportField(ui, request);
+  EXPECT_TRUE(ui.AllAnswersUsed());
+  ASSERT_TRUE(answer.has_value());
+  EXPECT_EQ(answer->name, "My_field");
+  EXPECT_EQ(ui.MessageTexts(),
+            (std::vector<std::string>{ImportFieldRefusal(Answer(0, "2amount", "")),
+                                      ImportFieldRefusal(Answer(0, "My field", ""))}));
+  EXPECT_EQ(ui.MessageTexts()[0],
+            "\"2amount\" cannot be the field's name in the component: a name begins with a "
+            "letter or \"_\" and holds only letters, digits and \"_\".");
 }
 
 }  // namespace

@@ -225,5 +225,56 @@ TEST_F(QtUiTest, ImportFieldAsksForANameBeforeOk) {
   EXPECT_EQ(noteText, "You have not entered a name for the field to be given in the component.");
 }
 
+// Typed over the suggestion, a name that is no identifier is refused with a
+// note, and the dialog stays open for the next try.
+TEST_F(QtUiTest, ImportFieldRefusesANameThatIsNoIdentifier) {
+  QtUi ui;
+  ImportFieldRequest request;
+  request.fieldInfo = "Table12Amount : TCurrencyField";
+  request.name = "Amount";
+  request.displayLabel = "Amount";
+  const std::vector<QString> tries = {"2amount", "My field", "", "Amount2"};
+  std::vector<QString> notes;
+  std::vector<bool> iconsRight, dialogOpen;
+  std::function<void(QWidget*, std::size_t)> type = [&](QWidget* dialog, std::size_t i) {
+    auto* name = dialog->findChild<QLineEdit*>("NewName");
+    auto* ok = dialog->findChild<QPushButton*>("OKBtn");
+    ASSERT_NE(name, nullptr);
+    ASSERT_NE(ok, nullptr);
+    name->setFocus();
+    QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(name, Qt::Key_Backspace);
+    QTest::keyClicks(name, tries[i]);
+    if (i + 1 < tries.size()) {
+      WhenModal([&, dialog, i](QWidget* modal) {
+        auto* note = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(note, nullptr);
+        notes.push_back(note->text());
+        iconsRight.push_back(note->icon() == QMessageBox::Information &&
+                             note->windowTitle() == "Information");
+        QTest::mouseClick(note->button(QMessageBox::Ok), Qt::LeftButton);
+        QTimer::singleShot(0, [&, dialog, i] {
+          dialogOpen.push_back(dialog->isVisible());
+          type(dialog, i + 1);
+        });
+      }, dialog);
+    }
+    QTest::mouseClick(ok, Qt::LeftButton);
+  };
+  WhenModal([&](QWidget* dialog) { type(dialog, 0); });
+  const auto answer = ui.ImportField(request);
+  ASSERT_TRUE(answer.has_value());
+  EXPECT_EQ(answer->name, "Amount2");
+  EXPECT_EQ(answer->choice, 0);
+  EXPECT_EQ(notes, (std::vector<QString>{
+                       "\"2amount\" cannot be the field's name in the component: a name begins "
+                       "with a letter or \"_\" and holds only letters, digits and \"_\".",
+                       "\"My field\" cannot be the field's name in the component: a name begins "
+                       "with a letter or \"_\" and holds only letters, digits and \"_\".",
+                       "You have not entered a name for the field to be given in the component."}));
+  EXPECT_EQ(iconsRight, (std::vector<bool>{true, true, true}));
+  EXPECT_EQ(dialogOpen, (std::vector<bool>{true, true, true}));
+}
+
 }  // namespace
 }  // namespace tarnholt
