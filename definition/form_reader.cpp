@@ -56,6 +56,13 @@ bool StartsWith(std::string_view text, std::string_view start) {
   return text.substr(0, start.size()) == start;
 }
 
+// An object line, or its inherited or inline form, which names an object alike.
+bool OpensObject(std::string_view line) {
+  const std::string upper = UpperCase(line);
+  return StartsWith(upper, "OBJECT ") || StartsWith(upper, "INHERITED ") ||
+         StartsWith(upper, "INLINE ");
+}
+
 }  // namespace
 
 bool FormTextFile::Open(const std::string& path) {
@@ -262,7 +269,9 @@ ContainerSize ReadContainerSize(const std::string& textFile, std::string_view na
   while (!file.Eof() && !found) {
     const std::string line = Trim(file.ReadLine());
     if (IsObjectLine(line)) ++size.ObjectCount;
-    found = UpperCase(ObjectLineName(line)) == wanted;
+    // Only a line that opens an object names it: a property value such as
+    // 'See Panel1: Width' is no container.
+    found = OpensObject(line) && UpperCase(ObjectLineName(line)) == wanted;
   }
   if (found) {
     while (!file.Eof()) {

@@ -277,6 +277,45 @@ TEST(FormReaderTest, ReadContainerSize) {
   EXPECT_EQ(ui.Calls()[0].message.type, MsgType::Warning);
 }
 
+// Only a line that opens an object names the container: not a property
+// value that holds its name and a colon, even when it comes first.
+TEST(FormReaderTest, ReadContainerSizeFindsTheContainerOnlyAtItsObjectLine) {
+  const std::string text = testing::MakeTempFolder() + "Tn0001";
+  testing::WriteFileBytes(text,
+                          "object Form1: TForm1\r\n"
+                          "  Hint = 'See SettingsPanel: Width = 10'\r\n"
+                          "  object Label1: TLabel\r\n"
+                          "    Caption = 'SettingsPanel: Height = 5'\r\n"
+                          "  end\r\n"
+                          "  object SettingsPanel: TPanel\r\n"
+                          "    Height = 90\r\n"
+                          "    Width = 240\r\n"
+                          "    object Button1: TButton\r\n"
+                          "    end\r\n"
+                          "  end\r\n"
+                          "  inherited Panel2: TPanel\r\n"
+                          "    Width = 7\r\n"
+                          "  end\r\n"
+                          "  inline Frame1: TFrame1\r\n"
+                          "    Height = 3\r\n"
+                          "  end\r\n"
+                          "end\r\n");
+  ScriptedUi ui;
+  const ContainerSize settings = ReadContainerSize(text, "SettingsPanel", ui);
+  EXPECT_EQ(settings.Height, 90);
+  EXPECT_EQ(settings.Width, 240);
+  EXPECT_EQ(settings.ObjectCount, 3);
+  // The inherited and inline forms name their objects too; only object
+  // lines are counted.
+  const ContainerSize inherited = ReadContainerSize(text, "Panel2", ui);
+  EXPECT_EQ(inherited.Width, 7);
+  EXPECT_EQ(inherited.ObjectCount, 4);
+  const ContainerSize frame = ReadContainerSize(text, "frame1", ui);
+  EXPECT_EQ(frame.Height, 3);
+  EXPECT_EQ(frame.ObjectCount, 4);
+  EXPECT_TRUE(ui.Calls().empty());
+}
+
 TEST(FormReaderTest, FindObjectLine) {
   FormTextFile file;
   const ObjectLine button = FindObjectLine(kChildren, file, 3);

@@ -12,6 +12,7 @@
 #include "generation/default_bodies.h"
 #include "generation/property_editor_unit.h"
 #include "platform/text.h"
+#include "tests/platform/form_stream_builder.h"
 #include "tests/support/golden.h"
 #include "tests/support/scripted_ui.h"
 
@@ -366,6 +367,44 @@ TEST(ComponentUnit, NewDefinitionsOfParentsWithTheirOwnRules) {
     }
     testing::ExpectMatchesGolden(UnitText(def, true, kDecemberAfternoon), c.golden);
   }
+}
+
+// A panel imported from a form whose hint names the panel, with a colon,
+// before the panel's own object line: the unit has the panel's size and every
+// child.
+TEST(ComponentUnit, ContainerImportedFromAForm) {
+  testing::FormBytes form;
+  form.Header16("SETTINGSFORM")
+      .Object("TSettingsForm", "SettingsForm")
+      .Property("Hint").String("See SettingsPanel: Width = 10")
+      .Property("ShowHint").Byte(9)
+      .End()
+      .Object("TPanel", "SettingsPanel")
+      .Property("Height").Int8(90)
+      .Property("Width").Int16(240)
+      .End()
+      .Object("TLabel", "NameLabel").Property("Caption").String("Name:").End().End()
+      .Object("TEdit", "NameEdit").Property("Left").Int8(60).Property("Text").String("").End().End()
+      .Object("TCheckBox", "AutoSave")
+      .Property("Caption").String("Save on exit")
+      .Property("Checked").Byte(9)
+      .End().End()
+      .Object("TButton", "ApplyButton").Property("Caption").String("Apply").End().End()
+      .End()
+      .End()
+      .End();
+  FormDef formDef;
+  formDef.FormMode = 2;
+  formDef.FormFile = testing::MakeTempFolder() + "Settings.dfm";
+  testing::WriteFileBytes(formDef.FormFile, form.Bytes());
+  testing::ScriptedUi ui;
+  ui.AnswerMessage(mrYes);  // publish NameEdit's OnChange
+  ui.AnswerMessage(mrNo);   // and ApplyButton's OnClick
+  ComponentDef def;
+  NewComponentDef(def, "TPanel", "TPanel", "Extctrls", ccWindowedControl, formDef,
+                  {"Copyright (c) 1998 by Harbour Clocks", "/tmp/"}, ui);
+  EXPECT_TRUE(ui.AllAnswersUsed());
+  testing::ExpectMatchesGolden(UnitText(def, true, kDecemberAfternoon), "generation/unit/settingspanel.pas");
 }
 
 TEST(ComponentUnit, InterfaceOnly) {
