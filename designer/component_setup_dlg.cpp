@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDate>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -19,15 +18,17 @@
 
 #include "definition/definition_reader.h"
 #include "definition/item_rules.h"
+#include "designer/copyright_combo.h"
+#include "designer/data_type_combo.h"
+#include "designer/data_value_combo.h"
 #include "designer/form_resizer.h"
-#include "designer/settings.h"
+#include "designer/prop_special_combo.h"
 #include "designer/win_message_names.h"
 #include "generation/class_declaration.h"
 #include "platform/qt/application.h"
 #include "platform/qt/cp1252.h"
 #include "platform/qt/radio_group.h"
 #include "platform/qt/sorted_list_box.h"
-#include "platform/text.h"
 
 namespace tarnholt {
 
@@ -65,33 +66,6 @@ class FillingScope {
  private:
   bool outer_;
 };
-
-// The special kind's text in the property's special box.
-QString SpecialKindText(PropSpecialType sp) {
-  switch (sp) {
-    case psNone:
-      return "None";
-    case psLinkComponent:
-      return "Component type (component link)";
-    case psObjectAutoCreate:
-      return "Object type (auto create and free)";
-    case psObjectManualCreate:
-      return "Object type (value to be assigned)";
-    case psIndexedI:
-      return "Index with [I : Longint]";
-    case psIndexedIJ:
-      return "Index with [I, J : Longint]";
-    case psIndexedString:
-      return "Index with [S : String]";
-  }
-  return "None";
-}
-
-void ShowSpecialKind(QComboBox* combo, PropSpecialType sp) {
-  combo->clear();
-  combo->addItem(SpecialKindText(sp));
-  combo->setCurrentIndex(0);
-}
 
 bool PageSearches(int page, ItemKind kind) {
   switch (page) {
@@ -149,14 +123,6 @@ void SetLabelText(QLabel* label, const QString& text, int rightLimit = -1) {
 void SetEditText(QLineEdit* edit, std::string_view text) { edit->setText(Q(text)); }
 
 void SetComboText(QComboBox* combo, std::string_view text) { combo->setCurrentText(Q(text)); }
-
-// The copyright box keeps every line it was given in its list.
-void KeepCopyrightLine(QComboBox* combo, const std::string& line) {
-  if (line.empty()) return;
-  const QString trimmed = Q(Trim(line));
-  if (combo->findText(trimmed, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0) combo->addItem(trimmed);
-  if (combo->currentText() != trimmed) combo->setCurrentText(trimmed);
-}
 
 QComboBox* MakeDropDownList(QWidget* parent, const char* name, QRect bounds,
                             const QStringList& items) {
@@ -277,10 +243,7 @@ void TComponentSetupDlg::BuildMainPage(QWidget* page) {
   DefaultPalette->addItems(kBuiltInPalettePages);
   DefaultPalette->setCurrentIndex(-1);
   CopyrightLineLabel = PlaceLabel(page, "CopyrightLineLabel", 10, 278, "Copyright line:");
-  CopyrightLine = MakeEditableCombo(page, "CopyrightLine", {132, 274, 372, 22});
-  CopyrightLine->addItem(Q(DefaultCopyrightLine(QDate::currentDate().year())));
-  CopyrightLine->addItem("A public domain component by ...");
-  CopyrightLine->setCurrentIndex(-1);
+  CopyrightLine = Place<TCopyrightCombo>(page, "CopyrightLine", {132, 274, 372, 22});
   PlaceLabel(page, "TargetDirCaption", 10, 312, "Target directory:");
   TargetDirLabel = PlaceLabel(page, "TargetDirLabel", 132, 312, QString());
   TargetDirBtn = Place<QPushButton>(page, "TargetDirBtn", {392, 336, 112, 26}, "Ne&w target...");
@@ -294,12 +257,13 @@ void TComponentSetupDlg::BuildPropertiesPage(QWidget* page) {
   PlaceLabel(page, "PropNameLabel", 176, 12, "Name:");
   PropName = Place<QLineEdit>(page, "PropName", {268, 8, 240, 22});
   PlaceLabel(page, "PropTypeLabel", 176, 40, "Data type:");
-  PropType = MakeEditableCombo(page, "PropType", {268, 36, 240, 22});
+  PropType = Place<TDataTypeCombo>(page, "PropType", {268, 36, 240, 22});
+  PropType->SetIsProperty(true);
   PlaceLabel(page, "PropDefaultLabel", 176, 68, "Default value:");
-  PropDefault = MakeEditableCombo(page, "PropDefault", {268, 64, 240, 22});
+  PropDefault = Place<TDataValueCombo>(page, "PropDefault", {268, 64, 240, 22});
+  PropDefault->TypeCombo = PropType;
   PlaceLabel(page, "PropSpecialLabel", 176, 96, "Special:");
-  PropSpecialCombo = Place<QComboBox>(page, "PropSpecialCombo", {268, 92, 240, 22});
-  ShowSpecialKind(PropSpecialCombo, psNone);
+  PropSpecialCombo = Place<TPropSpecialCombo>(page, "PropSpecialCombo", {268, 92, 240, 22});
   VarOrLinkLabel = PlaceLabel(page, "VarOrLinkLabel", 176, 126, "Variable:");
   PropVarName = PlaceLabel(page, "PropVarName", 268, 126, QString());
   PlaceLabel(page, "PropScopeLabel", 176, 146, "Scope:");
@@ -382,9 +346,10 @@ void TComponentSetupDlg::BuildVariablesPage(QWidget* page) {
   PlaceLabel(page, "VariableNameLabel", 176, 12, "Name:");
   VariableName = Place<QLineEdit>(page, "VariableName", {268, 8, 240, 22});
   PlaceLabel(page, "VariableDataTypeLabel", 176, 40, "Data type:");
-  VariableDataType = MakeEditableCombo(page, "VariableDataType", {268, 36, 240, 22});
+  VariableDataType = Place<TDataTypeCombo>(page, "VariableDataType", {268, 36, 240, 22});
   PlaceLabel(page, "VariableDefaultLabel", 176, 68, "Initial value:");
-  VariableDefault = MakeEditableCombo(page, "VariableDefault", {268, 64, 240, 22});
+  VariableDefault = Place<TDataValueCombo>(page, "VariableDefault", {268, 64, 240, 22});
+  VariableDefault->TypeCombo = VariableDataType;
   VarCreateFreeLabel =
       PlaceLabel(page, "VarCreateFreeLabel", 268, 92, "(Create and Free calls generated)");
   VarCreateFreeLabel->setVisible(false);
@@ -494,7 +459,7 @@ void TComponentSetupDlg::FillPage(int page) {
       if (info.Units)
         for (const std::string& unit : *info.Units) UnitList->addItem(Q(unit));
       SetComboText(CopyrightLine, info.CopyrightLine);
-      KeepCopyrightLine(CopyrightLine, info.CopyrightLine);
+      CopyrightLine->KeepLine(info.CopyrightLine);
       break;
     case kPropertiesPage:
       FillItemList(PropListBox, {ItemKind::Property});
@@ -574,7 +539,8 @@ void TComponentSetupDlg::ClearPageControls(int page) {
       PropType->setCurrentText(QString());
       PropDefault->setCurrentText(QString());
       PropDescription->clear();
-      ShowSpecialKind(PropSpecialCombo, psNone);
+      PropSpecialCombo->SetSelection(psNone);
+      PropSpecialCombo->SetDataType("");
       SetLabelText(PropVisibilityLabel, QString());
       SetLabelText(PropVarName, QString());
       break;
@@ -677,7 +643,8 @@ void TComponentSetupDlg::ShowProperty(const ItemDef& item) {
     SetComboText(PropDefault, prop.PropDefault);
   }
   SetLabelText(PropVisibilityLabel, Q(PropertyVisibilityText(prop)));
-  ShowSpecialKind(PropSpecialCombo, prop.SP);
+  PropSpecialCombo->SetDataType(prop.PropType);
+  PropSpecialCombo->SetSelection(prop.SP);
   UseReadMethod->setChecked(prop.RM);
   UnpublishProp->setChecked(prop.Hide);
   PropEditorBtn->setEnabled(!prop.RO);
@@ -686,6 +653,7 @@ void TComponentSetupDlg::ShowProperty(const ItemDef& item) {
     UseReadMethod->setEnabled(false);
     UseWriteMethod->setChecked(false);
     UseWriteMethod->setEnabled(false);
+    PropSpecialCombo->SetDataType("");
   } else if (prop.RO) {
     UseWriteMethod->setChecked(false);
     UseWriteMethod->setEnabled(false);

@@ -29,6 +29,10 @@ namespace tarnholt {
 
 class RadioGroup;
 class SortedListBox;
+class TCopyrightCombo;
+class TDataTypeCombo;
+class TDataValueCombo;
+class TPropSpecialCombo;
 class TFormResizer;
 class Ui;
 
@@ -139,7 +143,7 @@ class TComponentSetupDlg : public QMainWindow {
   QLineEdit* Description = nullptr;
   QListWidget* UnitList = nullptr;
   QComboBox* DefaultPalette = nullptr;
-  QComboBox* CopyrightLine = nullptr;
+  TCopyrightCombo* CopyrightLine = nullptr;
   QLabel* ParentClass = nullptr;
   QLabel* TargetDirLabel = nullptr;
   QPushButton* ChangeParentClass = nullptr;
@@ -155,9 +159,9 @@ class TComponentSetupDlg : public QMainWindow {
   SortedListBox* PropListBox = nullptr;
   QLineEdit* PropName = nullptr;
   QLineEdit* PropDescription = nullptr;
-  QComboBox* PropType = nullptr;
-  QComboBox* PropDefault = nullptr;
-  QComboBox* PropSpecialCombo = nullptr;
+  TDataTypeCombo* PropType = nullptr;
+  TDataValueCombo* PropDefault = nullptr;
+  TPropSpecialCombo* PropSpecialCombo = nullptr;
   QCheckBox* InheritedProp = nullptr;
   QCheckBox* ReadOnly = nullptr;
   QCheckBox* UseReadMethod = nullptr;
@@ -193,8 +197,8 @@ class TComponentSetupDlg : public QMainWindow {
   SortedListBox* VarListBox = nullptr;
   QLineEdit* VariableName = nullptr;
   QLineEdit* VariableDescription = nullptr;
-  QComboBox* VariableDataType = nullptr;
-  QComboBox* VariableDefault = nullptr;
+  TDataTypeCombo* VariableDataType = nullptr;
+  TDataValueCombo* VariableDefault = nullptr;
   RadioGroup* VariableScope = nullptr;
   QCheckBox* VariableIsObject = nullptr;
   QCheckBox* VariableIsSubComponent = nullptr;

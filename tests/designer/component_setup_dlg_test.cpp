@@ -17,7 +17,11 @@
 #include <memory>
 
 #include "definition/item_rules.h"
+#include "designer/copyright_combo.h"
+#include "designer/data_type_combo.h"
+#include "designer/data_value_combo.h"
 #include "designer/form_resizer.h"
+#include "designer/prop_special_combo.h"
 #include "platform/qt/cp1252.h"
 #include "platform/qt/radio_group.h"
 #include "platform/qt/sorted_list_box.h"
@@ -259,6 +263,36 @@ TEST_F(MainWindowTest, PropertyLabelsAndBoxesFollowTheProperty) {
   Click(kPropertiesPage, "Caption : TCaption");
   EXPECT_FALSE(window->UseReadMethod->isChecked());  // inherited: the methods are the parent's
   EXPECT_TRUE(window->UnpublishProp->isChecked());
+}
+
+TEST_F(MainWindowTest, TheEntryBoxesShowTheItemsTypeAndSpecialKind) {
+  CreateWithSample();
+  EXPECT_TRUE(window->PropType->IsProperty());
+  EXPECT_FALSE(window->VariableDataType->IsProperty());
+  EXPECT_EQ(window->PropDefault->TypeCombo, window->PropType);
+  EXPECT_EQ(window->VariableDefault->TypeCombo, window->VariableDataType);
+  struct Case {
+    const char* line;
+    const char* shown;
+    std::vector<std::string> offered;
+  };
+  const Case cases[] = {
+      {"Cells : String", "Index with [I, J : Longint]",
+       {"None", "Index with [I : Longint]", "Index with [I, J : Longint]",
+        "Index with [S : String]"}},
+      // An inherited property's kinds are its parent's business.
+      {"Caption : TCaption", "None", {"None"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    Click(kPropertiesPage, c.line);
+    EXPECT_EQ(Text(window->PropSpecialCombo->currentText()), c.shown);
+    EXPECT_EQ(Items(window->PropSpecialCombo), c.offered);
+  }
+  window->FillPage(kPropertiesPage);
+  EXPECT_EQ(window->PropSpecialCombo->Selection(), psNone);
+  EXPECT_EQ(Items(window->PropSpecialCombo), std::vector<std::string>{"None"});
+  EXPECT_TRUE(window->PropSpecialCombo->DataType().empty());
 }
 
 TEST_F(MainWindowTest, ItemButtonsFollowThePageAndItsSelection) {

@@ -17,45 +17,24 @@
 #include "platform/qt/form_focus.h"
 #include "platform/qt/modal_form.h"
 #include "platform/qt/radio_group.h"
+#include "tests/platform/qt/widget_driving.h"
 #include "tests/platform/qt/widget_test_app.h"
 
 namespace tarnholt {
 namespace {
 
+using testing::ClickBox;
+using testing::Reactivate;
+using testing::WhenModal;
+
 class ControlEventsTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { testing::WidgetTestApp(); }
-
-  // Runs Step once a modal window other than Behind is up.
-  static void WhenModal(std::function<void(QWidget*)> step, QWidget* behind = nullptr) {
-    QTimer::singleShot(0, [step, behind] {
-      QWidget* modal = QApplication::activeModalWidget();
-      if (modal == nullptr || modal == behind) {
-        WhenModal(step, behind);
-        return;
-      }
-      step(modal);
-    });
-  }
 
   // A real message box, answered by a timer.
   static void ShowMessageBox(QWidget* owner) {
     WhenModal([](QWidget* box) { static_cast<QMessageBox*>(box)->accept(); }, owner);
     QMessageBox::information(owner, "Note", "Something to say");
-  }
-
-  // What the window manager does once a box is gone; the offscreen platform
-  // leaves no window active.
-  static void Reactivate(QWidget* window) {
-    window->activateWindow();
-    QApplication::processEvents();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
-  }
-
-  // On its indicator: a check box stretched by a layout takes no click
-  // beside its text.
-  static void ClickBox(QCheckBox* box) {
-    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
   }
 
   std::vector<std::string> log;

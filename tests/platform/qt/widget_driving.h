@@ -1,0 +1,43 @@
+#pragma once
+// Driving windows offscreen as a user would: answering a modal window
+// through its own buttons, giving a window the activation back after a box
+// closed, clicking a check box.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QTimer>
+#include <QWidget>
+#include <QtTest/QTest>
+#include <functional>
+
+namespace tarnholt::testing {
+
+// Runs Step once a modal window other than Behind is up.
+inline void WhenModal(std::function<void(QWidget*)> step, QWidget* behind = nullptr) {
+  QTimer::singleShot(0, [step, behind] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || modal == behind) {
+      WhenModal(step, behind);
+      return;
+    }
+    step(modal);
+  });
+}
+
+// What the window manager does once a box is gone; the offscreen platform
+// leaves no window active.
+inline void Reactivate(QWidget* window) {
+  window->activateWindow();
+  QApplication::processEvents();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+}
+
+// On its indicator: a check box stretched by a layout takes no click beside
+// its text.
+inline void ClickBox(QCheckBox* box) {
+  QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+}
+
+}  // namespace tarnholt::testing
