@@ -20,5 +20,11 @@ TEST(TextTest, SplitLinesAcceptsBothLineEnds) {
   EXPECT_TRUE(SplitLines("").empty());
 }
 
+TEST(TextTest, IdentifiersAreAsciiLettersDigitsAndUnderscores) {
+  for (const char* name : {"TMyGrid", "_x", "T2", "a"}) EXPECT_TRUE(IsIdentifier(name)) << name;
+  for (const char* name : {"", "2T", "TMy Grid", "TMy]", "TMy.Grid", "T\xe9", " TButton"})
+    EXPECT_FALSE(IsIdentifier(name)) << name;
+}
+
 }  // namespace
 }  // namespace tarnholt
