@@ -175,6 +175,24 @@ void ReadFormNames(const std::string& formFile, FormDef& form, Ui& ui) {
   form.FormUnit = CapitalizeWord(UnitNameOfFile(file));
 }
 
+bool ChooseFormFile(Ui& ui, FormFileDialog& dialog, const std::string& title, FormDef& form) {
+  FileRequest request;
+  request.title = title;
+  request.filter = kFormFileFilter;
+  request.defaultExt = "dfm";
+  request.fileName = dialog.FileName;
+  request.mustExist = true;
+  const std::optional<std::string> chosen = ui.OpenFile(request);
+  if (!chosen) return false;
+  dialog.FileName = *chosen;
+  if (Pos(".DFM", UpperCase(*chosen)) == 0) {
+    MessageDlg(ui, "You did not select a form (DFM) file", MsgType::Warning, mbOK);
+    return false;
+  }
+  ReadFormNames(*chosen, form, ui);
+  return true;
+}
+
 std::string OpenFormFileAsText(FormTextFile& file, const std::string& formFile) {
   const std::string textFile = ConvertFormToTextFile(formFile);
   if (!file.Open(textFile)) {

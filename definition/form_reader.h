@@ -66,6 +66,15 @@ void ReadFormNames(const std::string& formFile, FormDef& form, Ui& ui);
 // Tells the user that there is no form file and fills Form with the names
 // made from FormFile's name that stand in for it.
 void UseSubstituteFormNames(FormDef& form, const std::string& formFile, Ui& ui);
+// The form-file open dialog of the parent class dialog, which the property
+// editor chooser shows as well: it starts with the file last chosen in it.
+struct FormFileDialog {
+  std::string FileName;
+};
+// Asks in Dialog, titled Title, for a form file and reads its names into
+// Form; false when cancelled, or, after a warning, when the name chosen holds
+// no ".DFM". Any choice becomes the dialog's FileName.
+bool ChooseFormFile(Ui& ui, FormFileDialog& dialog, const std::string& title, FormDef& form);
 // Converts FormFile and opens its text in F; returns the temporary file's name.
 std::string OpenFormFileAsText(FormTextFile& file, const std::string& formFile);
 

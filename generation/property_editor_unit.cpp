@@ -42,30 +42,6 @@ std::optional<int> AskEditorKind(Ui& ui, const PropertyDef& prop) {
   return ui.ChooseFromList(request);
 }
 
-// Asks for the editor's form file and reads its names into Form; false when
-// the developer cancelled or chose a file that is no form file.
-bool ChooseEditorForm(Ui& ui, const PropertyDef& prop, std::string& formFile, FormDef& form) {
-  FileRequest request;
-  request.title = "Select form for editor " + prop.Editor.EU;
-  request.filter = kFormFileFilter;
-  request.defaultExt = "dfm";
-  request.fileName = formFile;
-  request.mustExist = true;
-  const std::optional<std::string> chosen = ui.OpenFile(request);
-  if (!chosen) return false;
-  formFile = *chosen;
-  if (Pos(".DFM", UpperCase(*chosen)) == 0) {
-    MessageRequest warning;
-    warning.type = MsgType::Warning;
-    warning.text = "You did not select a form (DFM) file";
-    warning.buttons = mbOK;
-    ui.Message(warning);
-    return false;
-  }
-  ReadFormNames(*chosen, form, ui);
-  return true;
-}
-
 }  // namespace
 
 int PresetEditorKind(const PropertyDef& prop) {
@@ -83,7 +59,7 @@ int PresetEditorKind(const PropertyDef& prop) {
 
 std::optional<EditorSelection> ChoosePropertyEditors(Ui& ui, ComponentDef& def,
                                                      std::string_view editorUnit,
-                                                     std::string& formFile) {
+                                                     FormFileDialog& formDialog) {
   EditorSelection selection;
   for (int index = 1; index <= def.Count; ++index) {
     PropertyDef& prop = def.Item(index).Prop;
@@ -100,7 +76,8 @@ std::optional<EditorSelection> ChoosePropertyEditors(Ui& ui, ComponentDef& def,
     selection.Editors.push_back({index, FormDef{}});
     NoteUnitsNeeded(selection, *kind);
     if (EditorKindNeedsForm(*kind) &&
-        !ChooseEditorForm(ui, prop, formFile, selection.Editors.back().Form))
+        !ChooseFormFile(ui, formDialog, "Select form for editor " + prop.Editor.EU,
+                        selection.Editors.back().Form))
       return std::nullopt;
   }
   return selection;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "definition/component_def.h"
+#include "definition/form_reader.h"
 #include "generation/component_unit.h"
 #include "platform/line_writer.h"
 #include "platform/ui.h"
@@ -44,12 +45,12 @@ int PresetEditorKind(const PropertyDef& prop);
 // Asks for the kind of each editor class of EditorUnit and for the form of
 // the kinds that edit in one, and stores each recorded kind in its property's
 // EditorKind. Nothing when the developer cancelled a dialog or chose a file
-// that is no form file; the unit is then not to be written. FormFile is the
-// form-file dialog's last choice: the dialog starts with it and a choice
-// replaces it.
+// that is no form file; the unit is then not to be written. FormDialog is
+// the parent class dialog's form-file dialog, which starts with its last
+// choice.
 std::optional<EditorSelection> ChoosePropertyEditors(Ui& ui, ComponentDef& def,
                                                      std::string_view editorUnit,
-                                                     std::string& formFile);
+                                                     FormFileDialog& formDialog);
 
 // Writes the whole unit from Selection. It neither opens nor closes Out.
 void WritePropertyEditorUnit(LineWriter& out, const EditorSelection& selection,

@@ -297,8 +297,8 @@ TEST(ComponentUnit, EditorUnitOfThePlainComponent) {
   testing::ScriptedUi ui;
   ui.AnswerList(14);
   ui.AnswerList(12);
-  std::string formFile;
-  const auto selection = ChoosePropertyEditors(ui, def, "AlarmEdt", formFile);
+  FormFileDialog formDialog;
+  const auto selection = ChoosePropertyEditors(ui, def, "AlarmEdt", formDialog);
   ASSERT_TRUE(selection.has_value());
   EXPECT_TRUE(ui.AllAnswersUsed());
   StringLineWriter out;

@@ -106,8 +106,8 @@ TEST(PropertyEditorUnitTest, SingleEditorUnitsMatchTheirGoldenFiles) {
     ScriptedUi ui;
     ui.AnswerList(c.kind);
     if (EditorKindNeedsForm(c.kind)) ui.AnswerFile(c.kind == 16 ? kListForm : kValueForm);
-    std::string formFile;
-    const auto selection = ChoosePropertyEditors(ui, def, "MyEdits", formFile);
+    FormFileDialog formDialog;
+    const auto selection = ChoosePropertyEditors(ui, def, "MyEdits", formDialog);
     ASSERT_TRUE(selection.has_value());
     EXPECT_TRUE(ui.AllAnswersUsed());
     EXPECT_EQ(def.Item(1).Prop.Editor.EditorKind, c.kind);
@@ -143,11 +143,11 @@ TEST(PropertyEditorUnitTest, UnitWithManyEditorsMatchesItsGoldenFile) {
   for (const std::string& form : {kValueForm, kTextForm, kValueForm, kFloatForm, kFloatForm,
                                   kFloatForm, kTextForm, kTextForm})
     ui.AnswerFile(form);
-  std::string formFile;
-  const auto selection = ChoosePropertyEditors(ui, def, "MyEdits", formFile);
+  FormFileDialog formDialog;
+  const auto selection = ChoosePropertyEditors(ui, def, "MyEdits", formDialog);
   ASSERT_TRUE(selection.has_value());
   EXPECT_TRUE(ui.AllAnswersUsed());
-  EXPECT_EQ(formFile, kTextForm);
+  EXPECT_EQ(formDialog.FileName, kTextForm);
 
   // Asked once per class: not for Hint (Caption's class), Color or Paint.
   const auto lists = CallsOf(ui, UiCall::Kind::ChooseFromList);
@@ -194,15 +194,15 @@ TEST(PropertyEditorUnitTest, UnitWithoutEditorsHasNoTypeSection) {
   AddEditorProperty(def, "Color", "TColor", "TColorEditor", "OtherEds");
   ScriptedUi ui;
   ui.AnswerList(0);
-  std::string formFile;
-  const auto selection = ChoosePropertyEditors(ui, def, "MyEdits", formFile);
+  FormFileDialog formDialog;
+  const auto selection = ChoosePropertyEditors(ui, def, "MyEdits", formDialog);
   ASSERT_TRUE(selection.has_value());
   EXPECT_TRUE(selection->Editors.empty());
   testing::ExpectMatchesGolden(WriteUnit(*selection, def), "generation/editors/no_editors.pas");
 
   // No property names the unit: nothing is asked and the unit is still written.
   ScriptedUi silent;
-  EXPECT_TRUE(ChoosePropertyEditors(silent, def, "Unknown", formFile).has_value());
+  EXPECT_TRUE(ChoosePropertyEditors(silent, def, "Unknown", formDialog).has_value());
   EXPECT_TRUE(silent.Calls().empty());
 }
 
@@ -229,22 +229,22 @@ TEST(PropertyEditorUnitTest, CancellingTheKindOrTheFormEndsTheChoice) {
     ui.AnswerList(c.secondKind);
     if (c.secondKind) ui.AnswerFile(c.file);
     if (c.messages) ui.AnswerMessage(mrOk);
-    std::string formFile = "/home/ann/forms/last.dfm";
-    EXPECT_FALSE(ChoosePropertyEditors(ui, def, "MyEdits", formFile).has_value());
+    FormFileDialog formDialog{"/home/ann/forms/last.dfm"};
+    EXPECT_FALSE(ChoosePropertyEditors(ui, def, "MyEdits", formDialog).has_value());
     EXPECT_TRUE(ui.AllAnswersUsed());
     // The run ends at once: the third property is not offered.
     EXPECT_EQ(CallsOf(ui, UiCall::Kind::ChooseFromList).size(), 2u);
     // Kinds recorded before the cancel stay with their properties.
     EXPECT_EQ(def.Item(1).Prop.Editor.EditorKind, 1);
     if (c.file) {
-      EXPECT_EQ(formFile, *c.file);
+      EXPECT_EQ(formDialog.FileName, *c.file);
       const auto messages = CallsOf(ui, UiCall::Kind::Message);
       ASSERT_EQ(messages.size(), 1u);
       EXPECT_EQ(messages[0]->message.text, "You did not select a form (DFM) file");
       EXPECT_EQ(messages[0]->message.type, MsgType::Warning);
       EXPECT_EQ(messages[0]->message.buttons, mbOK);
     } else {
-      EXPECT_EQ(formFile, "/home/ann/forms/last.dfm");
+      EXPECT_EQ(formDialog.FileName, "/home/ann/forms/last.dfm");
     }
   }
 }
@@ -263,8 +263,8 @@ TEST(PropertyEditorUnitTest, CancelledChoiceLeavesTheOutputFileAlone) {
     AddEditorProperty(def, "Active", "Boolean", "TActiveEditor");
     ScriptedUi ui;
     ui.AnswerList(answer);
-    std::string formFile;
-    const auto selection = ChoosePropertyEditors(ui, def, "MyEdits", formFile);
+    FormFileDialog formDialog;
+    const auto selection = ChoosePropertyEditors(ui, def, "MyEdits", formDialog);
     if (!selection) return;
     FileLineWriter out;
     ASSERT_TRUE(out.Open(path));
@@ -290,8 +290,8 @@ TEST(PropertyEditorUnitTest, UnreadableFormFileStillRecordsTheEditor) {
   ui.AnswerFile("/nonexistent/Progress.DFM");
   ui.AnswerMessage(mrNo);  // do not pick another form file
   ui.AnswerMessage(mrOk);  // the substitute-names warning
-  std::string formFile;
-  const auto selection = ChoosePropertyEditors(ui, def, "MyEdits", formFile);
+  FormFileDialog formDialog;
+  const auto selection = ChoosePropertyEditors(ui, def, "MyEdits", formDialog);
   ASSERT_TRUE(selection.has_value());
   EXPECT_TRUE(ui.AllAnswersUsed());
   ASSERT_EQ(selection->Editors.size(), 1u);
