@@ -30,10 +30,20 @@ int ModalForm::ShowModal() {
     if (!isVisible()) show();
   }
   running_ = false;
+  try {
+    FormClose();
+  } catch (...) {
+    EndShow();
+    throw;
+  }
+  EndShow();
+  return modalResult_;
+}
+
+void ModalForm::EndShow() {
   hide();
   // The window the dialog was opened from takes the activation back.
   if (QWidget* owner = parentWidget()) owner->window()->activateWindow();
-  return modalResult_;
 }
 
 void ModalForm::SetModalResult(int result) {

@@ -10,7 +10,9 @@
 //   closing by the title bar ends with mrCancel;
 // - the default button answers Enter;
 // - FormActivate runs once each time the dialog is shown, never again when a
-//   box opened from it closes.
+//   box opened from it closes;
+// - FormClose runs once the dialog's end is settled, whatever its result; an
+//   error it raises leaves ShowModal, the dialog hidden all the same.
 
 #include <QDialog>
 #include <QPointer>
@@ -45,12 +47,15 @@ class ModalForm : public QDialog {
   virtual void FormActivate() {}
   // Asked before the dialog ends with any result; false keeps it open.
   virtual bool FormCloseQuery() { return true; }
+  virtual void FormClose() {}
 
   void done(int result) override;
   void reject() override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  void EndShow();
+
   FormFocus* focus_;
   int modalResult_ = mrNone;
   bool running_ = false;

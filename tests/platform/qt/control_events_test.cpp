@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QtTest/QTest>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -221,7 +222,9 @@ class SampleDialog : public ModalForm {
   }
 
   int activations = 0;
+  int closes = 0;
   bool refuse = false;
+  bool failClose = false;
   QLineEdit* edit = new QLineEdit;
   QPushButton* ok = new QPushButton("OK");
   QPushButton* cancel = new QPushButton("Cancel");
@@ -235,6 +238,10 @@ class SampleDialog : public ModalForm {
     if (!refuse) return true;
     refuse = false;
     return false;
+  }
+  void FormClose() override {
+    ++closes;
+    if (failClose) throw std::runtime_error("Unable to write");
   }
 };
 
@@ -263,6 +270,13 @@ TEST_F(ControlEventsTest, ModalResultsAndTheEndsOfADialog) {
   });
   EXPECT_EQ(dialog.ShowModal(), mrCancel);
   EXPECT_EQ(dialog.activations, 3);
+  EXPECT_EQ(dialog.closes, 3);  // the refused end is no close
+
+  // An error of the close handler reaches the caller; the dialog is gone.
+  dialog.failClose = true;
+  WhenModal([&](QWidget*) { QTest::mouseClick(dialog.cancel, Qt::LeftButton); });
+  EXPECT_THROW(dialog.ShowModal(), std::runtime_error);
+  EXPECT_FALSE(dialog.isVisible());
 }
 
 }  // namespace
