@@ -21,6 +21,7 @@
 #include "designer/copyright_combo.h"
 #include "designer/data_type_combo.h"
 #include "designer/data_value_combo.h"
+#include "designer/designed_controls.h"
 #include "designer/form_resizer.h"
 #include "designer/prop_special_combo.h"
 #include "designer/win_message_names.h"
@@ -44,9 +45,6 @@ constexpr int kDescriptionLength = 65;
 // The designed size of the window's client area.
 constexpr int kDesignWidth = 640;
 constexpr int kDesignHeight = 430;
-
-const char* const kPageCaptions[kPageCount] = {"Main", "Properties", "Methods", "Events",
-                                               "Variables"};
 
 const QStringList kBuiltInPalettePages = {"Additional", "Data Access", "Data Controls", "Dialogs",
                                           "Internet",   "Samples",     "Standard",      "System",
@@ -82,15 +80,6 @@ bool PageSearches(int page, ItemKind kind) {
     default:
       return false;
   }
-}
-
-// Designed controls: absolute bounds on their page, named as their field.
-template <class Widget, class... Args>
-Widget* Place(QWidget* parent, const char* name, QRect bounds, Args&&... args) {
-  auto* widget = new Widget(std::forward<Args>(args)..., parent);
-  widget->setObjectName(name);
-  widget->setGeometry(bounds);
-  return widget;
 }
 
 // A caption label as wide as its text, like an auto-sized label.
@@ -195,11 +184,8 @@ TComponentSetupDlg::TComponentSetupDlg(QWidget* parent) : QMainWindow(parent) {
   resize(kDesignWidth, kDesignHeight);
 
   TabbedNotebook1 = Place<QTabWidget>(clientArea_, "TabbedNotebook1", {8, 8, 520, 414});
-  QWidget* pages[kPageCount];
-  for (int page = 0; page < kPageCount; ++page) {
-    pages[page] = new QWidget;
-    TabbedNotebook1->addTab(pages[page], kPageCaptions[page]);
-  }
+  const std::vector<QWidget*> pages =
+      AddPages(TabbedNotebook1, {"Main", "Properties", "Methods", "Events", "Variables"});
   BuildMainPage(pages[kMainPage]);
   BuildPropertiesPage(pages[kPropertiesPage]);
   BuildMethodsPage(pages[kMethodsPage]);

@@ -1,0 +1,723 @@
+#include "designer/sel_class_dlg3.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QtTest/QTest>
+#include <algorithm>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "designer/help_commands.h"
+#include "designer/settings.h"
+#include "platform/qt/cp1252.h"
+#include "platform/qt/help_context.h"
+#include "platform/qt/radio_group.h"
+#include "platform/qt/sorted_list_box.h"
+#include "platform/text.h"
+#include "tests/platform/form_stream_builder.h"
+#include "tests/platform/qt/widget_test_app.h"
+#include "tests/support/golden.h"
+#include "tests/support/recording_help_service.h"
+#include "tests/support/scripted_ui.h"
+
+namespace tarnholt {
+namespace {
+
+using testing::ScriptedUi;
+using testing::UiCall;
+
+std::string Text(const QString& text) { return Cp1252FromQString(text); }
+
+// Stands in for the registration window: answers from a queue and records
+// what it was shown.
+class FakeRegistration : public ClassRegistration {
+ public:
+  explicit FakeRegistration(std::string settingsFile) : registry(std::move(settingsFile)) {}
+
+  CustomClassRegistry& Registry() override { return registry; }
+  bool HasAncestorItems() const override { return !ancestorItems.empty(); }
+  void SetAncestorItems(const std::vector<std::string>& names) override { ancestorItems = names; }
+  std::optional<RegistrationChoice> Register(const std::string& classToRegister,
+                                             const std::string& ancestor,
+                                             const std::string& unit) override {
+    shown.push_back(classToRegister + "|" + ancestor + "|" + unit);
+    if (answers.empty()) {
+      ADD_FAILURE() << "registration of " << classToRegister << " not expected";
+      return std::nullopt;
+    }
+    auto answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+
+  CustomClassRegistry registry;
+  std::vector<std::string> ancestorItems;
+  std::deque<std::optional<RegistrationChoice>> answers;
+  std::vector<std::string> shown;  // class|ancestor|unit
+};
+
+constexpr char kTwoClasses[] =
+    "[Directories]\r\nDefinitions=/home/ann/\r\n"
+    "[Class.TMyGrid]\r\nAncestor=TDrawGrid\r\nUnit=Mygrid\r\n"
+    "[Class.TNoUnit]\r\nAncestor=TEdit\r\n";
+
+class SelClassDlgTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { testing::WidgetTestApp(); }
+
+  void SetUp() override {
+    testing::WidgetTestApp().ShowError = [this](const std::string&, const std::string& text) {
+      errors.push_back(text);
+    };
+    folder = testing::MakeTempFolder();
+    settingsFile = folder + "Tarnholt.ini";
+    savedHelpFile = CurrentSettings.ApplicationHelpFile;
+    CurrentSettings.ApplicationHelpFile = "/opt/tarnholt/Tarnholt.hlp";
+  }
+  void TearDown() override {
+    testing::WidgetTestApp().ShowError = nullptr;
+    CurrentSettings.ApplicationHelpFile = savedHelpFile;
+  }
+
+  void Make(const std::string& settings = kTwoClasses) {
+    if (!settings.empty()) testing::WriteFileBytes(settingsFile, settings);
+    registration = std::make_unique<FakeRegistration>(settingsFile);
+    dlg = std::make_unique<TSelClassDlg3>(ui, *registration);
+  }
+
+  // Shows the dialog and runs Steps while it is up, as the user would act.
+  int Run(const std::function<void()>& steps, bool forNewDefinition = true) {
+    dlg->ForNewDefinition = forNewDefinition;
+    QTimer::singleShot(0, dlg.get(), steps);
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, dlg.get(), [this] {
+      ADD_FAILURE() << "the dialog was left open";
+      dlg->SetModalResult(mrAbort);
+    });
+    guard.start(10000);
+    return dlg->ShowModal();
+  }
+
+  void Click(QPushButton* button) {
+    ASSERT_TRUE(button->isVisible()) << Text(button->text());
+    QTest::mouseClick(button, Qt::LeftButton);
+  }
+  void ClickTab(int page) {
+    QTabBar* bar = dlg->TabbedNotebook1->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
+    ASSERT_EQ(dlg->TabbedNotebook1->currentIndex(), page);
+  }
+  // The outline's node with Text; expanded into view first.
+  QTreeWidgetItem* Node(const std::string& text, int occurrence = 1) {
+    QTreeWidgetItem* found = nullptr;
+    for (QTreeWidgetItemIterator it(dlg->Outline1); *it != nullptr; ++it)
+      if (Text((*it)->text(0)) == text && --occurrence == 0) found = *it;
+    EXPECT_NE(found, nullptr) << text;
+    return found;
+  }
+  QPoint NodePoint(QTreeWidgetItem* node) {
+    for (QTreeWidgetItem* up = node->parent(); up != nullptr; up = up->parent()) up->setExpanded(true);
+    dlg->Outline1->scrollToItem(node);
+    return dlg->Outline1->visualItemRect(node).center();
+  }
+  // As the platform delivers a double-click: the second press comes with it.
+  static void DoubleClick(QWidget* widget, QPoint at) {
+    QTest::mousePress(widget, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
+    QTest::mousePress(widget, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(widget, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
+  }
+  void ClickNode(const std::string& text, int occurrence = 1) {
+    QTest::mouseClick(dlg->Outline1->viewport(), Qt::LeftButton, {},
+                      NodePoint(Node(text, occurrence)));
+  }
+  void ChooseExpress(int index) {
+    QRadioButton* button = dlg->RadioGroup1->findChildren<QRadioButton*>()[index];
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+    ASSERT_EQ(dlg->RadioGroup1->ItemIndex(), index);
+  }
+  void Type(const std::string& text) {
+    dlg->ComboBox1->lineEdit()->selectAll();
+    QTest::keyClick(dlg->ComboBox1, Qt::Key_Backspace);
+    QTest::keyClicks(dlg->ComboBox1, QStringFromCp1252(text));
+  }
+  void ClickCustomRow(const std::string& line) {
+    const int row = dlg->CustomClassList->IndexOf(line);
+    ASSERT_GE(row, 0) << line;
+    QListWidget* list = dlg->CustomClassList;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(row)).center());
+  }
+  void ExpectChoice(const char* selectedClass, const char* ancestor, ClassCategory kind,
+                    const char* unit, int formMode = 0) {
+    EXPECT_EQ(dlg->SelectedClass, selectedClass);
+    EXPECT_EQ(dlg->SelectedAncestor, ancestor);
+    EXPECT_EQ(dlg->SelectedKind, kind);
+    EXPECT_EQ(dlg->SelectedUnit, unit);
+    EXPECT_EQ(dlg->SelectedForm.FormMode, formMode);
+  }
+  std::string SelectedNodeText() const {
+    return dlg->Outline1->currentItem() ? Text(dlg->Outline1->currentItem()->text(0)) : "";
+  }
+  std::string FormFile(const std::string& name) {
+    testing::FormBytes form;
+    form.Header16("FORM1").Object("TPanelForm", "PanelForm").Property("Caption").String("Panels")
+        .End().End();
+    const std::string path = folder + name;
+    testing::WriteFileBytes(path, form.Bytes());
+    return path;
+  }
+
+  std::string folder;
+  std::string settingsFile;
+  std::string savedHelpFile;
+  ScriptedUi ui;
+  std::vector<std::string> errors;
+  std::unique_ptr<FakeRegistration> registration;
+  std::unique_ptr<TSelClassDlg3> dlg;
+};
+
+// Every text the dialog shows, one line each, the outline indented by level.
+std::string DialogTexts(const TSelClassDlg3& dlg) {
+  std::string text = "caption: " + Text(dlg.windowTitle()) + "\n";
+  for (int page = 0; page < dlg.TabbedNotebook1->count(); ++page)
+    text += "tab: " + Text(dlg.TabbedNotebook1->tabText(page)) + "\n";
+  for (QPushButton* button : {dlg.OKBtn, dlg.CancelBtn, dlg.HelpBtn, dlg.ClassHelpBtn, dlg.ExpandBtn,
+                              dlg.ShrinkBtn, dlg.AddBtn, dlg.DeleteBtn, dlg.EditBtn})
+    text += "button " + button->objectName().toStdString() + ": " + Text(button->text()) + "\n";
+  text += "outline:\n";
+  for (QTreeWidgetItemIterator it(dlg.Outline1); *it != nullptr; ++it) {
+    int level = 1;
+    for (QTreeWidgetItem* up = (*it)->parent(); up != nullptr; up = up->parent()) ++level;
+    text += std::string(static_cast<std::size_t>(level) * 2, ' ') + Text((*it)->text(0)) + "\n";
+  }
+  text += "list:\n";
+  for (int i = 0; i < dlg.ComboBox1->count(); ++i)
+    text += "  " + Text(dlg.ComboBox1->itemText(i)) + "\n";
+  text += "express: " + Text(dlg.RadioGroup1->title()) + "\n";
+  for (int i = 0; i < dlg.RadioGroup1->Count(); ++i)
+    text += "  " + Text(dlg.RadioGroup1->ItemText(i)) + "\n";
+  return text;
+}
+
+TEST_F(SelClassDlgTest, ShowsItsPagesWithTheirTextsAndStartsOnTheCollapsedOutline) {
+  Make();
+  testing::ExpectMatchesGolden(DialogTexts(*dlg), "designer/golden/sel_class_dlg3_texts.txt");
+  EXPECT_EQ(dlg->size(), QSize(579, 330));
+  EXPECT_EQ(HelpContextOf(dlg.get()), 202);
+  for (int page = 0; page < 4; ++page)
+    EXPECT_EQ(dlg->TabbedNotebook1->tabBar()->tabRect(page).width(), 118);
+  EXPECT_EQ(dlg->ComboBox1->count(), 126);
+  EXPECT_EQ(dlg->ComboBox1->maxVisibleItems(), 10);
+  EXPECT_EQ(dlg->RadioGroup1->ItemIndex(), 0);
+  EXPECT_EQ(dlg->WrapperNodeIndex, 161);
+  EXPECT_EQ(dlg->CustomClassList->Lines(), (std::vector<std::string>{"TMyGrid", "TNoUnit"}));
+  EXPECT_TRUE(dlg->AddBtn->isDefault());
+
+  int shown = 0;
+  EXPECT_EQ(Run([&] {
+              for (QTreeWidgetItemIterator it(dlg->Outline1); *it != nullptr; ++it)
+                if (!(*it)->isHidden() && (*it)->isExpanded()) ADD_FAILURE() << "expanded";
+              EXPECT_EQ(SelectedNodeText(), "Derived from Delphi visual component");
+              // A group is no class: neither OK nor Class help.
+              EXPECT_FALSE(dlg->OKBtn->isEnabled());
+              EXPECT_FALSE(dlg->ClassHelpBtn->isEnabled());
+              ++shown;
+              Click(dlg->CancelBtn);
+            }),
+            mrCancel);
+  EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(ui.Calls().empty());
+}
+
+TEST_F(SelClassDlgTest, ListViewNamesAreTheOutlinesClassesOnceAndTSplitter) {
+  const std::vector<std::string> names = ListViewClassNames();
+  ASSERT_EQ(names.size(), 126u);
+  EXPECT_EQ(std::count(names.begin(), names.end(), "TMediaPlayer"), 1);
+  EXPECT_EQ(std::count(names.begin(), names.end(), "TSplitter"), 1);
+  EXPECT_TRUE(std::is_sorted(names.begin(), names.end(), ListLineLess));
+  for (const std::string& name : names) EXPECT_TRUE(IsIdentifier(name)) << name;
+}
+
+TEST_F(SelClassDlgTest, ATypedClassNameGetsItsFirstTwoLettersInCapitals) {
+  Make();
+  EXPECT_EQ(Run([&] {
+              ClickTab(kListPage);
+              Type("t");
+              // One character is no class yet.
+              EXPECT_FALSE(dlg->OKBtn->isEnabled());
+              EXPECT_FALSE(dlg->ClassHelpBtn->isEnabled());
+              QTest::keyClicks(dlg->ComboBox1, "button");
+              EXPECT_EQ(Text(dlg->ComboBox1->currentText()), "tbutton");  // no completion
+              EXPECT_TRUE(dlg->OKBtn->isEnabled());
+              EXPECT_TRUE(dlg->ClassHelpBtn->isEnabled());
+              // Enter answers the default button, which is on another page.
+              QTest::keyClick(dlg->ComboBox1, Qt::Key_Return);
+              EXPECT_TRUE(dlg->isVisible());
+              Click(dlg->OKBtn);
+            }),
+            mrOk);
+  ExpectChoice("TButton", "TButton", ccWindowedControl, "Stdctrls");
+  EXPECT_TRUE(ui.Calls().empty());
+
+  // The rest stays as typed.
+  EXPECT_EQ(Run([&] {
+              Type("tmYgrid");
+              Click(dlg->OKBtn);
+            }),
+            mrOk);
+  ExpectChoice("TMYgrid", "TDrawGrid", ccWindowedControl, "Mygrid");  // registered as TMyGrid
+}
+
+TEST_F(SelClassDlgTest, ANameThatIsNoIdentifierIsRefusedAndTheDialogStaysOpen) {
+  Make();
+  for (const char* typed : {"TMy Grid", "TMy]", "2Grid", "TButton "}) {
+    ui.AnswerMessage(mrOk);
+    EXPECT_EQ(Run([&] {
+                ClickTab(kListPage);
+                Type(typed);
+                Click(dlg->OKBtn);
+                EXPECT_TRUE(dlg->isVisible());
+                Click(dlg->CancelBtn);
+              }),
+              mrCancel);
+    ASSERT_FALSE(ui.Calls().empty());
+    const MessageRequest& box = ui.Calls().back().message;
+    EXPECT_EQ(box.type, MsgType::Information);
+    EXPECT_EQ(box.caption, "Select parent class");
+    EXPECT_EQ(box.text, "\"" + std::string(typed) +
+                            "\" is not a valid class name: a class name begins with a letter or "
+                            "an underscore, followed by letters, digits and underscores only.");
+  }
+  EXPECT_TRUE(registration->shown.empty());
+  EXPECT_TRUE(registration->registry.FindCustomClass("TMy Grid").Ancestor.empty());
+}
+
+TEST_F(SelClassDlgTest, AnUnknownTypedClassIsRegisteredOrTheDialogStaysOpen) {
+  Make();
+  const std::string question =
+      "TFancy is not in Tarnholt's list of standard VCL classes and is not in your list of custom "
+      "and third-party classes.  Do you want to add it now?";
+  // Declined, then registration cancelled: still open both times.
+  ui.AnswerMessage(mrCancel);
+  ui.AnswerMessage(mrYes);
+  registration->answers.push_back(std::nullopt);
+  ui.AnswerMessage(mrYes);
+  registration->answers.push_back(RegistrationChoice{"TCustomControl", "Fancy"});
+  EXPECT_EQ(Run([&] {
+              ClickTab(kListPage);
+              Type("tfancy");
+              Click(dlg->OKBtn);
+              EXPECT_TRUE(dlg->isVisible());
+              Click(dlg->OKBtn);
+              EXPECT_TRUE(dlg->isVisible());
+              Click(dlg->OKBtn);
+            }),
+            mrOk);
+  ASSERT_EQ(ui.MessageTexts(), (std::vector<std::string>(3, question)));
+  EXPECT_EQ(ui.Calls()[0].message.caption, "Select parent class");
+  EXPECT_EQ(ui.Calls()[0].message.buttons, mbYes | mbCancel);
+  EXPECT_EQ(registration->shown, (std::vector<std::string>(2, "TFancy||")));
+  // The ancestor box gets the List view's names the first time.
+  EXPECT_EQ(registration->ancestorItems, ListViewClassNames());
+  ExpectChoice("TFancy", "TCustomControl", ccWindowedControl, "Fancy");
+  EXPECT_EQ(dlg->CustomClassList->Lines(),
+            (std::vector<std::string>{"TFancy", "TMyGrid", "TNoUnit"}));
+  // Saved as the dialog closed.
+  const CustomClassEntry saved = CustomClassRegistry(settingsFile).FindCustomClass("TFancy");
+  EXPECT_EQ(saved.Ancestor, "TCustomControl");
+  EXPECT_EQ(saved.Unit, "Fancy");
+}
+
+TEST_F(SelClassDlgTest, TheContainerOfTheExpressViewOffersAnImportForANewDefinition) {
+  Make();
+  const std::string form = FormFile("Panels.dfm");
+  // No: a plain TPanel.
+  ui.AnswerMessage(mrNo);
+  EXPECT_EQ(Run([&] {
+              ClickTab(kExpressPage);
+              ChooseExpress(11);
+              EXPECT_TRUE(dlg->OKBtn->isEnabled());
+              EXPECT_TRUE(dlg->ClassHelpBtn->isEnabled());
+              Click(dlg->OKBtn);
+            }),
+            mrOk);
+  ASSERT_EQ(ui.Calls().size(), 1u);
+  EXPECT_EQ(ui.Calls()[0].message.text,
+            "Import the container layout from a container in a form (.DFM) file?");
+  EXPECT_EQ(ui.Calls()[0].message.caption, "Create container component");
+  EXPECT_EQ(ui.Calls()[0].message.buttons, mbYes | mbNo);
+  ExpectChoice("TPanel", "TPanel", ccWindowedControl, "Extctrls");
+
+  // Yes and a form: imported; the page and choice were kept.
+  ui.AnswerMessage(mrYes);
+  ui.AnswerFile(form);
+  EXPECT_EQ(Run([&] {
+              EXPECT_EQ(dlg->TabbedNotebook1->currentIndex(), kExpressPage);
+              Click(dlg->OKBtn);
+            }),
+            mrOk);
+  ASSERT_EQ(ui.Calls().size(), 3u);
+  const FileRequest& request = ui.Calls()[2].file;
+  EXPECT_EQ(request.title, "Select form with container to import");
+  EXPECT_EQ(request.filter, "Delphi forms (*.dfm)|*.dfm");
+  EXPECT_EQ(request.defaultExt, "dfm");
+  EXPECT_TRUE(request.mustExist);
+  EXPECT_EQ(request.fileName, "");
+  EXPECT_EQ(dlg->SelectedForm.FormMode, 2);
+  EXPECT_EQ(dlg->SelectedForm.FormClass, "TPanelForm");
+  EXPECT_EQ(dlg->SelectedForm.FormName, "PanelForm");
+  EXPECT_EQ(dlg->SelectedForm.FormUnit, "Panels");
+  EXPECT_EQ(dlg->SelectedForm.FormFile, form);
+  EXPECT_EQ(dlg->DFMOpenDlg.FileName, form);
+
+  // Yes and Cancel in the file dialog: the whole dialog is cancelled, and the
+  // file dialog started with the file last chosen in it.
+  ui.AnswerMessage(mrYes);
+  ui.AnswerFile(std::nullopt);
+  EXPECT_EQ(Run([&] { Click(dlg->OKBtn); }), mrCancel);
+  EXPECT_EQ(ui.Calls().back().file.fileName, form);
+  EXPECT_EQ(dlg->SelectedForm.FormMode, 0);
+}
+
+TEST_F(SelClassDlgTest, ABusinessComponentOffersAFieldImport) {
+  Make();
+  ui.AnswerMessage(mrYes);
+  ui.AnswerFile(folder + "notes.txt");
+  ui.AnswerMessage(mrOk);
+  EXPECT_EQ(Run([&] {
+              ClickNode("TRzBusinessComponent");
+              Click(dlg->OKBtn);
+            }),
+            mrCancel);
+  EXPECT_EQ(ui.MessageTexts(), (std::vector<std::string>{
+                                   "Import the list of fields from a form (.DFM) file?",
+                                   "You did not select a form (DFM) file"}));
+  EXPECT_EQ(ui.Calls()[0].message.caption, "New component definition");
+  EXPECT_EQ(ui.Calls()[1].file.title, "Select form with fields to import");
+  EXPECT_EQ(ui.Calls()[2].message.type, MsgType::Warning);
+}
+
+TEST_F(SelClassDlgTest, TheFormWrapperAsksForTheFormAndEndsCancelledWithoutOne) {
+  Make();
+  const std::string form = FormFile("MAINFORM.DFM");
+  ui.AnswerFile(std::nullopt);
+  EXPECT_EQ(Run([&] {
+              // The wrapper node is last and has no children: OK, but no class help.
+              ClickNode("Wrapper for Delphi form");
+              EXPECT_TRUE(dlg->OKBtn->isEnabled());
+              EXPECT_FALSE(dlg->ClassHelpBtn->isEnabled());
+              Click(dlg->OKBtn);
+            }),
+            mrCancel);
+  EXPECT_EQ(ui.Calls().back().file.title, "Select form for component to wrap");
+
+  ui.AnswerFile(form);
+  EXPECT_EQ(Run([&] {
+              ClickTab(kExpressPage);
+              ChooseExpress(12);
+              EXPECT_FALSE(dlg->ClassHelpBtn->isEnabled());
+              Click(dlg->OKBtn);
+            }),
+            mrOk);
+  ExpectChoice("TComponent", "TComponent", ccNonVisual, "", 1);
+  EXPECT_EQ(dlg->SelectedForm.FormUnit, "Mainform");
+  EXPECT_EQ(dlg->SelectedForm.FormClass, "TPanelForm");
+}
+
+TEST_F(SelClassDlgTest, AFileThatIsNoFormIsReportedAndCancelsTheDialog) {
+  Make();
+  const std::string broken = folder + "broken.dfm";
+  testing::WriteFileBytes(broken, "this is no form");
+  ui.AnswerFile(broken);
+  EXPECT_EQ(Run([&] {
+              ClickTab(kExpressPage);
+              ChooseExpress(12);
+              Click(dlg->OKBtn);
+            }),
+            mrCancel);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(dlg->SelectedForm.FormMode, 0);
+}
+
+TEST_F(SelClassDlgTest, ChangingTheParentRefusesTheFormKindsAndAsksNothing) {
+  Make();
+  EXPECT_EQ(Run(
+                [&] {
+                  ClickNode("Wrapper for Delphi form");
+                  EXPECT_FALSE(dlg->OKBtn->isEnabled());
+                  ClickTab(kExpressPage);
+                  ChooseExpress(12);
+                  EXPECT_FALSE(dlg->OKBtn->isEnabled());
+                  ChooseExpress(11);
+                  EXPECT_FALSE(dlg->OKBtn->isEnabled());
+                  EXPECT_TRUE(dlg->ClassHelpBtn->isEnabled());
+                  ChooseExpress(10);
+                  EXPECT_TRUE(dlg->OKBtn->isEnabled());
+                  ClickTab(kOutlinePage);
+                  ClickNode("TPanel (normal container component)");
+                  EXPECT_TRUE(dlg->OKBtn->isEnabled());
+                  Click(dlg->OKBtn);
+                },
+                false),
+            mrOk);
+  EXPECT_EQ(dlg->SelectedClass, "TPanel");
+  EXPECT_EQ(dlg->SelectedUnit, "Extctrls");
+  EXPECT_TRUE(ui.Calls().empty());
+
+  // The same pages for a new definition accept them again.
+  EXPECT_EQ(Run([&] {
+              ClickNode("Wrapper for Delphi form");
+              EXPECT_TRUE(dlg->OKBtn->isEnabled());
+              ClickTab(kExpressPage);
+              EXPECT_TRUE(dlg->OKBtn->isEnabled());  // item 10 kept
+              Click(dlg->CancelBtn);
+            }),
+            mrCancel);
+}
+
+TEST_F(SelClassDlgTest, ShowClassFindsTheLastWholeNodeAndAlwaysFillsTheListBox) {
+  Make();
+  dlg->ShowClass("tmediaplayer");
+  EXPECT_EQ(SelectedNodeText(), "TMediaPlayer");
+  EXPECT_EQ(Text(dlg->Outline1->currentItem()->parent()->text(0)), "Toolbars");
+  for (QTreeWidgetItemIterator it(dlg->Outline1); *it != nullptr; ++it)
+    if ((*it)->childCount() > 0) {
+      EXPECT_TRUE((*it)->isExpanded()) << Text((*it)->text(0));
+    }
+  EXPECT_EQ(Text(dlg->ComboBox1->currentText()), "tmediaplayer");
+
+  // A node with a note is not found: the outline stays as it was.
+  dlg->ShowClass("TUpDown");
+  EXPECT_EQ(SelectedNodeText(), "TMediaPlayer");
+  EXPECT_EQ(Text(dlg->ComboBox1->currentText()), "TUpDown");
+
+  // As New parent sets it up; the buttons follow on showing.
+  dlg->ShowClass("TEdit");
+  dlg->TabbedNotebook1->setCurrentIndex(kCustomPage);
+  dlg->TabbedNotebook1->setCurrentIndex(kOutlinePage);
+  EXPECT_EQ(Run(
+                [&] {
+                  EXPECT_TRUE(dlg->OKBtn->isEnabled());
+                  EXPECT_TRUE(dlg->ClassHelpBtn->isEnabled());
+                  Click(dlg->OKBtn);
+                },
+                false),
+            mrOk);
+  EXPECT_EQ(dlg->SelectedClass, "TEdit");
+}
+
+TEST_F(SelClassDlgTest, TheOutlineExpandsAndShrinksAndADoubleClickOnlyOpensANode) {
+  Make();
+  EXPECT_EQ(Run([&] {
+              QTreeWidgetItem* top = Node("Derived from Delphi dialog component");
+              DoubleClick(dlg->Outline1->viewport(), NodePoint(top));
+              EXPECT_TRUE(top->isExpanded());
+              // A double-click on a class selects it and ends nothing.
+              QTreeWidgetItem* font = Node("TFontDialog");
+              DoubleClick(dlg->Outline1->viewport(), NodePoint(font));
+              EXPECT_TRUE(dlg->isVisible());
+              EXPECT_EQ(SelectedNodeText(), "TFontDialog");
+              EXPECT_TRUE(dlg->OKBtn->isEnabled());
+              // Closing the node hands the choice to it.
+              DoubleClick(dlg->Outline1->viewport(), NodePoint(top));
+              EXPECT_FALSE(top->isExpanded());
+              EXPECT_EQ(SelectedNodeText(), "Derived from Delphi dialog component");
+              EXPECT_FALSE(dlg->OKBtn->isEnabled());
+
+              Click(dlg->ExpandBtn);
+              for (QTreeWidgetItemIterator it(dlg->Outline1); *it != nullptr; ++it)
+                if ((*it)->childCount() > 0) {
+                  EXPECT_TRUE((*it)->isExpanded());
+                }
+              ClickNode("TFontDialog");
+              Click(dlg->ShrinkBtn);
+              for (QTreeWidgetItemIterator it(dlg->Outline1); *it != nullptr; ++it)
+                EXPECT_FALSE((*it)->isExpanded()) << Text((*it)->text(0));
+              // The choice went up to what can still be seen: no hidden class is taken.
+              EXPECT_EQ(SelectedNodeText(), "Derived from Delphi dialog component");
+              EXPECT_FALSE(dlg->OKBtn->isEnabled());
+
+              // Keys move the choice as clicks do.
+              ClickNode("TBevel");
+              QTest::keyClick(dlg->Outline1, Qt::Key_Up);
+              EXPECT_EQ(SelectedNodeText(), "Bevel");
+              EXPECT_FALSE(dlg->OKBtn->isEnabled());
+              QTest::keyClick(dlg->Outline1, Qt::Key_Down);
+              EXPECT_TRUE(dlg->OKBtn->isEnabled());
+              Click(dlg->OKBtn);
+            }),
+            mrOk);
+  ExpectChoice("TBevel", "TBevel", ccGraphicControl, "Extctrls");
+}
+
+TEST_F(SelClassDlgTest, ClassHelpAndHelpAskForTheirTopics) {
+  Make();
+  testing::RecordingHelpService help;
+  HelpServiceInstallation installation(help);
+  const HelpFileSettings savedFiles = CurrentHelpFiles;
+  CurrentHelpFiles.HelpUsingDelphi16 = false;
+  CurrentHelpFiles.DelphiHelpFile = "/opt/delphi/delphi.hlp";
+  CurrentHelpFiles.CwgHelpFile = "/opt/delphi/cwg.hlp";
+  EXPECT_EQ(Run([&] {
+              ClickNode("TCustomMaskEdit");
+              Click(dlg->ClassHelpBtn);
+              ClickTab(kExpressPage);
+              ChooseExpress(3);
+              Click(dlg->ClassHelpBtn);
+              ClickTab(kListPage);
+              Type("TMy");
+              Click(dlg->ClassHelpBtn);
+              Click(dlg->HelpBtn);
+              EXPECT_TRUE(dlg->isVisible());
+              Click(dlg->CancelBtn);
+            }),
+            mrCancel);
+  CurrentHelpFiles = savedFiles;
+  EXPECT_EQ(help.requests,
+            (std::vector<testing::HelpRequest>{
+                testing::KeywordRequest("/opt/delphi/cwg.hlp", "TCustomMaskEdit component"),
+                testing::KeywordRequest("/opt/delphi/delphi.hlp", "TComboBox component"),
+                testing::KeywordRequest("/opt/delphi/delphi.hlp", "TMy component"),
+                testing::TopicRequest("/opt/tarnholt/Tarnholt.hlp", 202)}));
+}
+
+TEST_F(SelClassDlgTest, AddRefusesWhatCannotBeAddedAndSaysWhy) {
+  Make();
+  ui.AnswerInput(std::nullopt);
+  for (const char* name : {"", "TMy Grid", "tbutton", "TMYGRID"}) {
+    ui.AnswerInput(std::string(name));
+    ui.AnswerMessage(mrOk);
+  }
+  EXPECT_EQ(Run([&] {
+              ClickTab(kCustomPage);
+              // Nothing chosen yet: OK, Class help, Delete and Edit wait for a row.
+              for (QPushButton* button : {dlg->OKBtn, dlg->ClassHelpBtn, dlg->DeleteBtn, dlg->EditBtn})
+                EXPECT_FALSE(button->isEnabled()) << Text(button->text());
+              for (int i = 0; i < 5; ++i) Click(dlg->AddBtn);
+              Click(dlg->CancelBtn);
+            }),
+            mrCancel);
+  ASSERT_GE(ui.Calls().size(), 1u);
+  EXPECT_EQ(ui.Calls()[0].kind, UiCall::Kind::Input);
+  EXPECT_EQ(ui.Calls()[0].caption, "Add custom or 3rd-party class");
+  EXPECT_EQ(ui.Calls()[0].prompt, "");
+  EXPECT_EQ(ui.Calls()[0].value, "");
+  EXPECT_EQ(ui.MessageTexts(),
+            (std::vector<std::string>{
+                "You did not enter a class name.",
+                "\"TMy Grid\" is not a valid class name: a class name begins with a letter or an "
+                "underscore, followed by letters, digits and underscores only.",
+                "tbutton cannot be added because it is a standard VCL component class.",
+                "TMYGRID is already in the list of custom and 3rd-party component classes."}));
+  for (const UiCall& call : ui.Calls()) {
+    if (call.kind != UiCall::Kind::Message) continue;
+    EXPECT_EQ(call.message.caption, "Add custom or 3rd-party class");
+    EXPECT_EQ(call.message.type, MsgType::Information);
+  }
+  EXPECT_TRUE(registration->shown.empty());
+  EXPECT_EQ(dlg->CustomClassList->Lines(), (std::vector<std::string>{"TMyGrid", "TNoUnit"}));
+  EXPECT_EQ(testing::ReadFileBytes(settingsFile), kTwoClasses);
+}
+
+TEST_F(SelClassDlgTest, AddRegistersAClassThatIsSavedWhenTheDialogCloses) {
+  Make();
+  ui.AnswerInput(std::string("TFancyGrid"));
+  registration->answers.push_back(std::nullopt);  // cancelled: nothing
+  ui.AnswerInput(std::string("TFancyGrid"));
+  registration->answers.push_back(RegistrationChoice{"TDrawGrid", "Fancy"});
+  // A class registered without a unit is asked again, in its own row.
+  ui.AnswerInput(std::string("tnounit"));
+  registration->answers.push_back(RegistrationChoice{"TEdit", "Nounit"});
+  EXPECT_EQ(Run([&] {
+              ClickTab(kCustomPage);
+              Click(dlg->AddBtn);
+              EXPECT_EQ(dlg->CustomClassList->count(), 2);
+              Click(dlg->AddBtn);
+              Click(dlg->AddBtn);
+              EXPECT_EQ(testing::ReadFileBytes(settingsFile), kTwoClasses);  // not yet
+              ClickCustomRow("TFancyGrid");
+              EXPECT_TRUE(dlg->OKBtn->isEnabled());
+              EXPECT_TRUE(dlg->DeleteBtn->isEnabled());
+              EXPECT_TRUE(dlg->EditBtn->isEnabled());
+              Click(dlg->OKBtn);
+            }),
+            mrOk);
+  EXPECT_EQ(registration->shown,
+            (std::vector<std::string>{"TFancyGrid||", "TFancyGrid||", "tnounit||"}));
+  EXPECT_EQ(dlg->CustomClassList->Lines(),
+            (std::vector<std::string>{"TFancyGrid", "TMyGrid", "TNoUnit"}));
+  ExpectChoice("TFancyGrid", "TDrawGrid", ccWindowedControl, "Fancy");
+  EXPECT_EQ(testing::ReadFileBytes(settingsFile),
+            "[Directories]\r\nDefinitions=/home/ann/\r\n"
+            "[Class.TMyGrid]\r\nAncestor=TDrawGrid\r\nUnit=Mygrid\r\n"
+            "[Class.TNoUnit]\r\nAncestor=TEdit\r\nUnit=Nounit\r\n\r\n"
+            "[Class.TFancyGrid]\r\nAncestor=TDrawGrid\r\nUnit=Fancy\r\n");
+
+  // Shown again without a change: nothing is written.
+  std::filesystem::remove(settingsFile);
+  EXPECT_EQ(Run([&] { Click(dlg->CancelBtn); }), mrCancel);
+  EXPECT_FALSE(std::filesystem::exists(settingsFile));
+}
+
+TEST_F(SelClassDlgTest, EditAndDeleteWorkOnTheChosenRow) {
+  Make();
+  registration->ancestorItems = {"TEdit"};  // filled before: left as it is
+  registration->answers.push_back(std::nullopt);
+  registration->answers.push_back(RegistrationChoice{"TStringGrid", "Mygrid2"});
+  ui.AnswerMessage(mrNo);
+  ui.AnswerMessage(mrYes);
+  EXPECT_EQ(Run([&] {
+              ClickTab(kCustomPage);
+              ClickCustomRow("TMyGrid");
+              Click(dlg->EditBtn);
+              EXPECT_TRUE(dlg->isVisible());
+              Click(dlg->EditBtn);
+              EXPECT_EQ(dlg->SelectedKind, ccWindowedControl);
+              ClickCustomRow("TNoUnit");
+              Click(dlg->DeleteBtn);
+              EXPECT_EQ(dlg->CustomClassList->count(), 2);
+              Click(dlg->DeleteBtn);
+              EXPECT_EQ(dlg->CustomClassList->Lines(), std::vector<std::string>{"TMyGrid"});
+              // The section went at once.
+              EXPECT_EQ(testing::ReadFileBytes(settingsFile).find("TNoUnit"), std::string::npos);
+              EXPECT_FALSE(dlg->OKBtn->isEnabled());
+              EXPECT_FALSE(dlg->DeleteBtn->isEnabled());
+              EXPECT_FALSE(dlg->EditBtn->isEnabled());
+              Click(dlg->CancelBtn);
+            }),
+            mrCancel);
+  EXPECT_EQ(registration->shown, (std::vector<std::string>(2, "TMyGrid|TDrawGrid|Mygrid")));
+  EXPECT_EQ(registration->ancestorItems, std::vector<std::string>{"TEdit"});
+  EXPECT_EQ(ui.MessageTexts(), (std::vector<std::string>(2, "Delete TNoUnit?")));
+  EXPECT_EQ(ui.Calls()[0].message.type, MsgType::Confirmation);
+  EXPECT_EQ(ui.Calls()[0].message.buttons, mbYes | mbNo);
+  // Cancelled, yet the change is saved as the dialog closes.
+  EXPECT_EQ(testing::ReadFileBytes(settingsFile),
+            "[Directories]\r\nDefinitions=/home/ann/\r\n"
+            "[Class.TMyGrid]\r\nAncestor=TStringGrid\r\nUnit=Mygrid2\r\n");
+}
+
+TEST_F(SelClassDlgTest, ASettingsFileThatCannotBeReadIsReportedAndTheDialogIsMadeAllTheSame) {
+  std::filesystem::create_directory(settingsFile);  // exists, but reads as no file
+  Make("");
+  EXPECT_EQ(errors.size(), 1u);
+  EXPECT_EQ(dlg->CustomClassList->count(), 0);
+  EXPECT_EQ(dlg->WrapperNodeIndex, 161);
+}
+
+}  // namespace
+}  // namespace tarnholt
