@@ -1,8 +1,13 @@
 #pragma once
 // The one safe way to replace a file: the new contents go to a temporary file
-// in the same folder, and only a complete, closed file is renamed into place.
-// A SaveFile that is destroyed without Commit leaves the target untouched.
+// beside it and reach the disk before the complete file is renamed into place,
+// so the file holds its old or its new text at every instant. A SaveFile that
+// is destroyed without Commit leaves the target untouched.
+//
+// A path that is a symbolic link is saved through it, as editors do: the file
+// the link leads to is replaced and the link stays.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,10 +16,25 @@
 
 namespace tarnholt {
 
+// The steps of a commit, in order.
+enum class SaveStep {
+  SyncFile,       // the temporary file's data reaches the disk
+  KeepPrevious,   // hard links keep the previous target and backup, to restore them
+  ReplaceBackup,  // the previous target takes the backup's name
+  ReplaceTarget,  // the temporary file takes the target's name
+  SyncFolder,     // the new names reach the disk
+};
+
+// Test seam: Hook runs before each step of every commit. Answering false
+// makes that step fail as its system call would; ending the process there
+// stands for a crash at that moment. An empty hook removes it.
+void SetSaveStepHook(std::function<bool(SaveStep)> hook);
+
 class SaveFile {
  public:
-  // Creates the temporary file beside Path; throws WriteError naming Path
-  // when the folder cannot take it.
+  // Creates the temporary file beside the target, first removing this
+  // target's own temporary files that saves killed over an hour ago left
+  // behind; throws WriteError naming Path when the folder cannot take it.
   explicit SaveFile(std::string path);
   ~SaveFile();
   SaveFile(const SaveFile&) = delete;
@@ -24,30 +44,42 @@ class SaveFile {
   // Path, the file the user knows.
   LineWriter& Writer() { return writer_; }
   const std::string& Path() const { return path_; }
+  // The file that is replaced: Path, or where its symbolic links lead.
+  const std::string& TargetPath() const { return target_; }
   const std::string& TemporaryPath() const { return temporary_; }
 
-  // Flushes, syncs and closes the temporary file; throws WriteError on failure.
+  // Writes out, syncs and closes the temporary file; throws WriteError on
+  // failure.
   void Close();
-  // Closes if needed, then renames the temporary file over Path.
+  // Closes if needed, then renames the temporary file over the target and
+  // syncs the folder. On failure throws WriteError with the target as it was.
   void Commit();
+  // As Commit, but a target that is a regular file first becomes BackupPath
+  // (beside it), replacing an older backup. The target and the backup exist
+  // at every instant; on failure both are as they were.
+  void CommitWithBackup(const std::string& backupPath);
 
  private:
   class TargetWriter : public LineWriter {
    public:
-    TargetWriter(FileLineWriter& file, const std::string& target) : file_(file), target_(target) {}
+    explicit TargetWriter(SaveFile& file) : file_(file) {}
 
    protected:
     void Put(std::string_view bytes) override;
 
    private:
-    FileLineWriter& file_;
-    const std::string& target_;
+    SaveFile& file_;
   };
 
+  void Flush();
+  [[noreturn]] void Fail() const;
+
   std::string path_;
+  std::string target_;
   std::string temporary_;
-  FileLineWriter file_;
-  TargetWriter writer_{file_, path_};
+  int fd_ = -1;
+  std::string pending_;
+  TargetWriter writer_{*this};
   bool closed_ = false;
   bool committed_ = false;
 };
@@ -59,5 +91,8 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes);
 // with its last six characters ("XXXXXX") made unique, and returns the name;
 // nothing when it cannot be created.
 std::optional<std::string> CreateUniqueFile(const std::string& pattern);
+
+// Whether A and B name the same file, also through links.
+bool IsSameFile(const std::string& a, const std::string& b);
 
 }  // namespace tarnholt

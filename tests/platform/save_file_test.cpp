@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/time.h>
+
+#include <filesystem>
+#include <set>
 
 #include "tests/support/file_size_limit.h"
 #include "tests/support/golden.h"
@@ -59,6 +63,65 @@ TEST(SaveFileTest, SavedFilesKeepTheUsualMode) {
   WriteFileAtomically(kept, "y");
   ASSERT_EQ(::stat(kept.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0750u);
+}
+
+std::set<std::string> FileNames(const std::string& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.insert(entry.path().filename().string());
+  return names;
+}
+
+TEST(SaveFileTest, AFailedStepKeepsTheOldFile) {
+  for (const SaveStep failing : {SaveStep::SyncFile, SaveStep::KeepPrevious,
+                                 SaveStep::ReplaceTarget, SaveStep::SyncFolder}) {
+    SCOPED_TRACE(static_cast<int>(failing));
+    const std::string folder = testing::MakeTempFolder();
+    WriteFileAtomically(folder + "Tarnholt.ini", "old");
+    SetSaveStepHook([failing](SaveStep step) { return step != failing; });
+    EXPECT_THROW(WriteFileAtomically(folder + "Tarnholt.ini", "new"), WriteError);
+    SetSaveStepHook({});
+    EXPECT_EQ(testing::ReadFileBytes(folder + "Tarnholt.ini"), "old");
+    EXPECT_EQ(FileNames(folder), std::set<std::string>{"Tarnholt.ini"});
+  }
+}
+
+TEST(SaveFileTest, ALinkStaysAndItsFileIsReplaced) {
+  const std::string folder = testing::MakeTempFolder();
+  WriteFileAtomically(folder + "real.ini", "old");
+  std::filesystem::create_symlink("real.ini", folder + "Tarnholt.ini");
+  SaveFile file(folder + "Tarnholt.ini");
+  EXPECT_EQ(file.TargetPath(), folder + "real.ini");
+  file.Writer().Write("new");
+  file.Commit();
+  EXPECT_TRUE(std::filesystem::is_symlink(folder + "Tarnholt.ini"));
+  EXPECT_EQ(testing::ReadFileBytes(folder + "real.ini"), "new");
+}
+
+TEST(SaveFileTest, LeftoversOfThisTargetOverAnHourOldAreRemoved) {
+  const std::string folder = testing::MakeTempFolder();
+  auto leftover = [&](const std::string& name, int ageInMinutes) {
+    testing::WriteFileBytes(folder + name, "partial");
+    const timeval now{::time(nullptr) - ageInMinutes * 60, 0};
+    const timeval times[2] = {now, now};
+    ASSERT_EQ(::utimes((folder + name).c_str(), times), 0);
+  };
+  leftover(".Unit1.cd.tn-save-a1B2c3", 61);
+  leftover(".Unit1.cd.tn-save-Zz9yY8", 59);    // a save that may still run
+  leftover(".Unit2.cd.tn-save-a1B2c3", 120);   // another file's
+  leftover(".Unit1.cd.tn-save-a1B2c34", 120);  // not of the pattern
+  leftover("Unit1.cd.tn-save-a1B2c3", 120);
+  std::filesystem::create_directory(folder + ".Unit1.cd.tn-save-dir123");
+  WriteFileAtomically(folder + "Unit1.cd", "text");
+  EXPECT_EQ(FileNames(folder),
+            (std::set<std::string>{".Unit1.cd.tn-save-Zz9yY8", ".Unit2.cd.tn-save-a1B2c3",
+                                   ".Unit1.cd.tn-save-a1B2c34", "Unit1.cd.tn-save-a1B2c3",
+                                   ".Unit1.cd.tn-save-dir123", "Unit1.cd"}));
+
+  // A name too long to carry the pattern whole still gets a temporary file.
+  const std::string longName(250, 'n');
+  WriteFileAtomically(folder + longName, "text");
+  EXPECT_EQ(testing::ReadFileBytes(folder + longName), "text");
 }
 
 }  // namespace
