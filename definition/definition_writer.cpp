@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <system_error>
 #include <vector>
 
@@ -27,6 +28,7 @@ bool IsQuoted(std::string_view value) {
 }
 
 constexpr std::string_view kGlobalSection = "GLOBAL$";
+constexpr const char* kRenameAdvice = ".  Rename one of the items and save again.";
 constexpr std::string_view kImpGlobalSection = "IMPGLOBAL$";
 
 // The list sections of an item are named after its section ("ColorCODE$"),
@@ -68,20 +70,28 @@ void WriteDefinition(TExtIniFile& ini, const ComponentDef& def) {
 }
 
 // The sections a save writes, in order, each with the item it belongs to
-// (0 for the definition's own sections).
+// (0 for the definition's own sections); a main section opens its part, the
+// list sections after it belong to that part.
 struct PlannedSection {
   std::string header;
   int owner;
+  bool main = false;
 };
+
+// The suffixes of the list sections, in the order in which the reader tries
+// them after the section that is being read.
+constexpr std::string_view kListSuffixes[] = {"READCODE$", "CODE$", "HELP$"};
+
+std::string Header(std::string_view name) { return "[" + UpperCase(name) + "]"; }
 
 void PlanItemSections(std::vector<PlannedSection>& plan, const ItemDef& item,
                       const std::string& sectionName, int owner) {
   const std::string prefix = ListSectionPrefix(sectionName);
-  plan.push_back({"[" + UpperCase(sectionName) + "]", owner});
-  plan.push_back({"[" + UpperCase(prefix + "CODE$") + "]", owner});
+  plan.push_back({Header(sectionName), owner, true});
+  plan.push_back({Header(prefix + "CODE$"), owner});
   if (item.Kind == ItemKind::Property && item.Prop.ReadCode)
-    plan.push_back({"[" + UpperCase(prefix + "READCODE$") + "]", owner});
-  plan.push_back({"[" + UpperCase(prefix + "HELP$") + "]", owner});
+    plan.push_back({Header(prefix + "READCODE$"), owner});
+  plan.push_back({Header(prefix + "HELP$"), owner});
 }
 
 std::string ItemLabel(const ComponentDef& def, int index) {
@@ -92,27 +102,9 @@ void RemoveQuietly(const std::string& path) {
   if (!path.empty()) std::remove(path.c_str());
 }
 
-bool SameFile(const std::string& a, const std::string& b) {
-  std::error_code error;
-  const auto absoluteA = std::filesystem::absolute(a, error).lexically_normal();
-  const auto absoluteB = std::filesystem::absolute(b, error).lexically_normal();
-  if (absoluteA == absoluteB) return true;
-  return std::filesystem::equivalent(a, b, error);
-}
-
 bool FileExists(const std::string& path) {
   std::error_code error;
   return std::filesystem::exists(std::filesystem::symlink_status(path, error));
-}
-
-// A free name in the folder of Path, for a file moved aside for a moment.
-std::string ReserveNameBeside(const std::string& path) {
-  const auto slash = path.rfind('/');
-  const std::string pattern =
-      (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + ".tn-bak-XXXXXX";
-  std::optional<std::string> name = CreateUniqueFile(pattern);
-  if (!name) throw WriteError("Could not write to " + path);
-  return std::move(*name);
 }
 
 }  // namespace
@@ -218,9 +210,9 @@ void CheckDefinitionSections(const ComponentDef& def, const std::string& fileNam
   }
 
   std::vector<PlannedSection> plan;
-  plan.push_back({"[MAININFO$]", 0});
-  plan.push_back({"[UNITS$]", 0});
-  if (def.Count > 0) plan.push_back({"[ITEMLIST$]", 0});
+  plan.push_back({"[MAININFO$]", 0, true});
+  plan.push_back({"[UNITS$]", 0, true});
+  if (def.Count > 0) plan.push_back({"[ITEMLIST$]", 0, true});
   PlanItemSections(plan, def.Global, std::string(kGlobalSection), 0);
   PlanItemSections(plan, def.ImpGlobal, std::string(kImpGlobalSection), 0);
   for (int i = 1; i <= def.Count; ++i) PlanItemSections(plan, def.Item(i), ItemName(def.Item(i)), i);
@@ -239,9 +231,32 @@ void CheckDefinitionSections(const ComponentDef& def, const std::string& fileNam
       else
         who = "the items " + ItemName(def.Item(a)) + " and " + ItemName(def.Item(b)) +
               " both need the section " + plan[later].header;
-      throw TIniFileException("Cannot save " + fileName + ": " + who +
-                              ".  Rename one of the items and save again.");
+      throw TIniFileException("Cannot save " + fileName + ": " + who + kRenameAdvice);
     }
+
+  // The reader takes a header right after a part's sections that is the
+  // part's name and a list suffix for that part's list, whether or not the
+  // part has that list; so no item's own section may be such a name, or that
+  // item would lose its entries to the part before it.
+  std::map<std::string, std::size_t> listNames;  // header, the part's main section
+  for (std::size_t i = 0; i < plan.size(); ++i) {
+    if (!plan[i].main) continue;
+    const std::string name = plan[i].header.substr(1, plan[i].header.size() - 2);
+    for (const std::string_view suffix : kListSuffixes)
+      listNames.emplace(Header(name + std::string(suffix)), i);
+  }
+  for (const PlannedSection& section : plan) {
+    if (!section.main || section.owner == 0) continue;
+    const auto found = listNames.find(section.header);
+    if (found == listNames.end()) continue;
+    const PlannedSection& part = plan[found->second];
+    if (part.owner == section.owner) continue;
+    const std::string other =
+        part.owner == 0 ? "the section " + part.header : "the " + ItemLabel(def, part.owner);
+    throw TIniFileException("Cannot save " + fileName + ": the section " + section.header +
+                            " of the " + ItemLabel(def, section.owner) +
+                            " would be read as a list of " + other + kRenameAdvice);
+  }
 }
 
 void SaveDefinition(const ComponentDef& def, const std::string& fileName) {
@@ -263,7 +278,7 @@ void BackupDefinitionFile(const std::string& fileName) {
   const std::string bakName = BackupFileName(fileName);
   // A definition kept as x.bak is its own backup name: deleting the backup
   // would delete the file itself.
-  if (SameFile(fileName, bakName)) return;
+  if (IsSameFile(fileName, bakName)) return;
   RemoveQuietly(bakName);
   if (FileExists(fileName) && std::rename(fileName.c_str(), bakName.c_str()) != 0)
     throw WriteError("Could not rename " + fileName + " to " + bakName);
@@ -281,42 +296,8 @@ void SaveDefinitionFile(const ComponentDef& def, const std::string& fileName) {
     TExtIniFile ini(fileName, file->Writer());
     WriteDefinition(ini, def);
   }
-  file->Close();
-
-  const std::string bakName = BackupFileName(fileName);
-  std::error_code error;
-  // Only a file is rotated; a folder of that name makes the commit fail instead.
-  const bool rotate =
-      std::filesystem::is_regular_file(fileName, error) && !SameFile(fileName, bakName);
-  if (!rotate) {
-    file->Commit();
-    return;
-  }
-  // The old backup waits under a free name until the new file is in place,
-  // so that a failure can put both old files back.
-  std::string keptBackup;
-  if (FileExists(bakName)) {
-    keptBackup = ReserveNameBeside(fileName);
-    if (std::rename(bakName.c_str(), keptBackup.c_str()) != 0) {
-      RemoveQuietly(keptBackup);
-      throw WriteError("Could not rename " + bakName);
-    }
-  }
-  auto restoreBackup = [&] {
-    if (!keptBackup.empty()) std::rename(keptBackup.c_str(), bakName.c_str());
-  };
-  if (std::rename(fileName.c_str(), bakName.c_str()) != 0) {
-    restoreBackup();
-    throw WriteError("Could not rename " + fileName + " to " + bakName);
-  }
-  try {
-    file->Commit();
-  } catch (...) {
-    std::rename(bakName.c_str(), fileName.c_str());
-    restoreBackup();
-    throw;
-  }
-  RemoveQuietly(keptBackup);
+  // Behind a link the backup stands beside the file the link leads to.
+  file->CommitWithBackup(BackupFileName(file->TargetPath()));
 }
 
 }  // namespace tarnholt

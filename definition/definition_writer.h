@@ -35,10 +35,13 @@ void SaveDefinition(const ComponentDef& def, const std::string& fileName);
 void BackupDefinitionFile(const std::string& fileName);
 
 // The save of the Save command: the whole text goes to a temporary file beside
-// FileName; only when it is complete and closed does the previous file become
-// the ".bak" and the new one take its name. On any failure (refused section,
-// refused value, full disk, missing folder) the exception reaches the caller
-// and both the old file and the old ".bak" are as they were.
+// FileName; only when it is complete and on the disk does the previous file
+// become the ".bak" and the new one take its name, so that a ".cd" and a
+// ".bak" exist at every instant. A FileName that is a symbolic link is saved
+// through it, its ".bak" beside the file it leads to. On any failure (refused
+// section, refused value, full disk, failed sync, missing folder) the
+// exception reaches the caller and both the old file and the old ".bak" are
+// as they were.
 void SaveDefinitionFile(const ComponentDef& def, const std::string& fileName);
 
 // FileName with its extension replaced by ".bak" (appended when it has none).

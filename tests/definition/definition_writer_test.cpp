@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
+#include <map>
 
 #include "definition/ext_ini_file.h"
+#include "platform/save_file.h"
 #include "tests/definition/deffiles/sample_definition.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/golden.h"
@@ -151,6 +155,37 @@ TEST(DefinitionWriter, SectionClashesAreFoundBeforeWriting) {
          def.Item(++def.Count) = item;
        },
        "the items X and XRead both need the section [XREADCODE$]" + tail},
+      {"an item named after the read-code list of a property without one",
+       [](ComponentDef& def) {
+         ItemDef item;
+         InitPropertyItem(item, "X");
+         def.Item(++def.Count) = item;
+         InitVariableItem(item, "XReadCode$");
+         def.Item(++def.Count) = item;
+       },
+       "the section [XREADCODE$] of the item XReadCode$ would be read as a list of the item X" +
+           tail},
+      {"the same, wherever the two stand",
+       [](ComponentDef& def) {
+         ItemDef item;
+         InitMethodItem(item, "YReadCode$");
+         def.Item(++def.Count) = item;
+         InitVariableItem(item, "Z");
+         def.Item(++def.Count) = item;
+         InitMethodItem(item, "Y");
+         def.Item(++def.Count) = item;
+       },
+       "the section [YREADCODE$] of the item YReadCode$ would be read as a list of the item Y" +
+           tail},
+      {"an item named after a list of the implementation declarations",
+       [](ComponentDef& def) {
+         ItemDef item;
+         InitVariableItem(item, "ImpGlobal$ReadCode$");
+         def.Item(++def.Count) = item;
+       },
+       "the section [IMPGLOBAL$READCODE$] of the item ImpGlobal$ReadCode$ would be read as a "
+       "list of the section [IMPGLOBAL$]" +
+           tail},
       {"the same name twice",
        [](ComponentDef& def) {
          ItemDef item;
@@ -207,6 +242,18 @@ TEST(DefinitionWriter, SectionClashesAreFoundBeforeWriting) {
     EXPECT_EQ(ReadFileBytes(target), "old definition") << c.what;
     EXPECT_EQ(ReadFileBytes(folder + "x.bak"), "old backup") << c.what;
   }
+
+  // Without a read-code list X leaves XREADCODE$ to the code of XRead, whose
+  // own section comes before it: the pair saves.
+  ComponentDef def;
+  ResetComponentDef(def, "/tmp/");
+  ItemDef item;
+  InitPropertyItem(item, "X");
+  def.Item(++def.Count) = item;
+  InitMethodItem(item, "XRead");
+  def.Item(++def.Count) = item;
+  EXPECT_EQ(MessageOf([&] { SaveDefinitionFile(def, MakeTempFolder() + "x.cd"); }),
+            "(no exception)");
 }
 
 TEST(DefinitionBackup, RenamesThePreviousFileKeepingItsCase) {
@@ -322,6 +369,129 @@ TEST(DefinitionSave, FailedSavesLeaveOldFilesUntouched) {
     EXPECT_TRUE(std::filesystem::is_directory(folder + "x.cd"));
     EXPECT_EQ(ReadFileBytes(folder + "x.bak"), "old backup");
   }
+}
+
+// The files of a folder, each with its text.
+std::map<std::string, std::string> FolderContents(const std::string& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    files[entry.path().filename().string()] = ReadFileBytes(entry.path().string());
+  return files;
+}
+
+constexpr SaveStep kSaveSteps[] = {SaveStep::SyncFile, SaveStep::KeepPrevious,
+                                   SaveStep::ReplaceBackup, SaveStep::ReplaceTarget,
+                                   SaveStep::SyncFolder};
+
+TEST(DefinitionSave, ACrashAtAnyStepLeavesACdAndABak) {
+  const ComponentDef def = MakeSampleDefinition();
+  const std::string saved =
+      ReadFileBytes(testing::TestDataPath("definition/deffiles/gauge2.cd"));
+  struct Case {
+    SaveStep crash;
+    const char* cd;
+    const char* bak;
+  };
+  // "new" stands for the saved text.
+  const Case cases[] = {
+      {SaveStep::SyncFile, "old", "older"},
+      {SaveStep::KeepPrevious, "old", "older"},
+      {SaveStep::ReplaceBackup, "old", "older"},  // before the backup's rename
+      {SaveStep::ReplaceTarget, "old", "old"},    // after it, before the file's
+      {SaveStep::SyncFolder, "new", "old"},       // after both
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.crash));
+    const std::string folder = MakeTempFolder();
+    WriteFileBytes(folder + "x.cd", "old");
+    WriteFileBytes(folder + "x.bak", "older");
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      SetSaveStepHook([&](SaveStep step) {
+        if (step == c.crash) _exit(0);
+        return true;
+      });
+      SaveDefinitionFile(def, folder + "x.cd");
+      _exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the crash did not come";
+    auto text = [&](const char* expected) {
+      return std::string(expected) == "new" ? saved : std::string(expected);
+    };
+    EXPECT_EQ(ReadFileBytes(folder + "x.cd"), text(c.cd));
+    EXPECT_EQ(ReadFileBytes(folder + "x.bak"), text(c.bak));
+    // What the crash left are hidden temporary files of x.cd only.
+    for (const auto& [name, bytes] : FolderContents(folder)) {
+      if (name != "x.cd" && name != "x.bak") {
+        EXPECT_EQ(name.rfind(".x.cd.tn-save-", 0), 0u) << name;
+      }
+    }
+  }
+}
+
+TEST(DefinitionSave, AFailedStepLeavesTheOldFilesAndNoTemporaryOne) {
+  const ComponentDef def = MakeSampleDefinition();
+  for (const SaveStep failing : kSaveSteps) {
+    SCOPED_TRACE(static_cast<int>(failing));
+    for (const bool withBackup : {true, false}) {
+      const std::string folder = MakeTempFolder();
+      WriteFileBytes(folder + "x.cd", "old");
+      if (withBackup) WriteFileBytes(folder + "x.bak", "older");
+      const std::map<std::string, std::string> before = FolderContents(folder);
+      SetSaveStepHook([failing](SaveStep step) { return step != failing; });
+      const std::string message = MessageOf([&] { SaveDefinitionFile(def, folder + "x.cd"); });
+      SetSaveStepHook({});
+      const bool ofTheBackup =
+          failing == SaveStep::KeepPrevious || failing == SaveStep::ReplaceBackup;
+      EXPECT_EQ(message, ofTheBackup ? "Could not rename " + folder + "x.cd to " + folder + "x.bak"
+                                     : "Could not write to " + folder + "x.cd");
+      EXPECT_EQ(FolderContents(folder), before);
+    }
+  }
+  // A first save of a name that fails leaves no file of that name.
+  const std::string folder = MakeTempFolder();
+  SetSaveStepHook([](SaveStep step) { return step != SaveStep::SyncFolder; });
+  EXPECT_EQ(MessageOf([&] { SaveDefinitionFile(def, folder + "new.cd"); }),
+            "Could not write to " + folder + "new.cd");
+  SetSaveStepHook({});
+  EXPECT_TRUE(FolderContents(folder).empty());
+}
+
+TEST(DefinitionSave, ASymbolicLinkIsSavedThrough) {
+  const ComponentDef def = MakeSampleDefinition();
+  const std::string saved =
+      ReadFileBytes(testing::TestDataPath("definition/deffiles/gauge2.cd"));
+  const std::string folder = MakeTempFolder();
+  std::filesystem::create_directory(folder + "real");
+  std::filesystem::create_directory(folder + "links");
+  WriteFileBytes(folder + "real/Gauge2.cd", "old");
+  WriteFileBytes(folder + "real/Gauge2.bak", "older");
+  // A link to a link, the first relative to its own folder.
+  std::filesystem::create_symlink("../real/Gauge2.cd", folder + "links/Mid.cd");
+  std::filesystem::create_symlink(folder + "links/Mid.cd", folder + "links/Gauge.cd");
+  SaveDefinitionFile(def, folder + "links/Gauge.cd");
+  EXPECT_TRUE(std::filesystem::is_symlink(folder + "links/Gauge.cd"));
+  EXPECT_TRUE(std::filesystem::is_symlink(folder + "links/Mid.cd"));
+  EXPECT_EQ(ReadFileBytes(folder + "real/Gauge2.cd"), saved);
+  EXPECT_EQ(ReadFileBytes(folder + "real/Gauge2.bak"), "old");
+  EXPECT_EQ(FolderContents(folder + "links").size(), 2u) << "a backup beside the link";
+  EXPECT_EQ(FolderContents(folder + "real").size(), 2u);
+
+  // A link whose file is gone makes that file.
+  std::filesystem::create_symlink("Fresh.cd", folder + "real/Dangling.cd");
+  SaveDefinitionFile(def, folder + "real/Dangling.cd");
+  EXPECT_TRUE(std::filesystem::is_symlink(folder + "real/Dangling.cd"));
+  EXPECT_EQ(ReadFileBytes(folder + "real/Fresh.cd"), saved);
+
+  // A loop of links is refused and left as it is.
+  std::filesystem::create_symlink("Loop2.cd", folder + "real/Loop1.cd");
+  std::filesystem::create_symlink("Loop1.cd", folder + "real/Loop2.cd");
+  EXPECT_EQ(MessageOf([&] { SaveDefinitionFile(def, folder + "real/Loop1.cd"); }),
+            folder + "real/Loop1.cd could not be created");
+  EXPECT_TRUE(std::filesystem::is_symlink(folder + "real/Loop1.cd"));
 }
 
 }  // namespace
