@@ -15,12 +15,14 @@ namespace {
 
 constexpr std::string_view kHeader = "REGEDIT4";
 
-// A value line as read: parsed, or kept as written so that a rewrite never
-// loses what this store does not understand.
+// A value line: parsed, or kept as written so that a rewrite never loses
+// what this store does not understand. A line read from the file is written
+// back as it was read until the value is changed, so that it reads the same
+// again.
 struct Entry {
   RegistryValue value;
   bool parsed = true;
-  std::string raw;
+  std::string raw;  // the line(s) as read; empty for a value this store wrote
 };
 
 struct Key {
@@ -64,13 +66,23 @@ std::string FullPath(RegistryRoot root, std::string_view key) {
   return path;
 }
 
+constexpr std::string_view kLineBreak = "\r\n";
+
 // Reads a quoted text starting at Pos (on the opening quote); Pos ends after
-// the closing quote. Nothing when the quote is not closed.
+// the closing quote. A backslash that ends a line continues the text on the
+// next one, past its indentation, as in long binary values; a line that ends
+// inside the quotes otherwise is no value. Nothing when the quote is not
+// closed.
 std::optional<std::string> ReadQuoted(std::string_view line, std::size_t& pos) {
   std::string text;
   for (std::size_t i = pos + 1; i < line.size(); ++i) {
     const char c = line[i];
-    if (c == '\\' && i + 1 < line.size()) {
+    if (c == '\\' && line.substr(i + 1, kLineBreak.size()) == kLineBreak) {
+      i += kLineBreak.size();
+      while (i + 1 < line.size() && (line[i + 1] == ' ' || line[i + 1] == '\t')) ++i;
+    } else if (line.substr(i, kLineBreak.size()) == kLineBreak) {
+      return std::nullopt;
+    } else if (c == '\\' && i + 1 < line.size()) {
       text += line[++i];
     } else if (c == '"') {
       pos = i + 1;
@@ -158,7 +170,7 @@ RegistryFile Parse(std::string_view bytes) {
   for (std::string& line : lines) {
     if (!joined.empty() && !joined.back().empty() && joined.back().back() == '\\' &&
         !line.empty() && (line[0] == ' ' || line[0] == '\t')) {
-      joined.back() += "\r\n" + line;
+      joined.back() += std::string(kLineBreak) + line;
     } else {
       joined.push_back(std::move(line));
     }
@@ -181,12 +193,11 @@ RegistryFile Parse(std::string_view bytes) {
     }
     if (trimmed.empty()) continue;
     Entry entry;
-    if (auto value = ParseValueLine(line)) {
+    entry.raw = line;
+    if (auto value = ParseValueLine(line))
       entry.value = std::move(*value);
-    } else {
+    else
       entry.parsed = false;
-      entry.raw = line;
-    }
     file.keys.back().entries.push_back(std::move(entry));
   }
   return file;
@@ -197,7 +208,8 @@ std::string Format(const RegistryFile& file) {
   for (const std::string& line : file.preamble) out += line + "\r\n";
   for (const Key& key : file.keys) {
     out += "\r\n[" + key.path + "]\r\n";
-    for (const Entry& entry : key.entries) out += (entry.parsed ? ValueLine(entry.value) : entry.raw) + "\r\n";
+    for (const Entry& entry : key.entries)
+      out += (entry.raw.empty() ? ValueLine(entry.value) : entry.raw) + "\r\n";
   }
   return out;
 }
@@ -235,6 +247,19 @@ Key& CreateKeyIn(RegistryFile& file, RegistryRoot root, std::string_view key) {
   if (Key* found = FindKey(file, path)) return *found;
   file.keys.push_back(Key{path, {}});
   return file.keys.back();
+}
+
+// The file form has no escape for a control character: a line break would
+// end the line early and turn the rest into lines of their own.
+void RefuseControlCharacters(const std::string& path, std::string_view key,
+                             std::string_view name = {}, std::string_view text = {}) {
+  if (HoldsControlCharacter(key))
+    throw WriteError("The registry key " + ShowControlCharacters(key) +
+                     " holds a control character and cannot be written to " + path);
+  if (HoldsControlCharacter(name) || HoldsControlCharacter(text))
+    throw WriteError("The registry value " + ShowControlCharacters(name) + " of " +
+                     ShowControlCharacters(key) +
+                     " holds a control character and cannot be written to " + path);
 }
 
 Entry* FindEntry(Key& key, std::string_view name) {
@@ -356,6 +381,7 @@ std::optional<std::string> RegistryStore::ReadString(RegistryRoot root, std::str
 }
 
 void RegistryStore::CreateKey(RegistryRoot root, std::string_view key) {
+  RefuseControlCharacters(FilePath(root), key);
   RegistryFile file = LoadForChange(FilePath(root));
   const std::size_t before = file.keys.size();
   CreateKeyIn(file, root, key);
@@ -369,6 +395,7 @@ void WriteValue(RegistryFile& file, RegistryRoot root, std::string_view key, Reg
   if (Entry* entry = FindEntry(k, value.name)) {
     value.name = entry->value.name;  // the case first written stays
     entry->value = std::move(value);
+    entry->raw.clear();
   } else {
     k.entries.push_back(Entry{std::move(value), true, {}});
   }
@@ -378,6 +405,7 @@ void WriteValue(RegistryFile& file, RegistryRoot root, std::string_view key, Reg
 
 void RegistryStore::WriteString(RegistryRoot root, std::string_view key, std::string_view name,
                                 std::string_view text) {
+  RefuseControlCharacters(FilePath(root), key, name, text);
   RegistryFile file = LoadForChange(FilePath(root));
   RegistryValue value;
   value.name = std::string(name);
@@ -389,6 +417,7 @@ void RegistryStore::WriteString(RegistryRoot root, std::string_view key, std::st
 
 void RegistryStore::WriteDWord(RegistryRoot root, std::string_view key, std::string_view name,
                                std::uint32_t number) {
+  RefuseControlCharacters(FilePath(root), key, name);
   RegistryFile file = LoadForChange(FilePath(root));
   RegistryValue value;
   value.name = std::string(name);

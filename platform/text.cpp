@@ -73,6 +73,24 @@ std::size_t Pos(std::string_view needle, std::string_view text) {
   return at == std::string_view::npos ? 0 : at + 1;
 }
 
+bool HoldsControlCharacter(std::string_view text) {
+  for (const char c : text)
+    if (static_cast<unsigned char>(c) < 32) return true;
+  return false;
+}
+
+std::string ShowControlCharacters(std::string_view text) {
+  std::string shown;
+  for (const char c : text) {
+    const auto code = static_cast<unsigned char>(c);
+    if (code < 32)
+      shown += "#" + std::to_string(code);
+    else
+      shown += c;
+  }
+  return shown;
+}
+
 std::vector<std::string> SplitLines(std::string_view text) {
   std::vector<std::string> lines;
   std::size_t start = 0;

@@ -26,6 +26,12 @@ bool SameText(std::string_view a, std::string_view b);
 std::string Trim(std::string_view text);
 std::string TrimLeft(std::string_view text);
 std::string TrimRight(std::string_view text);
+// Whether Text holds a control character (a byte below 32).
+bool HoldsControlCharacter(std::string_view text);
+// Text for a message: each control character shown as "#" and its code, as
+// a Pascal literal writes it, so that none can cut or break the message.
+std::string ShowControlCharacters(std::string_view text);
+
 // 1-based position of Needle in Text, 0 when absent (Pascal's Pos).
 std::size_t Pos(std::string_view needle, std::string_view text);
 // Splits on LF, dropping a CR before it; a final line end gives no empty line.

@@ -4,6 +4,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <functional>
 #include <unistd.h>
 
 #include "platform/line_writer.h"
@@ -81,6 +82,68 @@ TEST(RegistryStore, ReadsAHandWrittenFileAndKeepsWhatItDoesNotUnderstand) {
 
   store.WriteString(kUser, key, "Samples", "TGauge");
   ExpectMatchesGolden(ReadFileBytes(store.FilePath(kUser)), "platform/registry/rewritten.reg");
+}
+
+TEST(RegistryStore, AContinuedStringReadsTheSameAfterARewrite) {
+  RegistryStore store(MakeTempFolder());
+  const std::string written =
+      "REGEDIT4\r\n"
+      "\r\n"
+      "[HKEY_CURRENT_USER\\Software\\Tarnholt]\r\n"
+      "\"Long\"=\"first part, \\\r\n"
+      "  second part\"\r\n"
+      "\"After\"=\"kept\"\r\n"
+      "\"Open\"=\"C:\\\\\r\n"
+      "  Tools\"\r\n";
+  WriteFileBytes(store.FilePath(kUser), written);
+  auto values = [&] {
+    std::vector<std::pair<std::string, std::string>> found;
+    for (const RegistryValue& value : store.Values(kUser, "Software\\Tarnholt"))
+      found.emplace_back(value.name, value.data);
+    return found;
+  };
+  // The escaped backslash ends no line: "Open" breaks inside its quotes and
+  // is no value, but stays in the file.
+  const std::vector<std::pair<std::string, std::string>> expected = {
+      {"Long", "first part, second part"}, {"After", "kept"}};
+  EXPECT_EQ(values(), expected);
+  store.WriteString(kUser, "Software\\Tarnholt", "New", "1");
+  EXPECT_EQ(ReadFileBytes(store.FilePath(kUser)), written + "\"New\"=\"1\"\r\n");
+  store.WriteString(kUser, "Software\\Tarnholt", "Long", "short");
+  EXPECT_EQ(store.ReadString(kUser, "Software\\Tarnholt", "Long"), "short");
+  EXPECT_EQ(store.ReadString(kUser, "Software\\Tarnholt", "After"), "kept");
+}
+
+TEST(RegistryStore, ControlCharactersAreRefusedBeforeTheFileChanges) {
+  RegistryStore store(MakeTempFolder());
+  store.WriteString(kUser, "Software\\Tarnholt", "Kept", "yes");
+  const std::string before = ReadFileBytes(store.FilePath(kUser));
+  const std::string file = store.FilePath(kUser);
+  const std::string value = "The registry value ";
+  struct Case {
+    std::function<void()> write;
+    std::string message;
+  };
+  const Case cases[] = {
+      {[&] { store.WriteString(kUser, "Software\\Tarnholt", "Path", "C:\\A\r\nB"); },
+       value + "Path of Software\\Tarnholt holds a control character and cannot be written to " +
+           file},
+      {[&] { store.WriteDWord(kUser, "Software\\Tarnholt", "Tab\tName", 1); },
+       value + "Tab#9Name of Software\\Tarnholt holds a control character and cannot be "
+               "written to " + file},
+      {[&] { store.CreateKey(kUser, std::string("Software\\Nul\0Key", 16)); },
+       "The registry key Software\\Nul#0Key holds a control character and cannot be written to " +
+           file},
+  };
+  for (const Case& c : cases) {
+    try {
+      c.write();
+      ADD_FAILURE() << "written: " << c.message;
+    } catch (const WriteError& error) {
+      EXPECT_EQ(error.what(), c.message);
+    }
+  }
+  EXPECT_EQ(ReadFileBytes(store.FilePath(kUser)), before);
 }
 
 TEST(RegistryStore, ADWordIsEightHexadecimalDigitsAtMost) {
