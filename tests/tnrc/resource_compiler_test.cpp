@@ -286,6 +286,12 @@ TEST_F(TnrcTest, BrokenScriptsFailWithTheirLineAndLeaveNoFile) {
       {"missing bitmap file", "A BITMAP \"none.bmp\"\n", "1: cannot open bitmap file \"none.bmp\""},
       {"same name twice", "A BITMAP BEGIN " + good + " END\na BITMAP BEGIN " + good + " END\n",
        "2: duplicate resource \"A\""},
+      {"zero byte in a name",
+       "A BITMAP BEGIN " + good + " END\n" + std::string("A\0B", 3) + " BITMAP BEGIN " + good +
+           " END\n",
+       "2: control character in the resource name \"A#0B\""},
+      {"escape in a name", "\x1b[2J BITMAP BEGIN " + good + " END\n",
+       "1: control character in the resource name \"#27[2J\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -212,6 +212,11 @@ std::vector<BitmapResource> ParseResourceScript(std::string_view text,
     const Token& name = tokens[i++];
     if (name.kind != Token::Word)
       throw ScriptError(name.line, "unknown statement: a resource name is expected");
+    // In the ".res" a zero byte would end the name early, and names that
+    // differ only after it would pass the duplicate check.
+    if (HoldsControlCharacter(name.text))
+      throw ScriptError(name.line, "control character in the resource name \"" +
+                                       ShowControlCharacters(name.text) + "\"");
     if (i >= tokens.size() || tokens[i].kind != Token::Word)
       throw ScriptError(lineAfter(name), "unknown statement \"" + name.text + "\"");
     const Token& type = tokens[i++];
