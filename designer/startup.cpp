@@ -1,6 +1,6 @@
 #include "designer/startup.h"
 
-#include <memory>
+#include <list>
 
 #include "definition/component_def.h"
 #include "designer/component_setup_dlg.h"
@@ -50,17 +50,22 @@ std::vector<std::string> PalettePageNames(const RegistryStore& store) {
 }
 
 bool IsAnotherInstanceRunning(const std::string& lockPath) {
-  auto lock = std::make_unique<InstanceLock>(lockPath);
-  switch (lock->TryAcquire()) {
+  // A lock this copy takes is held until the program ends, when the kernel
+  // releases it; static storage keeps it without an object that is never
+  // freed.
+  static std::list<InstanceLock> heldLocks;
+  InstanceLock& lock = heldLocks.emplace_back(lockPath);
+  switch (lock.TryAcquire()) {
     case InstanceLock::Outcome::Acquired:
-      // Held until the program ends; the kernel releases it then.
-      lock.release();
       return false;
     case InstanceLock::Outcome::HeldElsewhere:
+      heldLocks.pop_back();
       return true;
     case InstanceLock::Outcome::Failed:
+      heldLocks.pop_back();
       return false;
   }
+  heldLocks.pop_back();
   return false;
 }
 
