@@ -10,14 +10,12 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
-#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QToolButton>
 #include <algorithm>
-#include <stdexcept>
 
 #include "definition/definition_reader.h"
-#include "definition/item_rules.h"
+#include "designer/component_setup_controls.h"
 #include "designer/copyright_combo.h"
 #include "designer/data_type_combo.h"
 #include "designer/data_value_combo.h"
@@ -25,22 +23,15 @@
 #include "designer/form_resizer.h"
 #include "designer/prop_special_combo.h"
 #include "designer/win_message_names.h"
-#include "generation/class_declaration.h"
 #include "platform/qt/application.h"
-#include "platform/qt/cp1252.h"
 #include "platform/qt/radio_group.h"
 #include "platform/qt/sorted_list_box.h"
 
+// The main window's creation: its pages and controls as designed, and what
+// it takes from the program around it at start-up.
+
 namespace tarnholt {
-
-std::array<int, kPageCount> PageListIndex = {-1, -1, -1, -1, -1};
-std::array<int, kPageCount> PageItemIndex = {-1, -1, -1, -1, -1};
-bool Filling = false;
-
 namespace {
-
-constexpr std::size_t kMaxListLineLength = 67;
-constexpr int kDescriptionLength = 65;
 
 // The designed size of the window's client area.
 constexpr int kDesignWidth = 640;
@@ -50,38 +41,6 @@ const QStringList kBuiltInPalettePages = {"Additional", "Data Access", "Data Con
                                           "Internet",   "Samples",     "Standard",      "System",
                                           "Win 3.1",    "Win32",       "Win95"};
 
-QString Q(std::string_view bytes) { return QStringFromCp1252(bytes); }
-
-// Keeps Filling set for the length of a fill, also when it ends in an error;
-// a fill within a fill leaves it set for the outer one.
-class FillingScope {
- public:
-  FillingScope() : outer_(Filling) { Filling = true; }
-  ~FillingScope() { Filling = outer_; }
-  FillingScope(const FillingScope&) = delete;
-  FillingScope& operator=(const FillingScope&) = delete;
-
- private:
-  bool outer_;
-};
-
-bool PageSearches(int page, ItemKind kind) {
-  switch (page) {
-    case kMainPage:
-      return kind == ItemKind::Main;
-    case kPropertiesPage:
-      return kind == ItemKind::Property;
-    case kMethodsPage:
-      return kind == ItemKind::Method;
-    case kEventsPage:
-      return kind == ItemKind::ExistingEvent || kind == ItemKind::NewEvent;
-    case kVariablesPage:
-      return kind == ItemKind::Variable;
-    default:
-      return false;
-  }
-}
-
 // A caption label as wide as its text, like an auto-sized label.
 QLabel* PlaceLabel(QWidget* parent, const char* name, int left, int top, const QString& text) {
   auto* label = new QLabel(text, parent);
@@ -89,29 +48,6 @@ QLabel* PlaceLabel(QWidget* parent, const char* name, int left, int top, const Q
   label->setGeometry(left, top, label->sizeHint().width(), 16);
   return label;
 }
-
-// Sets a label's text and makes it as wide as its text, up to RightLimit
-// (the parent's right margin by default); a longer text is shortened in the
-// middle and shown whole in the tooltip.
-void SetLabelText(QLabel* label, const QString& text, int rightLimit = -1) {
-  if (rightLimit < 0 && label->parentWidget() != nullptr)
-    rightLimit = label->parentWidget()->width() - 8;
-  const int room = rightLimit - label->x();
-  const int needed = label->fontMetrics().horizontalAdvance(text) + 2;
-  if (rightLimit >= 0 && needed > room) {
-    label->setText(label->fontMetrics().elidedText(text, Qt::ElideMiddle, room - 2));
-    label->setToolTip(text);
-    label->resize(room, label->height());
-    return;
-  }
-  label->setText(text);
-  label->setToolTip(QString());
-  label->resize(label->sizeHint().width(), label->height());
-}
-
-void SetEditText(QLineEdit* edit, std::string_view text) { edit->setText(Q(text)); }
-
-void SetComboText(QComboBox* combo, std::string_view text) { combo->setCurrentText(Q(text)); }
 
 QComboBox* MakeDropDownList(QWidget* parent, const char* name, QRect bounds,
                             const QStringList& items) {
@@ -129,48 +65,6 @@ QComboBox* MakeEditableCombo(QWidget* parent, const char* name, QRect bounds) {
 }
 
 }  // namespace
-
-std::string ListEntryText(const ItemDef& item) {
-  std::string line;
-  switch (item.Kind) {
-    case ItemKind::Property:
-      line = item.Prop.Name + " : " + item.Prop.PropType;
-      break;
-    case ItemKind::ExistingEvent:
-      line = item.Event.Name.str();
-      break;
-    case ItemKind::Method:
-      line = item.Method.Header.str();
-      break;
-    case ItemKind::Variable:
-      line = item.Var.Name + " : " + item.Var.DataType;
-      break;
-    case ItemKind::NewEvent:
-      line = item.NewEvent.Name.str();
-      break;
-    case ItemKind::Main:
-      break;
-  }
-  if ((item.Kind == ItemKind::Property || item.Kind == ItemKind::Variable) &&
-      line.size() > kMaxListLineLength)
-    line.resize(kMaxListLineLength);
-  return line;
-}
-
-int FindItemByListEntry(const ComponentDef& def, std::string_view text, int page) {
-  for (int i = 1; i <= def.Count; ++i) {
-    const ItemDef& item = def.Item(i);
-    if (PageSearches(page, item.Kind) && ListEntryText(item) == text) return i;
-  }
-  return -1;
-}
-
-std::string PropertyVisibilityText(const PropertyDef& prop) {
-  if (prop.Hide && prop.IN) return "hidden";
-  std::string text;
-  ScopeName(PropertyScope(prop), text);
-  return text;
-}
 
 TComponentSetupDlg::TComponentSetupDlg(QWidget* parent) : QMainWindow(parent) {
   setObjectName("ComponentSetupDlg");
@@ -381,432 +275,6 @@ void TComponentSetupDlg::FormCreate(const MainWindowStart& start) {
   }
 }
 
-int TComponentSetupDlg::CurrentPage() const { return TabbedNotebook1->currentIndex(); }
-
-int TComponentSetupDlg::CurrentListIndex() const {
-  const int page = CurrentPage();
-  return page >= 0 && page < kPageCount ? PageListIndex[static_cast<std::size_t>(page)] : -1;
-}
-
-int TComponentSetupDlg::CurrentItemIndex() const {
-  const int page = CurrentPage();
-  return page >= 0 && page < kPageCount ? PageItemIndex[static_cast<std::size_t>(page)] : -1;
-}
-
-SortedListBox* TComponentSetupDlg::PageListBox(int page) const {
-  switch (page) {
-    case kPropertiesPage:
-      return PropListBox;
-    case kMethodsPage:
-      return MethodsListBox;
-    case kEventsPage:
-      return EventsListBox;
-    case kVariablesPage:
-      return VarListBox;
-    default:
-      return nullptr;
-  }
-}
-
-void TComponentSetupDlg::FillItemList(SortedListBox* listBox, std::initializer_list<ItemKind> kinds) {
-  std::vector<std::string> lines;
-  for (int i = 1; i <= CurrentDef->Count; ++i) {
-    const ItemDef& item = CurrentDef->Item(i);
-    for (ItemKind kind : kinds) {
-      if (item.Kind == kind) {
-        lines.push_back(ListEntryText(item));
-        break;
-      }
-    }
-  }
-  listBox->SetLines(std::move(lines));
-  EnableItemButtons(CurrentPage());
-}
-
-void TComponentSetupDlg::FillPage(int page) {
-  if (page < 0 || page >= kPageCount) return;
-  FillingScope filling;
-  PageListIndex[static_cast<std::size_t>(page)] = -1;
-  PageItemIndex[static_cast<std::size_t>(page)] = -1;
-  FilledPages.set(static_cast<std::size_t>(page));
-  EnablePageControls(page, false);
-  ClearPageControls(page);
-  const MainInfoDef& info = CurrentDef->MainInfo;
-  switch (page) {
-    case kMainPage:
-      SetEditText(UnitName, info.UnitName);
-      UnitNameLimited->setChecked(info.LimitName);
-      SetEditText(NewClassName, info.NewClassName);
-      SetLabelText(ParentClass, Q(info.ParentClassName), ChangeParentClass->x() - 8);
-      SetLabelText(TargetDirLabel, QStringFromPath(info.TargetDir));
-      SetEditText(Description, CurrentDef->Global.Descr);
-      SetComboText(DefaultPalette, info.DefaultPalette);
-      UnitList->clear();
-      if (info.Units)
-        for (const std::string& unit : *info.Units) UnitList->addItem(Q(unit));
-      SetComboText(CopyrightLine, info.CopyrightLine);
-      CopyrightLine->KeepLine(info.CopyrightLine);
-      break;
-    case kPropertiesPage:
-      FillItemList(PropListBox, {ItemKind::Property});
-      break;
-    case kMethodsPage:
-      FillItemList(MethodsListBox, {ItemKind::Method});
-      break;
-    case kEventsPage:
-      if (ShowNewEventsBtn->isChecked()) {
-        EventsGroupBox->setTitle(" For new events ");
-        PublishCheckBox->setText("Publish event");
-        SetLabelText(HandlerArgumentLabel, "Arguments:");
-        OverrideHandlerCheckBox->setVisible(false);
-        FillItemList(EventsListBox, {ItemKind::NewEvent});
-      } else {
-        EventsGroupBox->setTitle(" For inherited events ");
-        PublishCheckBox->setText("Publish event, if not already published");
-        SetLabelText(HandlerArgumentLabel, "Handler:");
-        OverrideHandlerCheckBox->setVisible(true);
-        FillItemList(EventsListBox, {ItemKind::ExistingEvent});
-      }
-      break;
-    case kVariablesPage:
-      FillItemList(VarListBox, {ItemKind::Variable});
-      break;
-  }
-}
-
-void TComponentSetupDlg::RefillAllPages() {
-  DefinitionOpen = false;
-  FilledPages.reset();
-  for (int page = 0; page < kPageCount; ++page) FillPage(page);
-  DefinitionOpen = true;
-}
-
-void TComponentSetupDlg::EnablePageControls(int page, bool enabled) {
-  switch (page) {
-    case kPropertiesPage:
-      for (QWidget* control :
-           std::initializer_list<QWidget*>{InheritedProp, ReadOnly, PropName, PropType, PropDefault,
-                                           PropSpecialCombo, PropEditorBtn, UseReadMethod,
-                                           UseWriteMethod, UnpublishProp, PropDescription})
-        control->setEnabled(enabled);
-      SetLabelText(PropVisibilityLabel, QString());
-      SetLabelText(VarOrLinkLabel, "Variable:");
-      break;
-    case kMethodsPage:
-      for (QWidget* control : std::initializer_list<QWidget*>{
-               MethodKind, MethodHeader, MethodScope, DoOverride, WinMessage, MethodDescription})
-        control->setEnabled(enabled);
-      break;
-    case kEventsPage:
-      for (QWidget* control : std::initializer_list<QWidget*>{
-               EventName, EventDescription, OverrideHandlerCheckBox, PublishCheckBox, HandlerDecl})
-        control->setEnabled(enabled);
-      break;
-    case kVariablesPage:
-      for (QWidget* control : std::initializer_list<QWidget*>{
-               VariableDataType, VariableDefault, VariableName, VariableScope,
-               VariableDescription, VariableIsObject, VariableIsSubComponent})
-        control->setEnabled(enabled);
-      VarCreateFreeLabel->setVisible(false);
-      break;
-    default:
-      break;
-  }
-}
-
-void TComponentSetupDlg::ClearPageControls(int page) {
-  switch (page) {
-    case kPropertiesPage:
-      // The boxes stay as EnablePageControls left them: enabled boxes without
-      // an item would write into no item.
-      for (QCheckBox* box : {InheritedProp, ReadOnly, UseReadMethod, UseWriteMethod, UnpublishProp})
-        box->setChecked(false);
-      PropName->clear();
-      PropType->setCurrentText(QString());
-      PropDefault->setCurrentText(QString());
-      PropDescription->clear();
-      PropSpecialCombo->SetSelection(psNone);
-      PropSpecialCombo->SetDataType("");
-      SetLabelText(PropVisibilityLabel, QString());
-      SetLabelText(PropVarName, QString());
-      break;
-    case kMethodsPage:
-      MethodKind->setCurrentIndex(-1);
-      MethodHeader->clear();
-      WinMessage->setCurrentIndex(-1);
-      WinMessage->setCurrentText(QString());
-      MethodDescription->clear();
-      MethodScope->SetItemIndex(0);
-      DoOverride->setCurrentIndex(-1);
-      break;
-    case kEventsPage:
-      EventName->clear();
-      EventDescription->clear();
-      HandlerDecl->clear();
-      OverrideHandlerCheckBox->setChecked(false);
-      PublishCheckBox->setChecked(false);
-      break;
-    case kVariablesPage:
-      VariableDataType->setCurrentText(QString());
-      VariableDefault->setCurrentText(QString());
-      VariableName->clear();
-      VariableDescription->clear();
-      VariableScope->SetItemIndex(0);
-      break;
-    default:
-      break;
-  }
-}
-
-void TComponentSetupDlg::ShowSelectedItem(SortedListBox* listBox, ItemKind kind) {
-  const int page = CurrentPage();
-  const auto slot = static_cast<std::size_t>(page);
-  const bool keptModified = Modified;
-  FillingScope filling;
-  const int line = listBox->ItemIndex();
-  if (line < 0) {
-    // Without a selected line there is no item: Delete, Code and Text would
-    // act on the one shown before.
-    EnablePageControls(page, false);
-    PageListIndex[slot] = -1;
-    PageItemIndex[slot] = -1;
-    EnableItemButtons(page);
-    return;
-  }
-  const std::string text = listBox->Line(line);
-  const int index = FindItemByListEntry(*CurrentDef, text, page);
-  if (index < 0)
-    throw std::runtime_error("Item \"" + text + "\" could not be found after listbox click on tab " +
-                             std::to_string(page));
-  for (QPushButton* button : {DeleteBtn, CodeBtn, HelpTextBtn}) button->setEnabled(true);
-  PageItemIndex[slot] = index;
-  PageListIndex[slot] = line;
-  EnablePageControls(page, true);
-  const ItemDef& item = CurrentDef->Item(index);
-  switch (page) {
-    case kPropertiesPage:
-      ShowProperty(item);
-      break;
-    case kMethodsPage:
-      ShowMethod(item);
-      break;
-    case kEventsPage:
-      ShowEvent(item, kind);
-      break;
-    case kVariablesPage:
-      ShowVariable(item);
-      break;
-    default:
-      break;
-  }
-  Modified = keptModified;
-}
-
-void TComponentSetupDlg::ShowProperty(const ItemDef& item) {
-  const PropertyDef& prop = item.Prop;
-  InheritedProp->setChecked(prop.IN);
-  ReadOnly->setChecked(prop.RO);
-  SetEditText(PropName, prop.Name);
-  SetComboText(PropType, prop.PropType);
-  if (IsIndexedKind(prop.SP)) {
-    UseReadMethod->setEnabled(false);
-    UseWriteMethod->setEnabled(false);
-  }
-  if (!prop.Link.empty()) {
-    UseReadMethod->setEnabled(false);
-    UseWriteMethod->setEnabled(false);
-    InheritedProp->setEnabled(false);
-    if (IsObjectKind(prop.SP)) ReadOnly->setEnabled(false);
-    PropSpecialCombo->setEnabled(false);
-    SetLabelText(VarOrLinkLabel, "Links with:");
-  } else {
-    SetLabelText(VarOrLinkLabel, "Variable:");
-  }
-  if (IsObjectKind(prop.SP) && !prop.IN) {
-    PropDefault->setCurrentText(QString());
-    PropDefault->setEnabled(false);
-  } else {
-    SetComboText(PropDefault, prop.PropDefault);
-  }
-  SetLabelText(PropVisibilityLabel, Q(PropertyVisibilityText(prop)));
-  PropSpecialCombo->SetDataType(prop.PropType);
-  PropSpecialCombo->SetSelection(prop.SP);
-  UseReadMethod->setChecked(prop.RM);
-  UnpublishProp->setChecked(prop.Hide);
-  PropEditorBtn->setEnabled(!prop.RO);
-  if (prop.IN) {
-    UseReadMethod->setChecked(false);
-    UseReadMethod->setEnabled(false);
-    UseWriteMethod->setChecked(false);
-    UseWriteMethod->setEnabled(false);
-    PropSpecialCombo->SetDataType("");
-  } else if (prop.RO) {
-    UseWriteMethod->setChecked(false);
-    UseWriteMethod->setEnabled(false);
-  } else {
-    UseWriteMethod->setEnabled(prop.Link.empty() && !IsIndexedKind(prop.SP));
-    UseWriteMethod->setChecked(prop.WM);
-  }
-  SetEditText(PropDescription, item.Descr);
-  UpdatePropertyLabels();
-}
-
-void TComponentSetupDlg::ShowMethod(const ItemDef& item) {
-  const MethodDef& method = item.Method;
-  MethodKind->setCurrentIndex(method.MethodKind < MethodKind->count() ? method.MethodKind : -1);
-  SetEditText(MethodHeader, method.Header);
-  MethodScope->SetItemIndex(method.S);
-  if (method.Ov)
-    DoOverride->setCurrentIndex(0);
-  else if (method.Mode <= mmStatic)
-    DoOverride->setCurrentIndex(method.Mode + 1);
-  SetComboText(WinMessage, method.WinMessage);
-  SetEditText(MethodDescription, item.Descr);
-}
-
-void TComponentSetupDlg::ShowEvent(const ItemDef& item, ItemKind kind) {
-  SetEditText(EventDescription, item.Descr);
-  if (kind == ItemKind::NewEvent) {
-    SetEditText(EventName, item.NewEvent.Name);
-    OverrideHandlerCheckBox->setChecked(false);
-    OverrideHandlerCheckBox->setEnabled(false);
-    PublishCheckBox->setEnabled(true);
-    PublishCheckBox->setChecked(item.NewEvent.P);
-    HandlerDecl->setEnabled(true);
-    SetEditText(HandlerDecl, item.NewEvent.Arglist);
-  } else {
-    SetEditText(EventName, item.Event.Name);
-    OverrideHandlerCheckBox->setChecked(item.Event.Ov);
-    PublishCheckBox->setChecked(item.Event.P);
-    SetEditText(HandlerDecl, item.Event.HandlerDecl);
-  }
-}
-
-void TComponentSetupDlg::ShowVariable(const ItemDef& item) {
-  const VariableDef& var = item.Var;
-  SetComboText(VariableDataType, var.DataType);
-  if (var.IsObject) {
-    VariableDefault->setCurrentText(QString());
-    VariableDefault->setEnabled(false);
-    VarCreateFreeLabel->setVisible(true);
-  } else {
-    SetComboText(VariableDefault, var.Default);
-    VarCreateFreeLabel->setVisible(false);
-  }
-  SetEditText(VariableName, var.Name);
-  VariableScope->SetItemIndex(var.Sc);
-  SetEditText(VariableDescription, item.Descr);
-  VariableIsObject->setChecked(var.IsObject);
-  VariableIsSubComponent->setChecked(var.IsSubComponent);
-}
-
-void TComponentSetupDlg::UpdatePropertyLabels() {
-  const int index = PageItemIndex[kPropertiesPage];
-  if (index < 1 || index > CurrentDef->Count) return;
-  const PropertyDef& prop = CurrentDef->Item(index).Prop;
-  QString varName;
-  if (!PropName->text().isEmpty() && !InheritedProp->isChecked() && !IsIndexedKind(prop.SP))
-    varName = !prop.Link.empty() ? Q(prop.Link) : "F" + PropName->text();
-  SetLabelText(PropVarName, varName);
-  SetLabelText(PropVisibilityLabel, Q(PropertyVisibilityText(prop)));
-}
-
-void TComponentSetupDlg::SelectItemInList(int page, const ItemDef& item) {
-  SortedListBox* listBox = PageListBox(page);
-  if (listBox == nullptr) return;
-  const int line = listBox->IndexOf(ListEntryText(item));
-  listBox->setFocus();
-  listBox->SetItemIndex(line);
-  ShowSelectedItem(listBox, item.Kind);
-}
-
-void TComponentSetupDlg::RefreshCurrentListEntry(SortedListBox* listBox) {
-  const int line = CurrentListIndex();
-  const int index = CurrentItemIndex();
-  if (line < 0 || index < 1 || index > CurrentDef->Count) return;
-  listBox->SetLine(line, ListEntryText(CurrentDef->Item(index)));
-  listBox->SetItemIndex(line);
-}
-
-void TComponentSetupDlg::EnableItemButtons(int page) {
-  if (page == kMainPage) {
-    AddBtn->setEnabled(false);
-    DeleteBtn->setEnabled(false);
-    CodeBtn->setEnabled(true);
-    HelpTextBtn->setEnabled(true);
-    AddBtn->setDefault(false);
-    CodeBtn->setDefault(true);
-    return;
-  }
-  CodeBtn->setDefault(false);
-  AddBtn->setDefault(true);
-  const bool selected = page >= 0 && page < kPageCount &&
-                        PageListIndex[static_cast<std::size_t>(page)] != -1;
-  AddBtn->setEnabled(true);
-  DeleteBtn->setEnabled(selected);
-  CodeBtn->setEnabled(selected);
-  HelpTextBtn->setEnabled(selected);
-}
-
-void TComponentSetupDlg::SetActivePage(int page) {
-  // The page-change handler is for the user's own changes of page.
-  const QSignalBlocker blocker(TabbedNotebook1);
-  TabbedNotebook1->setCurrentIndex(page);
-}
-
-void TComponentSetupDlg::SetCaption() {
-  const std::string& fileName = CurrentDef->MainInfo.FileName;
-  setWindowTitle(fileName.empty()
-                     ? QString("Component Definition - (Untitled)")
-                     : "Component Definition - " + QStringFromPath(fileName));
-}
-
-void TComponentSetupDlg::SetDescriptionLimits() {
-  for (QLineEdit* edit :
-       {Description, PropDescription, MethodDescription, EventDescription, VariableDescription})
-    edit->setMaxLength(kDescriptionLength);
-}
-
-void TComponentSetupDlg::ShowDefinition() {
-  DefinitionOpen = false;
-  SetCaption();
-  ExitConfirmed = false;
-  SetActivePage(kMainPage);
-  SetDescriptionLimits();
-  RefillAllPages();
-  HelpContext = 100;
-  ShowDefinitionControls(true);
-}
-
-void TComponentSetupDlg::ShowNoDefinition() {
-  DefinitionOpen = false;
-  ExitConfirmed = false;
-  setWindowTitle("Component Definition - (None)");
-  Modified = false;
-  SetActivePage(kMainPage);
-  FilledPages.reset();
-  SetDescriptionLimits();
-  HelpContext = 0;
-  EnableDefinitionCommands(false);
-  ShowDefinitionControls(false);
-}
-
-void TComponentSetupDlg::ShowDefinitionControls(bool show) {
-  QPalette palette = clientArea_->palette();
-  palette.setColor(QPalette::Window,
-                   show ? QApplication::palette().color(QPalette::Window) : QColor(0, 128, 128));
-  clientArea_->setPalette(palette);
-  for (QWidget* control : std::initializer_list<QWidget*>{
-           TabbedNotebook1, NewClassNameLabel, UnitNameLabel, UnitListLabel, CopyrightLineLabel,
-           DefaultPaletteLabel, AddBtn, DeleteBtn, CodeBtn, HelpTextBtn})
-    control->setVisible(show);
-}
-
-void TComponentSetupDlg::EnableDefinitionCommands(bool enable) {
-  if (!enable)
-    for (QPushButton* button : {AddBtn, DeleteBtn, CodeBtn, HelpTextBtn}) button->setEnabled(false);
-}
-
 void TComponentSetupDlg::SetPaletteNames(std::vector<std::string> names) {
   std::stable_sort(names.begin(), names.end(), ListLineLess);
   const QString text = DefaultPalette->currentText();
@@ -814,28 +282,6 @@ void TComponentSetupDlg::SetPaletteNames(std::vector<std::string> names) {
   for (const std::string& name : names) DefaultPalette->addItem(Q(name));
   DefaultPalette->setCurrentIndex(-1);
   DefaultPalette->setCurrentText(text);
-}
-
-void TComponentSetupDlg::PropListBoxClick() { ShowSelectedItem(PropListBox, ItemKind::Property); }
-
-void TComponentSetupDlg::MethodsListBoxClick() { ShowSelectedItem(MethodsListBox, ItemKind::Method); }
-
-void TComponentSetupDlg::EventsListBoxClick() {
-  ShowSelectedItem(EventsListBox,
-                   ShowNewEventsBtn->isChecked() ? ItemKind::NewEvent : ItemKind::ExistingEvent);
-}
-
-void TComponentSetupDlg::VarListBoxClick() { ShowSelectedItem(VarListBox, ItemKind::Variable); }
-
-void TComponentSetupDlg::ShowInheritedEventsBtnClick() { FillPage(CurrentPage()); }
-
-void TComponentSetupDlg::ShowNewEventsBtnClick() { FillPage(CurrentPage()); }
-
-void TComponentSetupDlg::TabbedNotebook1PageChange(int newPage) {
-  if (newPage < 0 || newPage >= kPageCount) return;
-  HelpContext = 100 + newPage;
-  if (!FilledPages.test(static_cast<std::size_t>(newPage))) FillPage(newPage);
-  EnableItemButtons(newPage);
 }
 
 void TComponentSetupDlg::resizeEvent(QResizeEvent* event) {

@@ -4,6 +4,11 @@
 // fills the pages from the definition, ties each list line to its
 // item by the line's text, shows the selected item in the page's controls
 // and keeps the window's two states: a definition shown, or none.
+//
+// The one class is written in a file per concern: component_setup_dlg.cpp
+// (creation and layout), component_setup_display.cpp (filling the pages,
+// the item buttons, the display states), component_setup_item_view.cpp (list
+// lines and the item shown).
 
 #include <QMainWindow>
 #include <array>
