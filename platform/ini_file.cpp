@@ -1,7 +1,5 @@
 #include "platform/ini_file.h"
 
-#include <charconv>
-#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <system_error>
@@ -95,11 +93,12 @@ std::vector<std::string> LinesForWrite(const std::string& fileName) {
   return std::move(loaded.lines);
 }
 
-void Store(const std::string& fileName, const std::vector<std::string>& lines) {
+void Store(const std::string& fileName, const std::vector<std::string>& lines, LineEnd lineEnd) {
+  const char* end = lineEnd == LineEnd::CrLf ? "\r\n" : "\n";
   std::string bytes;
   for (const auto& line : lines) {
     bytes += line;
-    bytes += "\r\n";
+    bytes += end;
   }
   try {
     WriteFileAtomically(fileName, bytes);
@@ -108,33 +107,10 @@ void Store(const std::string& fileName, const std::vector<std::string>& lines) {
   }
 }
 
-std::optional<int> ParseInteger(std::string_view text) {
-  bool negative = false;
-  if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
-    negative = text.front() == '-';
-    text.remove_prefix(1);
-  }
-  int base = 10;
-  if (!text.empty() && text.front() == '$') {
-    base = 16;
-    text.remove_prefix(1);
-  } else if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
-    base = 16;
-    text.remove_prefix(2);
-  }
-  // from_chars would take a second sign as the number's own.
-  if (text.empty() || text.front() == '-' || text.front() == '+') return std::nullopt;
-  long long value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  if (negative) value = -value;
-  if (value < INT32_MIN || value > INT32_MAX) return std::nullopt;
-  return static_cast<int>(value);
-}
-
 }  // namespace
 
-IniFile::IniFile(std::string fileName) : fileName_(std::move(fileName)) {}
+IniFile::IniFile(std::string fileName, LineEnd lineEnd)
+    : fileName_(std::move(fileName)), lineEnd_(lineEnd) {}
 
 std::string IniFile::ReadString(std::string_view section, std::string_view key,
                                 std::string_view defaultValue) const {
@@ -147,7 +123,7 @@ std::string IniFile::ReadString(std::string_view section, std::string_view key,
 }
 
 int IniFile::ReadInteger(std::string_view section, std::string_view key, int defaultValue) const {
-  const auto value = ParseInteger(ReadString(section, key, ""));
+  const auto value = IntegerOf(ReadString(section, key, ""));
   return value ? *value : defaultValue;
 }
 
@@ -174,7 +150,7 @@ void IniFile::WriteString(std::string_view section, std::string_view key,
     lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(insertAt),
                  std::string(key) + "=" + std::string(value));
   }
-  Store(fileName_, lines);
+  Store(fileName_, lines, lineEnd_);
 }
 
 void IniFile::WriteInteger(std::string_view section, std::string_view key, int value) {
@@ -193,7 +169,7 @@ void IniFile::EraseSection(std::string_view section) {
                 lines.begin() + static_cast<std::ptrdiff_t>(range->end));
     erased = true;
   }
-  if (erased) Store(fileName_, lines);
+  if (erased) Store(fileName_, lines, lineEnd_);
 }
 
 std::vector<std::string> IniFile::ReadSections() const {

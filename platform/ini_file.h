@@ -22,9 +22,13 @@ class IniFileError : public WriteError {
   using WriteError::WriteError;
 };
 
+// How a rewritten file ends its lines: CR LF as the programs' own files do,
+// or LF for files of the Linux desktop, whose readers keep a CR in the value.
+enum class LineEnd { CrLf, Lf };
+
 class IniFile {
  public:
-  explicit IniFile(std::string fileName);
+  explicit IniFile(std::string fileName, LineEnd lineEnd = LineEnd::CrLf);
 
   const std::string& FileName() const { return fileName_; }
 
@@ -58,6 +62,7 @@ class IniFile {
 
  private:
   std::string fileName_;
+  LineEnd lineEnd_;
 };
 
 }  // namespace tarnholt

@@ -8,6 +8,7 @@
 #include "platform/file_contents.h"
 #include "platform/save_file.h"
 #include "platform/text.h"
+#include "platform/user_folders.h"
 
 namespace tarnholt {
 
@@ -284,18 +285,10 @@ std::string RegistryRootName(RegistryRoot root) {
 
 std::string RegistryStore::DefaultFolder() {
   std::string folder;
-  if (const char* dir = std::getenv("TARNHOLT_REGISTRY_DIR"); dir != nullptr && *dir != '\0') {
+  if (const char* dir = std::getenv("TARNHOLT_REGISTRY_DIR"); dir != nullptr && *dir != '\0')
     folder = dir;
-  } else {
-    const char* config = std::getenv("XDG_CONFIG_HOME");
-    if (config != nullptr && *config != '\0') {
-      folder = config;
-    } else {
-      const char* home = std::getenv("HOME");
-      folder = std::string(home != nullptr ? home : "") + "/.config";
-    }
-    folder += "/tarnholt/registry";
-  }
+  else
+    folder = ConfigHomeFolder() + "tarnholt/registry";
   if (folder.empty() || folder.back() != '/') folder += '/';
   return folder;
 }

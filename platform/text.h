@@ -2,6 +2,7 @@
 // Byte-string helpers with the ASCII rules that the Windows programs relied on:
 // texts are single-byte Windows-1252 and only A-Z/a-z change case.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,9 @@ std::string ShowControlCharacters(std::string_view text);
 
 // 1-based position of Needle in Text, 0 when absent (Pascal's Pos).
 std::size_t Pos(std::string_view needle, std::string_view text);
+// The integer Text holds, decimal or hexadecimal after "$" or "0x", with one
+// optional sign; nothing when it holds anything else or leaves the int range.
+std::optional<int> IntegerOf(std::string_view text);
 // Splits on LF, dropping a CR before it; a final line end gives no empty line.
 std::vector<std::string> SplitLines(std::string_view text);
 

@@ -113,6 +113,13 @@ TEST_F(IniFileTest, NewKeyGoesBeforeTheBlankLineThatEndsItsSection) {
   EXPECT_EQ(ReadFileBytes(path_), "[A]\r\nx=1\r\nz=3\r\n\r\n[B]\r\ny=2\r\n");
 }
 
+TEST_F(IniFileTest, ADesktopFileKeepsLfLineEnds) {
+  WriteFileBytes(path_, "[Default Applications]\ntext/plain=editor.desktop;\n");
+  IniFile(path_, LineEnd::Lf).WriteString("Default Applications", "text/x-a", "a.desktop;");
+  EXPECT_EQ(ReadFileBytes(path_),
+            "[Default Applications]\ntext/plain=editor.desktop;\ntext/x-a=a.desktop;\n");
+}
+
 TEST_F(IniFileTest, WriteCreatesTheFile) {
   IniFile ini(path_);
   ini.WriteBool("Other", "FullComments", false);

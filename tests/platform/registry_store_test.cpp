@@ -10,6 +10,7 @@
 #include "platform/line_writer.h"
 
 #include "tests/support/golden.h"
+#include "tests/support/scoped_env.h"
 
 namespace tarnholt {
 namespace {
@@ -190,15 +191,18 @@ TEST(RegistryStore, AFileThatCannotBeReadIsNeverReplaced) {
 }
 
 TEST(RegistryStore, DefaultFolderComesFromTheEnvironment) {
-  const char* saved[] = {getenv("TARNHOLT_REGISTRY_DIR"), getenv("XDG_CONFIG_HOME")};
-  const std::string keep[] = {saved[0] ? saved[0] : "", saved[1] ? saved[1] : ""};
-  setenv("TARNHOLT_REGISTRY_DIR", "/tmp/reg", 1);
-  EXPECT_EQ(RegistryStore::DefaultFolder(), "/tmp/reg/");
-  unsetenv("TARNHOLT_REGISTRY_DIR");
-  setenv("XDG_CONFIG_HOME", "/home/ann/.cfg", 1);
-  EXPECT_EQ(RegistryStore::DefaultFolder(), "/home/ann/.cfg/tarnholt/registry/");
-  saved[0] ? setenv("TARNHOLT_REGISTRY_DIR", keep[0].c_str(), 1) : unsetenv("TARNHOLT_REGISTRY_DIR");
-  saved[1] ? setenv("XDG_CONFIG_HOME", keep[1].c_str(), 1) : unsetenv("XDG_CONFIG_HOME");
+  {
+    testing::ScopedEnv dir("TARNHOLT_REGISTRY_DIR", "/tmp/reg");
+    EXPECT_EQ(RegistryStore::DefaultFolder(), "/tmp/reg/");
+  }
+  testing::ScopedEnv dir("TARNHOLT_REGISTRY_DIR", std::nullopt);
+  {
+    testing::ScopedEnv config("XDG_CONFIG_HOME", "/home/ann/.cfg");
+    EXPECT_EQ(RegistryStore::DefaultFolder(), "/home/ann/.cfg/tarnholt/registry/");
+  }
+  testing::ScopedEnv config("XDG_CONFIG_HOME", std::nullopt);
+  testing::ScopedEnv home("HOME", "/home/bob");
+  EXPECT_EQ(RegistryStore::DefaultFolder(), "/home/bob/.config/tarnholt/registry/");
 }
 
 }  // namespace
