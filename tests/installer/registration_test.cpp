@@ -1,0 +1,212 @@
+#include "installer/registration.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "installer/desktop_entries.h"
+#include "platform/ini_file.h"
+#include "platform/registry_store.h"
+#include "tests/installer/install_environment.h"
+#include "tests/support/golden.h"
+#include "tests/support/scripted_ui.h"
+
+namespace tarnholt {
+namespace {
+
+using testing::InstallEnvironment;
+using testing::ReadFileBytes;
+using testing::ScriptedUi;
+using testing::WriteFileBytes;
+
+constexpr RegistryRoot kUser = RegistryRoot::CurrentUser;
+constexpr char kDelphi2[] = "software\\borland\\delphi\\2.0";
+constexpr char kTransfer[] = "software\\borland\\delphi\\2.0\\Transfer";
+
+// The values of Delphi 2's Tools list, one "name=text" a line.
+std::string ToolsList(const RegistryStore& store) {
+  std::string text;
+  for (const RegistryValue& value : store.Values(kUser, kTransfer))
+    text += value.name + "=" + value.data + "\n";
+  return text;
+}
+
+struct ToolsCase {
+  const char* name;
+  std::vector<std::pair<const char*, const char*>> before;
+  std::string after;  // the list afterwards; empty: as before, with the warning
+};
+
+// The Tools lists of the edge cases, in the registry and in Delphi 1's file.
+const std::vector<ToolsCase> kToolsCases = {
+    {"entry at index 4 is updated and Count kept",
+     {{"Count", "6"}, {"Title4", "Tarnholt 3.0"}, {"Path4", "c:\\old\\tarnholt.exe"}},
+     "Count=6\nTitle4=Tarnholt 4.0\nPath4=%DIR%/tarnholt\nWorkingDir4=%DIR%\nParams4=\n"},
+    {"the later of two entries is updated",
+     {{"Count", "4"}, {"Title1", "TARNHOLT"}, {"Title3", "tarnholt 2"}},
+     "Count=4\nTitle1=TARNHOLT\nTitle3=Tarnholt 4.0\nPath3=%DIR%/tarnholt\nWorkingDir3=%DIR%\n"
+     "Params3=\n"},
+    {"an entry past Count is not Tarnholt's",
+     {{"Count", "2"}, {"Title0", "Grep"}, {"Title2", "Tarnholt 3.0"}, {"Title01", "Tarnholt"}},
+     "Count=3\nTitle0=Grep\nTitle2=Tarnholt 4.0\nTitle01=Tarnholt\nPath2=%DIR%/tarnholt\n"
+     "WorkingDir2=%DIR%\nParams2=\n"},
+    {"Count 0 gets the entry at 0",
+     {{"Count", "0"}},
+     "Count=1\nTitle0=Tarnholt 4.0\nPath0=%DIR%/tarnholt\nWorkingDir0=%DIR%\nParams0=\n"},
+    {"Count abc is unreadable", {{"Count", "abc"}}, ""},
+    {"Count -5 is unreadable", {{"Count", "-5"}}, ""},
+    {"Count -1 is unreadable", {{"Count", "-1"}, {"Title0", "x"}}, ""},
+    {"no Tools list at all", {}, ""},
+};
+
+std::string WithDir(std::string text, const std::string& dir) {
+  for (std::size_t at; (at = text.find("%DIR%")) != std::string::npos;) text.replace(at, 5, dir);
+  return text;
+}
+
+TEST(IdeTools, TheRegistryListsOfTheEdgeCases) {
+  for (const ToolsCase& c : kToolsCases) {
+    SCOPED_TRACE(c.name);
+    InstallEnvironment env;
+    RegistryStore store = env.Registry();
+    for (const auto& [name, text] : c.before) store.WriteString(kUser, kTransfer, name, text);
+    const std::string before = ToolsList(store);
+    const std::string dir = env.root + "My Tarnholt";
+    ScriptedUi ui;
+    if (c.after.empty()) ui.AnswerMessage(mrOk);
+    AddToIdeTools(store, ui, dir, kDelphi2, "Delphi 2");
+    EXPECT_TRUE(ui.AllAnswersUsed());
+    if (c.after.empty()) {
+      EXPECT_EQ(ToolsList(store), before);
+      ASSERT_EQ(ui.Calls().size(), 1u);
+      const MessageRequest& warning = ui.Calls()[0].message;
+      EXPECT_EQ(warning.text,
+                "Because the Windows Registry for Delphi 2 could not be read, Tarnholt could not "
+                "be installed to the Delphi 2 Tools menu.");
+      EXPECT_EQ(warning.type, MsgType::Warning);
+      EXPECT_EQ(warning.buttons, unsigned(mbOK));
+      EXPECT_FALSE(warning.captionAsGiven);
+    } else {
+      EXPECT_EQ(ToolsList(store), WithDir(c.after, dir));
+      EXPECT_TRUE(ui.Calls().empty());
+    }
+  }
+}
+
+TEST(IdeTools, TheDelphi1ListsOfTheEdgeCases) {
+  for (const ToolsCase& c : kToolsCases) {
+    SCOPED_TRACE(c.name);
+    InstallEnvironment env;
+    const std::string ini = env.windows + "Delphi.ini";
+    std::string before;
+    if (!c.before.empty()) {
+      before = "[Transfer]\r\n";
+      for (const auto& [name, text] : c.before) before += std::string(name) + "=" + text + "\r\n";
+      WriteFileBytes(ini, before);
+    }
+    const std::string dir = env.root + "Tarnholt";
+    std::filesystem::create_directory(dir);
+    AddToDelphi1Tools(ini, dir);
+    if (c.after.empty()) {
+      // Skipped without a word; a missing file is not made.
+      EXPECT_EQ(std::filesystem::exists(ini), !c.before.empty());
+      if (!c.before.empty()) {
+        EXPECT_EQ(ReadFileBytes(ini), before);
+      }
+    } else {
+      std::string expected = "[Transfer]\n" + WithDir(c.after, dir);
+      for (std::size_t at = 0; (at = expected.find('\n', at)) != std::string::npos; at += 2)
+        expected.insert(at, "\r");
+      EXPECT_EQ(ReadFileBytes(ini), expected);
+    }
+  }
+}
+
+// Without a short form of the folder the full path serves, not an empty one.
+TEST(IdeTools, Delphi1TakesTheShortFormOrElseTheFullPath) {
+  InstallEnvironment env;
+  const std::string ini = env.windows + "Delphi.ini";
+  std::filesystem::create_directories(env.root + "Program Files/Tarnholt");
+  WriteFileBytes(ini, "[Transfer]\r\nCount=0\r\n");
+  AddToDelphi1Tools(ini, env.root + "Program Files/Tarnholt/");
+  EXPECT_EQ(IniFile(ini).ReadString("Transfer", "Path0", ""),
+            env.root + "Program Files/Tarnholt/tarnholt");
+  WriteFileBytes(ini, "[Transfer]\r\nCount=0\r\n");
+  AddToDelphi1Tools(ini, env.root + "not made");
+  EXPECT_EQ(IniFile(ini).ReadString("Transfer", "Path0", ""), env.root + "not made/tarnholt");
+  EXPECT_EQ(IniFile(ini).ReadString("Transfer", "WorkingDir0", ""), env.root + "not made");
+}
+
+TEST(ShellRegistration, TheFileClassInTheRegistryAndOnTheDesktop) {
+  InstallEnvironment env;
+  RegistryStore store = env.Registry();
+  std::filesystem::create_directories(env.configHome);
+  WriteFileBytes(env.configHome + "mimeapps.list",
+                 "[Default Applications]\ntext/plain=editor.desktop;\n");
+  const std::string exe = env.root + "My Tools/tarnholt";
+  RegisterDefinitionFileClass(store, exe);
+
+  constexpr RegistryRoot kMachine = RegistryRoot::LocalMachine;
+  EXPECT_EQ(store.ReadString(kMachine, "SOFTWARE\\Classes\\.cd", ""), "Tarnholt");
+  EXPECT_EQ(store.ReadString(kMachine, "SOFTWARE\\Classes\\Tarnholt", ""), "Component Definition");
+  // The command quotes the program and the file, so blanks in either work.
+  EXPECT_EQ(store.ReadString(kMachine, "SOFTWARE\\Classes\\Tarnholt\\Shell\\Open\\Command", ""),
+            "\"" + exe + "\" \"%1\"");
+  EXPECT_EQ(store.ReadString(kMachine, "SOFTWARE\\Classes\\Tarnholt\\DefaultIcon", ""), exe + ",0");
+
+  const std::string launcher = env.dataHome + "applications/tarnholt.desktop";
+  EXPECT_EQ(ReadFileBytes(launcher), FileClassLauncherText(exe));
+  EXPECT_EQ(testing::DesktopFileProblems(launcher), "");
+  const std::string package = env.dataHome + "mime/packages/tarnholt.xml";
+  EXPECT_EQ(ReadFileBytes(package), MimePackageText());
+  EXPECT_EQ(testing::XmlProblems(package), "");
+  EXPECT_EQ(ReadFileBytes(env.configHome + "mimeapps.list"),
+            "[Default Applications]\ntext/plain=editor.desktop;\n"
+            "application/x-tarnholt-definition=tarnholt.desktop;\n");
+  // update-mime-database took the package in.
+  EXPECT_NE(ReadFileBytes(env.dataHome + "mime/globs2").find("application/x-tarnholt-definition:*.cd"),
+            std::string::npos);
+}
+
+TEST(ProgmanGroup, ALauncherInAMenuFolderNamedAfterTheGroup) {
+  InstallEnvironment env;
+  ProgmanClient conv;
+  const std::string exe = env.root + "My Tools/tarnholt";
+  ProgmanAddGroupItem(conv, "Borland Delphi 2.0", "Tarnholt", exe);
+
+  const std::string directory = env.dataHome + "desktop-directories/tarnholt-Borland-Delphi-2.0.directory";
+  const std::string launcher = env.dataHome + "applications/tarnholt-Borland-Delphi-2.0-Tarnholt.desktop";
+  const std::string menu = env.configHome + "menus/applications-merged/tarnholt-Borland-Delphi-2.0.menu";
+  EXPECT_EQ(ReadFileBytes(directory), GroupDirectoryText("Borland Delphi 2.0"));
+  EXPECT_EQ(ReadFileBytes(launcher), GroupLauncherText("Tarnholt", exe));
+  EXPECT_EQ(ReadFileBytes(menu), GroupMenuText("tarnholt-Borland-Delphi-2.0",
+                                               "tarnholt-Borland-Delphi-2.0.directory",
+                                               "tarnholt-Borland-Delphi-2.0-Tarnholt.desktop"));
+  EXPECT_EQ(testing::DesktopFileProblems(directory), "");
+  EXPECT_EQ(testing::DesktopFileProblems(launcher), "");
+  EXPECT_EQ(testing::XmlProblems(menu), "");
+}
+
+TEST(ProgmanGroup, AGroupNameCannotLeaveTheMenuFolders) {
+  InstallEnvironment env;
+  ProgmanClient conv;
+  ProgmanAddGroupItem(conv, "../../../escaped", "../Title", env.root + "tarnholt");
+  EXPECT_FALSE(std::filesystem::exists(env.root + "escaped.directory"));
+  EXPECT_TRUE(std::filesystem::exists(env.dataHome + "desktop-directories/tarnholt--..-..-escaped.directory"));
+  EXPECT_TRUE(std::filesystem::exists(env.dataHome + "applications/tarnholt--..-..-escaped--Title.desktop"));
+}
+
+// The conversation's outcome is not examined: folders that cannot be made
+// cost the install nothing.
+TEST(ProgmanGroup, FailuresAreNotReported) {
+  InstallEnvironment env;
+  std::filesystem::create_directories(env.home + ".local");
+  WriteFileBytes(env.dataHome.substr(0, env.dataHome.size() - 1), "");
+  ProgmanClient conv;
+  EXPECT_NO_THROW(ProgmanAddGroupItem(conv, "Tarnholt", "Tarnholt", env.root + "tarnholt"));
+  // No menu entry points at a launcher that is not there.
+  EXPECT_FALSE(std::filesystem::exists(env.configHome + "menus"));
+}
+
+}  // namespace
+}  // namespace tarnholt
