@@ -3,6 +3,7 @@
 # make sanitize: the same suite built and run under AddressSanitizer (leaks
 # included) and UndefinedBehaviorSanitizer, in a build folder of its own; the
 # leaks of Qt and fontconfig themselves are suppressed by scripts/lsan.supp.
+# make dist: build the distribution folder, $(BUILD_DIR)/dist, that Tninst30 installs from.
 BUILD_DIR ?= build
 SANITIZE_DIR ?= build-sanitize
 JOBS ?= $(shell nproc)
@@ -13,7 +14,7 @@ SANITIZE_ENV := ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0:detect_stack
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0
 
-.PHONY: deps build run test sanitize clean
+.PHONY: deps build run test dist sanitize clean
 
 deps:
 	./scripts/install-deps.sh
@@ -27,6 +28,9 @@ run: build
 
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+dist: build
+	@echo "Distribution folder: $(BUILD_DIR)/dist (start $(BUILD_DIR)/dist/tninst30 to install)"
 
 sanitize: deps
 	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

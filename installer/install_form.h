@@ -1,0 +1,112 @@
+#pragma once
+// Tninst30's one window: the destination folder, the menu group and the IDEs
+// to register with are chosen here, and Install copies Tarnholt's files from
+// the installer's own folder, writes the designer's settings file when there
+// is none, registers Tarnholt and offers to start it.
+
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include "installer/desktop_entries.h"
+#include "installer/install_file_table.h"
+#include "platform/ui.h"
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QPushButton;
+
+namespace tarnholt {
+
+class RegistryStore;
+class TFormResizer;
+
+// What the window works with besides its controls.
+struct InstallerSetup {
+  // The installer's own program file: the files are copied from its folder.
+  std::string programFile;
+  std::vector<InstallFileEntry> files = InstallFileTable();
+  Ui* ui = nullptr;
+};
+
+// The folder chooser of the Browse button.
+struct FolderChooser {
+  std::string Caption = "Select a target directory";
+  std::string Directory;
+  // Shows the chooser on Directory; true when a folder was chosen, which
+  // Directory then holds.
+  bool Execute(Ui& ui);
+};
+
+class TInstallForm : public QWidget {
+ public:
+  explicit TInstallForm(InstallerSetup setup, QWidget* parent = nullptr);
+  ~TInstallForm() override;
+
+  // The handlers of the window and its controls.
+  void FormCreate();
+  void FormResize();
+  void BitBtn1Click();
+  void ButtonInstallClick();
+  void ButtonExitClick();
+  void CheckBoxesClick() {}
+
+  void ShowInfo(const std::string& msg);
+  int AskYesNo(const std::string& msg);
+  void BeginBusyCursor();
+  void EndBusyCursor();
+  void ClearStatus();
+  // The destination folder of the last run, as the run holds it.
+  const std::string& InstallDir() const { return installDir_; }
+
+  void AddToDelphi1Tools(const std::string& iniName, const std::string& dir);
+  void AddToIdeTools(const std::string& dir, const std::string& key, const std::string& ideName);
+  void RegisterDefinitionFileClass(const std::string& exePath);
+
+  // Controls and components, named as their fields.
+  QPushButton* ButtonInstall;
+  QPushButton* ButtonExit;
+  QLabel* Label2;
+  ProgmanClient DdeClientConv1;
+  QLabel* StatusLabel;
+  QLabel* Label1;
+  QFrame* Panel1;
+  QCheckBox* Delphi1CheckBox;
+  QCheckBox* Delphi2CheckBox;
+  QCheckBox* Delphi3CheckBox;
+  QLabel* Label3;
+  QCheckBox* CPPBuilderCheckBox;
+  QComboBox* EditGroupName;
+  QCheckBox* CPPBuilder3CheckBox;
+  TFormResizer* FormResizer1;
+  QCheckBox* Delphi4CheckBox;
+  FolderChooser RzSelDirDialog1;
+  QPushButton* BitBtn1;
+  QComboBox* EditInstallTo;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  // A standard message box with the window's caption; the button chosen.
+  int ShowMessage(MsgType type, unsigned buttons, const std::string& msg);
+  void RunInstall();
+  // False when the copy stopped with a message.
+  bool CopyFiles(const std::string& source, const std::string& dest);
+  void WriteSettingsFile(const std::string& dest);
+  void AddToToolsMenus(const std::string& dest);
+  bool AnyThirtyTwoBitIdeChosen() const;
+
+  InstallerSetup setup_;
+  std::string installDir_;
+  bool busy_ = false;
+  bool placed_ = false;
+};
+
+// The default destination: the folder "tarnholt" in the user's home.
+std::string DefaultInstallFolder();
+
+}  // namespace tarnholt

@@ -1,0 +1,17 @@
+cmake_minimum_required(VERSION 3.25)
+# Makes DIST_DIR hold exactly the files that FILE_LIST names, one a line, side
+# by side. Copies keep their dates and modes; what else is there goes.
+file(STRINGS ${FILE_LIST} sources)
+file(MAKE_DIRECTORY ${DIST_DIR})
+set(names "")
+foreach(source ${sources})
+  get_filename_component(name "${source}" NAME)
+  list(APPEND names "${name}")
+  file(COPY "${source}" DESTINATION ${DIST_DIR})
+endforeach()
+file(GLOB present LIST_DIRECTORIES true RELATIVE ${DIST_DIR} ${DIST_DIR}/*)
+foreach(entry ${present})
+  if(NOT entry IN_LIST names)
+    file(REMOVE_RECURSE ${DIST_DIR}/${entry})
+  endif()
+endforeach()

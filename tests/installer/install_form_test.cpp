@@ -1,0 +1,670 @@
+#include "installer/install_form.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest/QTest>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <thread>
+
+#include "definition/custom_class_registry.h"
+#include "designer/form_resizer.h"
+#include "platform/ini_file.h"
+#include "platform/qt/cp1252.h"
+#include "platform/registry_store.h"
+#include "tests/installer/install_environment.h"
+#include "tests/platform/qt/widget_test_app.h"
+#include "tests/support/golden.h"
+#include "tests/support/scripted_ui.h"
+
+namespace tarnholt {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::InstallEnvironment;
+using testing::ReadFileBytes;
+using testing::ScriptedUi;
+using testing::WriteFileBytes;
+
+constexpr char kCaption[] = "Install Tarnholt 4.0 and Weftline";
+constexpr char kComplete[] = "Installation is complete.  Would you like to run Tarnholt now?";
+
+// The program of the small tables: a script that notes where and how it was
+// started, so that a test sees the real start.
+constexpr char kFakeProgram[] =
+    "#!/bin/sh\n"
+    "{ pwd; echo \"$#\"; } > \"$HOME/started.tmp\" && mv \"$HOME/started.tmp\" \"$HOME/started\"\n";
+
+const std::vector<InstallFileEntry> kSmallTable = {
+    {"tarnholt", ""},
+    {"readme.txt", ""},
+    {"index.html", "help"},
+    {"led.cd", "samples/led"},
+    {"led.pas", "samples/led"},
+};
+
+// Records the status line's text each time it is painted, and whether the
+// busy cursor was up then.
+class StatusPaints : public QObject {
+ public:
+  explicit StatusPaints(QLabel* label) { label->installEventFilter(this); }
+  std::vector<std::string> texts;
+  std::vector<bool> busy;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      texts.push_back(Cp1252FromQString(static_cast<QLabel*>(watched)->text()));
+      const QCursor* cursor = QApplication::overrideCursor();
+      busy.push_back(cursor != nullptr && cursor->shape() == Qt::WaitCursor);
+    }
+    return false;
+  }
+};
+
+std::string Text(const QString& text) { return Cp1252FromQString(text); }
+
+class InstallFormTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testing::WidgetTestApp().ShowError = [this](const std::string&, const std::string& text) {
+      errors.push_back(text);
+    };
+    workingFolder = fs::current_path();
+  }
+  void TearDown() override {
+    form.reset();
+    testing::WidgetTestApp().ShowError = nullptr;
+    fs::current_path(workingFolder);
+  }
+
+  // The installer's folder with the files of Table, each dated a day
+  // further in the past than the one before.
+  void MakeSource(const std::vector<InstallFileEntry>& table) {
+    fs::create_directories(source);
+    auto date = fs::file_time_type::clock::now() - std::chrono::hours(24 * 30);
+    for (const InstallFileEntry& entry : table) {
+      const std::string path = source + "/" + entry.FileName;
+      WriteFileBytes(path, entry.FileName == "tarnholt" ? std::string(kFakeProgram)
+                                                         : "contents of " + entry.FileName + "\r\n");
+      if (entry.FileName == "tarnholt") fs::permissions(path, fs::perms(0755));
+      fs::last_write_time(path, date);
+      date -= std::chrono::hours(24);
+    }
+  }
+
+  void Open(std::vector<InstallFileEntry> table = kSmallTable) {
+    InstallerSetup setup;
+    setup.programFile = source + "/tninst30";
+    setup.files = std::move(table);
+    setup.ui = &ui;
+    form = std::make_unique<TInstallForm>(std::move(setup));
+    form->FormCreate();
+    form->show();
+    QCoreApplication::processEvents();
+  }
+
+  void OpenWithSource(const std::vector<InstallFileEntry>& table = kSmallTable) {
+    MakeSource(table);
+    Open(table);
+  }
+
+  // Replaces the destination box's text as typed keys do.
+  void TypeDestination(const std::string& text) {
+    QLineEdit* edit = form->EditInstallTo->lineEdit();
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, QStringFromPath(text));
+  }
+  void TypeGroup(const std::string& text) {
+    QLineEdit* edit = form->EditGroupName->lineEdit();
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, QStringFromCp1252(text));
+  }
+  // A click on the box's indicator.
+  static void Tick(QCheckBox* box) {
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+  }
+  void ClickInstall() { QTest::mouseClick(form->ButtonInstall, Qt::LeftButton); }
+
+  // Every message box shown must carry the window's caption.
+  void ExpectInformation(const std::string& text) {
+    ASSERT_FALSE(ui.Calls().empty());
+    const testing::UiCall& call = ui.Calls().back();
+    EXPECT_EQ(call.message.text, text);
+    EXPECT_EQ(call.message.type, MsgType::Information);
+    EXPECT_EQ(call.message.caption, kCaption);
+    EXPECT_EQ(call.message.buttons, unsigned(mbOK));
+  }
+  // A run that stopped: the window open, the status line empty, the cursor back.
+  void ExpectStopped() {
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->StatusLabel->text(), QString());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(errors.empty());
+  }
+
+  std::string Settings(const std::string& dest) const {
+    return ReadFileBytes(dest + "/Tarnholt.ini");
+  }
+
+  InstallEnvironment env;
+  std::string source = env.root + "dist";
+  std::string dest = env.root + "Install Here";
+  ScriptedUi ui;
+  std::unique_ptr<TInstallForm> form;
+  std::vector<std::string> errors;
+  fs::path workingFolder;
+};
+
+struct ControlCase {
+  const char* name;
+  QRect bounds;  // a label's width is its text's
+  const char* text;
+};
+
+TEST_F(InstallFormTest, EveryControlAtItsDesignedBoundsWithItsText) {
+  Open();
+  EXPECT_EQ(form->windowTitle(), kCaption);
+  EXPECT_EQ(form->size(), QSize(438, 341));
+  EXPECT_EQ(form->font().family(), "Arial");
+  EXPECT_TRUE(form->font().bold());
+  EXPECT_EQ(form->font().pixelSize(), 13);
+  const ControlCase controls[] = {
+      {"Label3", {24, 40, 0, 16}, "Install for:"},
+      {"Panel1", {120, 8, 161, 161}, ""},
+      {"Delphi1CheckBox", {32, 12, 97, 17}, "Delphi 1"},
+      {"Delphi2CheckBox", {32, 36, 97, 17}, "Delphi 2"},
+      {"Delphi3CheckBox", {32, 60, 97, 17}, "Delphi 3"},
+      {"Delphi4CheckBox", {32, 84, 97, 17}, "Delphi 4"},
+      {"CPPBuilderCheckBox", {32, 108, 113, 17}, "C++Builder 1"},
+      {"CPPBuilder3CheckBox", {32, 132, 113, 17}, "C++Builder 3"},
+      {"BitBtn1", {336, 161, 91, 25}, "&Browse..."},
+      {"Label2", {24, 192, 0, 16}, "Install to:"},
+      {"EditInstallTo", {120, 192, 305, 24}, ""},
+      {"Label1", {24, 224, 0, 16}, "Group name:"},
+      {"EditGroupName", {120, 224, 305, 24}, ""},
+      {"StatusLabel", {64, 264, 297, 24}, ""},
+      {"ButtonInstall", {121, 300, 89, 33}, "&Install"},
+      {"ButtonExit", {249, 300, 89, 33}, "E&xit"},
+  };
+  for (const ControlCase& c : controls) {
+    SCOPED_TRACE(c.name);
+    auto* control = form->findChild<QWidget*>(c.name);
+    ASSERT_NE(control, nullptr);
+    const QRect bounds = control->geometry();
+    if (auto* label = qobject_cast<QLabel*>(control); label && std::string(c.name) != "StatusLabel") {
+      EXPECT_EQ(bounds.topLeft(), c.bounds.topLeft());
+      EXPECT_EQ(bounds.height(), c.bounds.height());
+      // Wide enough for its whole text.
+      EXPECT_GE(bounds.width(), label->fontMetrics().horizontalAdvance(label->text()));
+      EXPECT_EQ(Text(label->text()), c.text);
+    } else {
+      EXPECT_EQ(bounds, c.bounds);
+      if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        EXPECT_EQ(Text(button->text()), c.text);
+      }
+    }
+  }
+  for (QCheckBox* box : form->Panel1->findChildren<QCheckBox*>()) {
+    EXPECT_EQ(box->parentWidget(), form->Panel1);
+    // The whole text fits the designed width.
+    EXPECT_LE(box->sizeHint().width(), box->width()) << Text(box->text());
+  }
+  EXPECT_FALSE(form->BitBtn1->icon().isNull());
+  EXPECT_EQ(form->StatusLabel->text(), QString());
+  EXPECT_EQ(form->findChild<TFormResizer*>("FormResizer1"), form->FormResizer1);
+  EXPECT_EQ(form->RzSelDirDialog1.Caption, "Select a target directory");
+
+  std::vector<std::string> groups;
+  for (int i = 0; i < form->EditGroupName->count(); ++i)
+    groups.push_back(Text(form->EditGroupName->itemText(i)));
+  EXPECT_EQ(groups, (std::vector<std::string>{"Borland Delphi 2.0", "Borland Delphi 3",
+                                              "Borland Delphi 4", "Tarnholt", "Delphi"}));
+  ASSERT_EQ(form->EditInstallTo->count(), 1);
+  EXPECT_EQ(PathFromQString(form->EditInstallTo->itemText(0)), env.home + "tarnholt");
+}
+
+TEST_F(InstallFormTest, TabGoesThroughTheControlsInTheirOrder) {
+  Open();
+  QApplication::setActiveWindow(form.get());
+  form->Delphi1CheckBox->setFocus();
+  std::vector<std::string> order;
+  for (int i = 0; i < 12; ++i) {
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    // An editable combo box takes the focus in its edit line.
+    if (qobject_cast<QLineEdit*>(focus) && qobject_cast<QComboBox*>(focus->parentWidget()))
+      focus = focus->parentWidget();
+    order.push_back(focus->objectName().toStdString());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  }
+  EXPECT_EQ(order, (std::vector<std::string>{
+                       "Delphi1CheckBox", "Delphi2CheckBox", "Delphi3CheckBox",
+                       "CPPBuilderCheckBox", "CPPBuilder3CheckBox", "Delphi4CheckBox",
+                       "EditGroupName", "ButtonInstall", "ButtonExit", "BitBtn1",
+                       "EditInstallTo", "Delphi1CheckBox"}));
+}
+
+TEST_F(InstallFormTest, TheResizerKeepsTheLayoutInProportion) {
+  Open();
+  form->resize(876, 682);
+  EXPECT_EQ(form->ButtonInstall->geometry(), QRect(242, 600, 178, 66));
+  EXPECT_EQ(form->Panel1->geometry(), QRect(240, 16, 322, 322));
+  EXPECT_EQ(form->CPPBuilder3CheckBox->geometry(), QRect(64, 264, 226, 34));
+  EXPECT_EQ(form->EditInstallTo->geometry(), QRect(240, 384, 610, 48));
+  const int labelWidth = form->Label2->width();
+  EXPECT_EQ(form->Label2->geometry(), QRect(48, 384, labelWidth, 32));
+  form->resize(438, 341);
+  EXPECT_EQ(form->ButtonInstall->geometry(), QRect(121, 300, 89, 33));
+  EXPECT_EQ(form->CPPBuilder3CheckBox->geometry(), QRect(32, 132, 113, 17));
+}
+
+TEST_F(InstallFormTest, WithoutAWinePrefixNoBoxIsTickedAndTheHomeFolderIsTheDefault) {
+  Open();
+  EXPECT_EQ(PathFromQString(form->EditInstallTo->currentText()), env.home + "tarnholt");
+  EXPECT_EQ(Text(form->EditGroupName->currentText()), "Tarnholt");
+  for (QCheckBox* box : form->Panel1->findChildren<QCheckBox*>()) EXPECT_FALSE(box->isChecked());
+}
+
+TEST_F(InstallFormTest, InstalledIdesInTheWinePrefixTickTheirBoxes) {
+  struct Case {
+    const char* installed;
+    QCheckBox* TInstallForm::*box;
+  };
+  const Case cases[] = {
+      {"DELPHI/BIN/DELPHI.EXE", &TInstallForm::Delphi1CheckBox},
+      {"Program Files/Borland/Delphi 2.0/Bin/Delphi32.exe", &TInstallForm::Delphi2CheckBox},
+      {"Program Files/Borland/Delphi 3.0/Bin/Delphi32.exe", &TInstallForm::Delphi3CheckBox},
+      {"program files/borland/delphi 3/bin/delphi32.exe", &TInstallForm::Delphi3CheckBox},
+      {"Program Files/Borland/Delphi 4.0/Bin/Delphi32.exe", &TInstallForm::Delphi4CheckBox},
+      {"Program Files/Borland/Delphi 4/Bin/Delphi32.exe", &TInstallForm::Delphi4CheckBox},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.installed);
+    InstallEnvironment wine;
+    wine.InstallInWine(c.installed);
+    Open();
+    for (QCheckBox* box : form->Panel1->findChildren<QCheckBox*>())
+      EXPECT_EQ(box->isChecked(), box == (*form).*c.box) << box->objectName().toStdString();
+  }
+}
+
+TEST_F(InstallFormTest, AnEarlierInstallGivesTheDefaultDestination) {
+  {
+    env.InstallInWine("TARNHOLT/tarnholt");
+    Open();
+    EXPECT_EQ(PathFromQString(form->EditInstallTo->currentText()),
+              env.winePrefix + "drive_c/TARNHOLT");
+    EXPECT_EQ(Text(form->EditGroupName->currentText()), "Tarnholt");
+  }
+  {
+    InstallEnvironment other;
+    other.InstallInWine("Delphi/Tarnholt/tarnholt");
+    Open();
+    EXPECT_EQ(PathFromQString(form->EditInstallTo->currentText()),
+              other.winePrefix + "drive_c/Delphi/Tarnholt");
+    EXPECT_EQ(Text(form->EditGroupName->currentText()), "Delphi");
+    EXPECT_TRUE(form->Delphi1CheckBox->isChecked());
+    // One in the home folder comes first.
+    fs::create_directories(other.home + "tarnholt");
+    WriteFileBytes(other.home + "tarnholt/tarnholt", "");
+    Open();
+    EXPECT_EQ(PathFromQString(form->EditInstallTo->currentText()), other.home + "tarnholt");
+    EXPECT_FALSE(form->Delphi1CheckBox->isChecked());
+  }
+}
+
+TEST_F(InstallFormTest, BrowseChoosesTheDestinationAndKeepsItsCase) {
+  Open();
+  TypeDestination("/home/ann/Start Here");
+  ui.AnswerFolder("/home/Ann/My Tarnholt/");
+  QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
+  ASSERT_EQ(ui.Calls().size(), 1u);
+  EXPECT_EQ(ui.Calls()[0].kind, testing::UiCall::Kind::ChooseFolder);
+  EXPECT_EQ(ui.Calls()[0].caption, "Select a target directory");
+  EXPECT_EQ(ui.Calls()[0].value, "/home/ann/Start Here");
+  EXPECT_EQ(PathFromQString(form->EditInstallTo->currentText()), "/home/Ann/My Tarnholt");
+  // Cancelled, the box keeps its text.
+  ui.AnswerFolder(std::nullopt);
+  QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
+  EXPECT_EQ(ui.Calls()[1].value, "/home/Ann/My Tarnholt");
+  EXPECT_EQ(PathFromQString(form->EditInstallTo->currentText()), "/home/Ann/My Tarnholt");
+}
+
+TEST_F(InstallFormTest, ExitClosesTheWindow) {
+  Open();
+  QTest::mouseClick(form->ButtonExit, Qt::LeftButton);
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_TRUE(ui.Calls().empty());
+}
+
+// The whole run with every box ticked: the files with their dates, the status
+// line, the settings file, the Tools lists, the desktop's files, the question
+// and the start of the installed program in its folder.
+TEST_F(InstallFormTest, AWholeInstall) {
+  OpenWithSource();
+  RegistryStore store = env.Registry();
+  const char* kUser = "software\\borland\\";
+  auto transfer = [&](const char* ide) { return std::string(kUser) + ide + "\\Transfer"; };
+  WriteFileBytes(env.windows + "DELPHI.INI", "[Transfer]\r\nCount=5\r\nTitle4=Tarnholt 3.0\r\n");
+  store.WriteString(RegistryRoot::CurrentUser, transfer("delphi\\2.0"), "Count", "3");
+  store.WriteString(RegistryRoot::CurrentUser, transfer("delphi\\2.0"), "Title0", "Tarnholt 3.0");
+  store.WriteString(RegistryRoot::CurrentUser, transfer("delphi\\2.0"), "Title2", "Tarnholt 3.0");
+  store.WriteString(RegistryRoot::CurrentUser, transfer("delphi\\3.0"), "Count", "0");
+  store.WriteString(RegistryRoot::CurrentUser, transfer("delphi\\4.0"), "Count", "abc");
+  store.WriteString(RegistryRoot::CurrentUser, transfer("C++Builder\\1.0"), "Count", "-5");
+  for (QCheckBox* box : form->Panel1->findChildren<QCheckBox*>()) Tick(box);
+  TypeDestination(dest);
+  TypeGroup("Borland Delphi 2.0");
+  ui.AnswerMessage(mrOk);   // Delphi 4's list
+  ui.AnswerMessage(mrOk);   // C++Builder 1's
+  ui.AnswerMessage(mrOk);   // C++Builder 3's
+  ui.AnswerMessage(mrYes);  // run it now
+  StatusPaints status(form->StatusLabel);
+  ClickInstall();
+
+  EXPECT_TRUE(ui.AllAnswersUsed());
+  EXPECT_TRUE(errors.empty());
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(form->InstallDir(), dest);
+
+  std::vector<std::string> expectedStatus = {""};
+  std::vector<bool> expectedBusy = {false};
+  for (std::size_t i = 0; i < kSmallTable.size(); ++i) {
+    expectedStatus.insert(expectedStatus.end(),
+                          {"", "Copying file " + std::to_string(i + 1) + " of 5 (" +
+                                   kSmallTable[i].FileName + ")",
+                           ""});
+    expectedBusy.insert(expectedBusy.end(), {true, true, true});
+  }
+  EXPECT_EQ(status.texts, expectedStatus);
+  EXPECT_EQ(status.busy, expectedBusy);
+
+  for (const InstallFileEntry& entry : kSmallTable) {
+    SCOPED_TRACE(entry.FileName);
+    const std::string from = source + "/" + entry.FileName;
+    const std::string to =
+        dest + (entry.SubDir.empty() ? "" : "/" + entry.SubDir) + "/" + entry.FileName;
+    EXPECT_EQ(ReadFileBytes(to), ReadFileBytes(from));
+    EXPECT_EQ(fs::last_write_time(to), fs::last_write_time(from));
+  }
+  EXPECT_EQ(Settings(dest), "[Directories]\r\nDefinitions=" + dest + "\r\nPascalCode=" + dest +
+                                "\r\n[Other]\r\nUsingDelphi16=0\r\n");
+
+  EXPECT_EQ(ReadFileBytes(env.windows + "DELPHI.INI"),
+            "[Transfer]\r\nCount=5\r\nTitle4=Tarnholt 4.0\r\nPath4=" + dest +
+                "/tarnholt\r\nWorkingDir4=" + dest + "\r\nParams4=\r\n");
+  auto value = [&](const char* ide, const char* name) {
+    return store.ReadString(RegistryRoot::CurrentUser, transfer(ide), name).value_or("(none)");
+  };
+  EXPECT_EQ(value("delphi\\2.0", "Count"), "3");
+  EXPECT_EQ(value("delphi\\2.0", "Title0"), "Tarnholt 3.0");
+  EXPECT_EQ(value("delphi\\2.0", "Title2"), "Tarnholt 4.0");
+  EXPECT_EQ(value("delphi\\2.0", "Path2"), dest + "/tarnholt");
+  EXPECT_EQ(value("delphi\\2.0", "WorkingDir2"), dest);
+  EXPECT_EQ(value("delphi\\3.0", "Count"), "1");
+  EXPECT_EQ(value("delphi\\3.0", "Title0"), "Tarnholt 4.0");
+  EXPECT_EQ(value("delphi\\4.0", "Count"), "abc");
+  EXPECT_EQ(value("delphi\\4.0", "Title0"), "(none)");
+  EXPECT_EQ(value("C++Builder\\1.0", "Title0"), "(none)");
+  EXPECT_EQ(value("C++Builder\\3.0", "Count"), "(none)");
+  const std::vector<std::string> messages = ui.MessageTexts();
+  ASSERT_EQ(messages.size(), 4u);
+  EXPECT_EQ(messages[0],
+            "Because the Windows Registry for Delphi 4 could not be read, Tarnholt could not be "
+            "installed to the Delphi 4 Tools menu.");
+  EXPECT_NE(messages[1].find("for C++Builder 1 could not be read"), std::string::npos);
+  EXPECT_NE(messages[2].find("for C++Builder 3 could not be read"), std::string::npos);
+  EXPECT_EQ(messages[3], kComplete);
+  EXPECT_EQ(ui.Calls()[3].message.type, MsgType::Confirmation);
+  EXPECT_EQ(ui.Calls()[3].message.buttons, unsigned(mbYes | mbNo));
+  EXPECT_EQ(ui.Calls()[3].message.caption, kCaption);
+
+  const std::string exe = dest + "/tarnholt";
+  EXPECT_EQ(store.ReadString(RegistryRoot::LocalMachine,
+                             "SOFTWARE\\Classes\\Tarnholt\\Shell\\Open\\Command", ""),
+            "\"" + exe + "\" \"%1\"");
+  for (const std::string& desktopFile :
+       {env.dataHome + "applications/tarnholt-Borland-Delphi-2.0-Tarnholt.desktop",
+        env.dataHome + "desktop-directories/tarnholt-Borland-Delphi-2.0.directory",
+        env.dataHome + "applications/tarnholt.desktop"})
+    EXPECT_EQ(testing::DesktopFileProblems(desktopFile), "") << desktopFile;
+  for (const std::string& xmlFile :
+       {env.configHome + "menus/applications-merged/tarnholt-Borland-Delphi-2.0.menu",
+        env.dataHome + "mime/packages/tarnholt.xml"})
+    EXPECT_EQ(testing::XmlProblems(xmlFile), "") << xmlFile;
+  EXPECT_NE(ReadFileBytes(env.dataHome + "applications/tarnholt.desktop")
+                .find("Exec=\"" + exe + "\" %f\n"),
+            std::string::npos);
+
+  // Started in the destination folder, without arguments, and not waited for.
+  EXPECT_EQ(fs::current_path(), fs::path(dest));
+  for (int i = 0; i < 100 && !fs::exists(env.home + "started"); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(ReadFileBytes(env.home + "started"), dest + "\n0\n");
+}
+
+TEST_F(InstallFormTest, TheSettingsFileForEachCombinationOfBoxes) {
+  const std::vector<InstallFileEntry> table = {{"tarnholt", ""}};
+  MakeSource(table);
+  // Without update-mime-database on the path, which the install then leaves
+  // out: the 64 runs would spend most of their time in it.
+  testing::ScopedEnv path("PATH", env.root);
+  // Readable lists for the 32-bit IDEs, so that no warning comes.
+  RegistryStore store = env.Registry();
+  for (const char* ide : {"delphi\\2.0", "delphi\\3.0", "delphi\\4.0", "C++Builder\\1.0",
+                          "C++Builder\\3.0"})
+    store.WriteString(RegistryRoot::CurrentUser, std::string("software\\borland\\") + ide + "\\Transfer",
+                      "Count", "0");
+  for (unsigned boxes = 0; boxes < 64; ++boxes) {
+    Open(table);
+    QCheckBox* order[] = {form->Delphi1CheckBox, form->Delphi2CheckBox, form->Delphi3CheckBox,
+                          form->Delphi4CheckBox, form->CPPBuilderCheckBox, form->CPPBuilder3CheckBox};
+    for (int b = 0; b < 6; ++b)
+      if (boxes & (1u << b)) Tick(order[b]);
+    const std::string folder = env.root + "combination " + std::to_string(boxes);
+    TypeDestination(folder);
+    ui.AnswerMessage(mrNo);
+    ClickInstall();
+    // Any 32-bit IDE means the 32-bit resource compiler.
+    const bool only16 = (boxes & ~1u) == 0;
+    EXPECT_EQ(Settings(folder), "[Directories]\r\nDefinitions=" + folder + "\r\nPascalCode=" + folder +
+                                    "\r\n[Other]\r\nUsingDelphi16=" + (only16 ? "1" : "0") + "\r\n")
+        << "boxes " << boxes;
+  }
+  EXPECT_TRUE(ui.AllAnswersUsed());
+  EXPECT_EQ(ui.MessageTexts(), std::vector<std::string>(64, kComplete));
+  EXPECT_FALSE(fs::exists(env.home + "started"));
+}
+
+// The name the settings file gets is the one the designer reads.
+TEST_F(InstallFormTest, TheSettingsFileIsNamedAsTheDesignerReadsIt) {
+  EXPECT_STREQ(kDesignerSettingsFileName, kSettingsFileName);
+}
+
+TEST_F(InstallFormTest, ASettingsFileInAnyLetterCaseIsKept) {
+  OpenWithSource();
+  fs::create_directories(dest);
+  WriteFileBytes(dest + "/TARNHOLT.INI", "[Other]\r\nCopyright=mine\r\n");
+  TypeDestination(dest);
+  ui.AnswerMessage(mrNo);
+  ClickInstall();
+  EXPECT_EQ(ReadFileBytes(dest + "/TARNHOLT.INI"), "[Other]\r\nCopyright=mine\r\n");
+  EXPECT_FALSE(fs::exists(dest + "/Tarnholt.ini"));
+  EXPECT_TRUE(fs::exists(dest + "/samples/led/led.pas"));
+}
+
+TEST_F(InstallFormTest, TrailingSlashesOfTheDestination) {
+  MakeSource(kSmallTable);
+  struct Case {
+    std::string typed;
+    std::string held;
+  };
+  for (const Case& c : {Case{dest + "/", dest}, Case{dest + "//", dest + "/"}}) {
+    SCOPED_TRACE(c.typed);
+    fs::remove_all(dest);
+    Open();
+    TypeDestination(c.typed);
+    ui.AnswerMessage(mrNo);
+    ClickInstall();
+    EXPECT_EQ(form->InstallDir(), c.held);
+    EXPECT_EQ(Settings(dest), "[Directories]\r\nDefinitions=" + c.held + "\r\nPascalCode=" + c.held +
+                                  "\r\n[Other]\r\nUsingDelphi16=1\r\n");
+    EXPECT_TRUE(fs::exists(dest + "/samples/led/led.cd"));
+  }
+}
+
+TEST_F(InstallFormTest, AnEmptyGroupMakesNoMenuEntry) {
+  OpenWithSource();
+  TypeDestination(dest);
+  TypeGroup("");
+  ui.AnswerMessage(mrNo);
+  ClickInstall();
+  EXPECT_FALSE(fs::exists(env.configHome + "menus"));
+  EXPECT_FALSE(fs::exists(env.dataHome + "desktop-directories"));
+  // The file class has its launcher all the same.
+  EXPECT_TRUE(fs::exists(env.dataHome + "applications/tarnholt.desktop"));
+  EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(InstallFormTest, NoDestinationStops) {
+  OpenWithSource();
+  TypeDestination("");
+  ui.AnswerMessage(mrOk);
+  ClickInstall();
+  ExpectInformation("You have not supplied the name of the destination directory.");
+  ExpectStopped();
+  // "/" alone is no destination either: its one slash goes.
+  TypeDestination("/");
+  ui.AnswerMessage(mrOk);
+  ClickInstall();
+  ExpectInformation("You have not supplied the name of the destination directory.");
+}
+
+// Another spelling of the installer's folder is refused before a file is
+// touched: copied onto itself, every file would be emptied.
+TEST_F(InstallFormTest, TheSourceFolderUnderAnotherSpellingStops) {
+  OpenWithSource();
+  fs::create_directory_symlink(source, env.root + "link");
+  fs::create_directory(source + "/sub");
+  const std::string upper = env.root + "DIST";
+  for (const std::string& typed : {source, upper, source + "/", env.root + "link",
+                                   source + "/sub/..", env.root + "./dist"}) {
+    SCOPED_TRACE(typed);
+    TypeDestination(typed);
+    ui.AnswerMessage(mrOk);
+    ClickInstall();
+    ExpectInformation("The destination directory should not be the same as the directory you are "
+                      "installing from.");
+    ExpectStopped();
+  }
+  EXPECT_EQ(ReadFileBytes(source + "/readme.txt"), "contents of readme.txt\r\n");
+  EXPECT_FALSE(fs::exists(upper));
+  EXPECT_FALSE(fs::exists(source + "/Tarnholt.ini"));
+}
+
+TEST_F(InstallFormTest, AFolderThatCannotBeMadeStops) {
+  OpenWithSource();
+  WriteFileBytes(env.root + "a file", "");
+  TypeDestination(env.root + "a file/Tarnholt");
+  ui.AnswerMessage(mrOk);
+  ClickInstall();
+  ExpectInformation("Could not create directory " + env.root + "a file/Tarnholt.");
+  ExpectStopped();
+
+  // A file where a subfolder must go.
+  fs::create_directories(dest);
+  WriteFileBytes(dest + "/samples", "");
+  TypeDestination(dest);
+  ui.AnswerMessage(mrOk);
+  ClickInstall();
+  ExpectInformation("Could not create subdirectory " + dest + "/samples/led");
+  ExpectStopped();
+  EXPECT_TRUE(fs::exists(dest + "/help/index.html"));
+}
+
+TEST_F(InstallFormTest, AMissingSourceFileStopsWithEveryFileBeforeItInPlace) {
+  OpenWithSource();
+  fs::remove(source + "/led.cd");
+  TypeDestination(dest);
+  ui.AnswerMessage(mrOk);
+  ClickInstall();
+  ExpectInformation("Could not find file led.cd in " + source +
+                    "/.  Make sure you are installing from a directory with the Tarnholt files.");
+  ExpectStopped();
+  for (const char* copied : {"tarnholt", "readme.txt", "help/index.html"})
+    EXPECT_TRUE(fs::exists(dest + "/" + copied)) << copied;
+  EXPECT_FALSE(fs::exists(dest + "/samples/led"));
+  EXPECT_FALSE(fs::exists(dest + "/Tarnholt.ini"));
+  // Install may be pressed again once the file is back.
+  WriteFileBytes(source + "/led.cd", "back");
+  ui.AnswerMessage(mrNo);
+  ClickInstall();
+  EXPECT_EQ(ReadFileBytes(dest + "/samples/led/led.cd"), "back");
+  EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(InstallFormTest, AFileThatCannotBeCopiedStops) {
+  OpenWithSource();
+  fs::create_directories(dest + "/readme.txt");
+  WriteFileBytes(source + "/index.html", "");
+  TypeDestination(dest);
+  ui.AnswerMessage(mrOk);
+  ClickInstall();
+  ExpectInformation("Could not copy file readme.txt to " + dest + "/.");
+  ExpectStopped();
+  // An empty source counts as a failed copy.
+  fs::remove(dest + "/readme.txt");
+  ui.AnswerMessage(mrOk);
+  ClickInstall();
+  ExpectInformation("Could not copy file index.html to " + dest + "/help/.");
+  ExpectStopped();
+}
+
+// A reinstall whose source cannot be read ends with the error, and the
+// installed program stays whole.
+TEST_F(InstallFormTest, AnUnreadableSourceLeavesTheInstalledCopyWhole) {
+  OpenWithSource();
+  TypeDestination(dest);
+  ui.AnswerMessage(mrNo);
+  ClickInstall();
+  const std::string installed = ReadFileBytes(dest + "/tarnholt");
+  ASSERT_EQ(installed, kFakeProgram);
+
+  // A regular file whose first byte cannot be read, even by root.
+  fs::remove(source + "/tarnholt");
+  fs::create_symlink("/proc/self/mem", source + "/tarnholt");
+  Open();
+  TypeDestination(dest);
+  ClickInstall();
+  EXPECT_EQ(errors, std::vector<std::string>{"Could not read " + source + "/tarnholt."});
+  EXPECT_EQ(ReadFileBytes(dest + "/tarnholt"), installed);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_TRUE(form->isVisible());
+}
+
+TEST_F(InstallFormTest, ADestinationLongerThanTheFieldIsRefused) {
+  OpenWithSource();
+  const std::string longName = env.root + std::string(255, 'x');
+  TypeDestination(longName);
+  ui.AnswerMessage(mrOk);
+  ClickInstall();
+  ExpectInformation("The name of the destination directory is longer than 255 characters.");
+  ExpectStopped();
+  EXPECT_FALSE(fs::exists(longName));
+  EXPECT_FALSE(fs::exists(longName.substr(0, 255)));
+}
+
+}  // namespace
+}  // namespace tarnholt
