@@ -90,6 +90,8 @@ TInstallForm::TInstallForm(InstallerSetup setup, QWidget* parent)
   designFont.setBold(true);
   setFont(designFont);
   resize(kDesignWidth, kDesignHeight);
+  // Smaller, the resizer would cut the texts: they keep their size.
+  setMinimumSize(kDesignWidth, kDesignHeight);
 
   ButtonInstall = Place<QPushButton>(this, "ButtonInstall", {121, 300, 89, 33}, "&Install");
   ButtonExit = Place<QPushButton>(this, "ButtonExit", {249, 300, 89, 33}, "E&xit");

@@ -176,6 +176,7 @@ TEST_F(InstallFormTest, EveryControlAtItsDesignedBoundsWithItsText) {
   Open();
   EXPECT_EQ(form->windowTitle(), kCaption);
   EXPECT_EQ(form->size(), QSize(438, 341));
+  EXPECT_EQ(form->minimumSize(), QSize(438, 341));
   EXPECT_EQ(form->font().family(), "Arial");
   EXPECT_TRUE(form->font().bold());
   EXPECT_EQ(form->font().pixelSize(), 13);
