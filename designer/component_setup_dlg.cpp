@@ -41,14 +41,6 @@ const QStringList kBuiltInPalettePages = {"Additional", "Data Access", "Data Con
                                           "Internet",   "Samples",     "Standard",      "System",
                                           "Win 3.1",    "Win32",       "Win95"};
 
-// A caption label as wide as its text, like an auto-sized label.
-QLabel* PlaceLabel(QWidget* parent, const char* name, int left, int top, const QString& text) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(name);
-  label->setGeometry(left, top, label->sizeHint().width(), 16);
-  return label;
-}
-
 QComboBox* MakeDropDownList(QWidget* parent, const char* name, QRect bounds,
                             const QStringList& items) {
   auto* combo = Place<QComboBox>(parent, name, bounds);

@@ -2,22 +2,14 @@
 // Building the designer's windows as they were designed: each control at its
 // absolute bounds and named as its field, the notebooks' pages in order.
 
-#include <QRect>
 #include <QTabWidget>
 #include <QWidget>
 #include <initializer_list>
-#include <utility>
 #include <vector>
 
-namespace tarnholt {
+#include "platform/qt/placed_control.h"  // Place, PlaceLabel
 
-template <class Widget, class... Args>
-Widget* Place(QWidget* parent, const char* name, QRect bounds, Args&&... args) {
-  auto* widget = new Widget(std::forward<Args>(args)..., parent);
-  widget->setObjectName(name);
-  widget->setGeometry(bounds);
-  return widget;
-}
+namespace tarnholt {
 
 // Adds one page per caption; the pages in their order.
 inline std::vector<QWidget*> AddPages(QTabWidget* notebook, std::initializer_list<const char*> captions) {
