@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "definition/item_rules.h"
+#include "platform/file_names.h"
 #include "platform/save_file.h"
 #include "platform/text.h"
 
@@ -266,13 +267,7 @@ void SaveDefinition(const ComponentDef& def, const std::string& fileName) {
   ini.Close();
 }
 
-std::string BackupFileName(const std::string& fileName) {
-  const auto slash = fileName.rfind('/');
-  const auto dot = fileName.rfind('.');
-  if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
-    return fileName + ".bak";
-  return fileName.substr(0, dot) + ".bak";
-}
+std::string BackupFileName(const std::string& fileName) { return ChangeFileExt(fileName, ".bak"); }
 
 void BackupDefinitionFile(const std::string& fileName) {
   const std::string bakName = BackupFileName(fileName);

@@ -386,6 +386,13 @@ void SyntaxEdit::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
+  // Scintilla takes Esc even with nothing to cancel; the window it sits in
+  // closes on it.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && !isListActive() &&
+      !isCallTipActive()) {
+    event->ignore();
+    return;
+  }
   QsciScintilla::keyPressEvent(event);
 }
 

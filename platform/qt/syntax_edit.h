@@ -13,6 +13,7 @@
 //
 // Ctrl+V, Shift+Ins and Ctrl+Z do nothing here, so that the menu commands of
 // the window bound to them run instead; Ctrl+J offers the code templates.
+// Esc goes on to the window, as in a plain edit control.
 
 #include <Qsci/qsciscintilla.h>
 

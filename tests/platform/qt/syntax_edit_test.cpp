@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMimeData>
@@ -150,6 +151,27 @@ TEST_F(SyntaxEditTest, PasteAndUndoKeysRunTheWindowsCommandsInstead) {
   EXPECT_TRUE(SyntaxEdit::CanPaste());
   QApplication::clipboard()->clear();
   EXPECT_FALSE(SyntaxEdit::CanPaste());
+}
+
+// Counts the Esc presses that reach the object it watches.
+class EscapeCounter : public QObject {
+ public:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+      ++count;
+    return false;
+  }
+  int count = 0;
+};
+
+TEST_F(SyntaxEditTest, EscGoesOnToTheWindow) {
+  EscapeCounter counter;
+  window_.installEventFilter(&counter);
+  edit_->SetText("abc");
+  QTest::keyClick(edit_, Qt::Key_Escape);
+  EXPECT_EQ(counter.count, 1);
+  EXPECT_EQ(edit_->Text(), "abc");
+  window_.removeEventFilter(&counter);
 }
 
 TEST_F(SyntaxEditTest, SelectionCommandsAndTheClipboardAsTextAndRtf) {

@@ -1,0 +1,119 @@
+#include "designer/edit_code_dlg3.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+
+#include "definition/item_rules.h"
+#include "definition/message_boxes.h"
+#include "designer/help_commands.h"
+#include "designer/settings.h"
+#include "generation/default_bodies.h"
+#include "platform/qt/cp1252.h"
+#include "platform/qt/font_roles.h"
+#include "platform/qt/syntax_edit.h"
+
+namespace tarnholt {
+
+std::string CodeHeaderText(const ItemDef& item, bool readMethod) {
+  switch (item.Kind) {
+    case ItemKind::Property:
+      return readMethod ? "function " + ReadMethodHeader(item) + ";"
+                        : "procedure " + WriteMethodHeader(item) + ";";
+    case ItemKind::ExistingEvent:
+      return "procedure " + item.Event.HandlerDecl + ";";
+    case ItemKind::Method: {
+      std::string keyword;
+      MethodKindKeyword(item.Method.MethodKind, keyword);
+      return keyword + " " + item.Method.Header + ";";
+    }
+    case ItemKind::Variable:
+      return "with " + item.Var.Name + " do";
+    case ItemKind::NewEvent:
+      return "procedure " + EventDispatchName(item.NewEvent.Name) + item.NewEvent.Arglist + ";";
+    case ItemKind::Main:
+      break;
+  }
+  return {};
+}
+
+TEditCodeDlg3::TEditCodeDlg3(Ui& ui, QWidget* parent) : ItemEditorForm(ui, parent) {
+  setObjectName("EditCodeDlg3");
+  SetClosingQuestion("Do you want to retain the changes to the code since you entered the editor?");
+  Header->setFont(RoleFont(FontRole::Monospaced, 12));
+  Memo1->SetEditorFont(FontRole::Monospaced, 13);
+  Memo1->SetScheme(SyntaxScheme::Pascal);
+  Memo1->SetAutoIndent(true);
+  Memo1->SetTabToColumn(true);
+  Memo1->SetRightMargin(80);
+  Memo1->SetTabWidth(4);
+  Memo1->SetWordWrap(false);
+
+  RestoreDefault = new QPushButton("&Restore default", ClientArea);
+  RestoreDefault->setObjectName("RestoreDefault");
+  RestoreDefault->setGeometry(249, 295, 120, 25);
+  PasteBtn = new QPushButton("&Paste", ClientArea);
+  PasteBtn->setObjectName("PasteBtn");
+  PasteBtn->setGeometry(421, 295, 80, 25);
+  ViewBtn = new QPushButton("&View...", ClientArea);
+  ViewBtn->setObjectName("ViewBtn");
+  ViewBtn->setGeometry(509, 295, 80, 25);
+  for (QPushButton* button : {RestoreDefault, PasteBtn, ViewBtn}) {
+    button->setAutoDefault(false);
+    AddToButtonRow(button);
+  }
+  OnButtonClick(RestoreDefault, [this] { RestoreDefaultClick(); });
+  OnButtonClick(PasteBtn, [this] { PasteBtnClick(); });
+  OnButtonClick(ViewBtn, [this] { ViewBtnClick(); });
+
+  Edit1->addSeparator()->setObjectName("N2");
+  Restoredefaultcode1 = Edit1->addAction("&Restore default code");
+  Restoredefaultcode1->setObjectName("Restoredefaultcode1");
+  QObject::connect(Restoredefaultcode1, &QAction::triggered, this,
+                   [this] { Restoredefaultcode1Click(); });
+}
+
+TEditCodeDlg3::~TEditCodeDlg3() = default;
+
+bool TEditCodeDlg3::EditsReadCode() const {
+  return EditItem.Kind == ItemKind::Property && EditItem.Prop.EditRead;
+}
+
+OptionalList& TEditCodeDlg3::EditedList() {
+  return EditsReadCode() ? EditItem.Prop.ReadCode : EditItem.Code;
+}
+
+void TEditCodeDlg3::LoadItemCode(const ItemDef& item) {
+  ItemDef copy = item;
+  const bool readMethod = copy.Kind == ItemKind::Property && copy.Prop.EditRead;
+  if (readMethod)
+    EnsureDefaultReadCode(copy);
+  else
+    EnsureDefaultCode(copy, *CurrentDef, CurrentSettings.FullComments);
+  const OptionalList& lines = readMethod ? copy.Prop.ReadCode : copy.Code;
+  const StringList code = lines.value_or(StringList{});
+  StartEdit(copy, code, code);
+  Header->setText(QStringFromCp1252(CodeHeaderText(copy, readMethod)));
+}
+
+OptionalList TEditCodeDlg3::EditedCode() { return std::exchange(EditedList(), std::nullopt); }
+
+void TEditCodeDlg3::RestoreDefaultClick() {
+  if (ConfirmYesCancel(ui_, "Do you want to replace this code with default code?",
+                       "Restore default code") != mrYes)
+    return;
+  Memo1->Clear();
+  EditedList().reset();
+  if (EditsReadCode())
+    DefaultReadBody(EditItem);
+  else
+    DefaultMethodBody(EditItem, *CurrentDef, CurrentSettings.FullComments);
+  Memo1->SetLines(EditedList().value_or(StringList{}));
+  // A changed first line makes OK store the default body.
+  Memo1->SetLine(0, Memo1->Line(0) + " ");
+}
+
+void TEditCodeDlg3::Helpindex1Click() { ShowCodeEditorHelp(); }
+
+}  // namespace tarnholt

@@ -1,0 +1,214 @@
+#include "designer/memo_file_view_dlg.h"
+
+#include <Qsci/qsciprinter.h>
+
+#include <QAction>
+#include <QEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <stdexcept>
+
+#include "designer/help_commands.h"
+#include "platform/file_names.h"
+#include "platform/form_converter.h"
+#include "platform/qt/application.h"
+#include "platform/qt/cp1252.h"
+#include "platform/qt/font_roles.h"
+#include "platform/qt/help_context.h"
+#include "platform/qt/syntax_edit.h"
+#include "platform/qt/window_placement.h"
+#include "platform/text.h"
+
+namespace tarnholt {
+
+namespace {
+
+// The designed window's frame around its client area (borders, title bar
+// and menu bar): the resize rule is given in outer sizes.
+constexpr int kFrameHeight = 46;
+
+FileRequest SaveRequest(const char* title, const char* filter, const char* defaultExt) {
+  FileRequest request;
+  request.title = title;
+  request.filter = filter;
+  request.defaultExt = defaultExt;
+  request.overwritePrompt = true;
+  return request;
+}
+
+}  // namespace
+
+TMemoFileViewDlg::TMemoFileViewDlg(Ui& ui, QWidget* parent)
+    : ModalForm(parent), ui_(ui), printer_(std::make_unique<QsciPrinter>()) {
+  setObjectName("MemoFileViewDlg");
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+  SetHelpContext(this, kHelpContext);
+  QFont designFont = font();
+  designFont.setPixelSize(11);
+  designFont.setBold(true);
+  setFont(designFont);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  MainMenu1 = new QMenuBar(this);
+  MainMenu1->setObjectName("MainMenu1");
+  layout->setMenuBar(MainMenu1);
+  ClientArea = new QWidget(this);
+  ClientArea->setObjectName("ClientArea");
+  layout->addWidget(ClientArea);
+
+  Memo1 = new SyntaxEdit(ClientArea);
+  Memo1->setObjectName("Memo1");
+  Memo1->setGeometry(0, 0, kClientWidth, 262);
+  Memo1->SetReadOnly(true);
+  Memo1->SetEditorFont(FontRole::Monospaced, 13);
+  Memo1->SetTabWidth(4);
+  OKBtn = new QPushButton("&OK", ClientArea);
+  OKBtn->setObjectName("OKBtn");
+  OKBtn->setGeometry(8, 282, 80, 25);
+  CopyBtn = new QPushButton("&Copy selection to clipboard + exit", ClientArea);
+  CopyBtn->setObjectName("CopyBtn");
+  CopyBtn->setGeometry(96, 282, 240, 25);
+  HelpBtn = new QPushButton("&Help", ClientArea);
+  HelpBtn->setObjectName("HelpBtn");
+  HelpBtn->setGeometry(491, 282, 80, 25);
+  for (QPushButton* button : {OKBtn, CopyBtn, HelpBtn}) button->setAutoDefault(false);
+  OnButtonClick(OKBtn, nullptr, mrOk);
+  OnButtonClick(CopyBtn, [this] { CopyBtnClick(); });
+  OnButtonClick(HelpBtn, [this] { HelpBtnClick(); });
+
+  File1 = MainMenu1->addMenu("&File");
+  File1->setObjectName("File1");
+  auto addItem = [this](const char* name, const char* caption, void (TMemoFileViewDlg::*handler)()) {
+    QAction* action = File1->addAction(QString::fromLatin1(caption));
+    action->setObjectName(QString::fromLatin1(name));
+    QObject::connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+    return action;
+  };
+  SaveasRTF1 = addItem("SaveasRTF1", "Save as &RTF...", &TMemoFileViewDlg::SaveasRTF1Click);
+  SaveasHTML1 = addItem("SaveasHTML1", "Save as &HTML...", &TMemoFileViewDlg::SaveasHTML1Click);
+  File1->addSeparator()->setObjectName("N1");
+  Print1 = addItem("Print1", "&Print", &TMemoFileViewDlg::Print1Click);
+  Printersetup1 = addItem("Printersetup1", "P&rinter setup...", &TMemoFileViewDlg::Printersetup1Click);
+  Exit1 = addItem("Exit1", "E&xit", &TMemoFileViewDlg::Exit1Click);
+  Exit1->setShortcut(QKeySequence("Alt+F4"));
+
+  RTFSaveDialog = SaveRequest("Name of RTF file to save",
+                              "Rich Text Format files (*.rtf)|*.rtf|All files (*.*)|*.*", "rtf");
+  HTMLSaveDialog = SaveRequest("Name of HTML file to save",
+                               "HTML files (*.htm, *.html)|*.htm;*.html|All files (*.*)|*.*", "htm");
+
+  ClientArea->installEventFilter(this);
+  resize(kClientWidth, kClientHeight + MainMenu1->sizeHint().height());
+}
+
+TMemoFileViewDlg::~TMemoFileViewDlg() = default;
+
+void TMemoFileViewDlg::FormActivate() {
+  setWindowTitle("View " + QStringFromPath(ViewFileName));
+  Memo1->Clear();
+  const std::string extension = UpperCase(ExtractFileExt(ViewFileName));
+  const bool formFile = extension == ".DFM";
+  if (extension == ".PAS" || extension == ".DPR" || formFile) {
+    Memo1->SetWordWrap(false);
+    Memo1->SetScheme(SyntaxScheme::Pascal);
+  } else {
+    Memo1->SetWordWrap(true);
+    Memo1->SetScheme(SyntaxScheme::PlainText);
+  }
+  FormResize();
+  try {
+    // A form file is shown in its text form, made in memory: nothing is
+    // left behind, whether the conversion works or not.
+    if (formFile)
+      Memo1->SetText(ConvertFormFileToText(ViewFileName));
+    else if (!Memo1->LoadFromFile(ViewFileName))
+      throw std::runtime_error("Cannot open file " + ViewFileName);
+  } catch (const std::exception& error) {
+    // The viewer stays open, empty.
+    HandleApplicationException(error);
+  }
+  Focus().SetActiveControl(Memo1);
+  Memo1->SetSelStart(0);
+}
+
+bool TMemoFileViewDlg::FormCloseQuery() {
+  Memo1->Clear();
+  return true;
+}
+
+void TMemoFileViewDlg::showEvent(QShowEvent* event) {
+  ModalForm::showEvent(event);
+  CenterOnScreen(*this);
+}
+
+bool TMemoFileViewDlg::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == ClientArea && event->type() == QEvent::Resize) FormResize();
+  return ModalForm::eventFilter(watched, event);
+}
+
+void TMemoFileViewDlg::FormResize() {
+  // The text fills the width, as a control aligned to the top.
+  Memo1->resize(ClientArea->width(), Memo1->height());
+  const int height = ClientArea->height() + kFrameHeight;
+  if (height >= 200) {
+    OKBtn->move(OKBtn->x(), height - 85);
+    CopyBtn->move(CopyBtn->x(), OKBtn->y());
+    HelpBtn->move(HelpBtn->x(), OKBtn->y());
+    Memo1->resize(Memo1->width(), OKBtn->y() - 20);
+  }
+}
+
+void TMemoFileViewDlg::CopyBtnClick() {
+  if (Memo1->SelLength() > 0) {
+    Memo1->Copy();
+    SetModalResult(mrOk);
+    return;
+  }
+  MessageDlg(ui_, "No text is selected", MsgType::Information, mbOK);
+}
+
+void TMemoFileViewDlg::HelpBtnClick() { ShowContextHelp(kHelpContext); }
+
+void TMemoFileViewDlg::SaveAs(const FileRequest& dialog, const char* extension, SaveFormat format) {
+  FileRequest request = dialog;
+  request.fileName = ChangeFileExt(ViewFileName, extension);
+  const std::optional<std::string> fileName = ui_.SaveFileAs(request);
+  if (fileName) Memo1->SaveToFile(*fileName, format);
+}
+
+void TMemoFileViewDlg::SaveasRTF1Click() { SaveAs(RTFSaveDialog, ".rtf", SaveFormat::Rtf); }
+
+void TMemoFileViewDlg::SaveasHTML1Click() { SaveAs(HTMLSaveDialog, ".htm", SaveFormat::Html); }
+
+bool TMemoFileViewDlg::PrinterSetupDialog1() {
+  QPrintDialog dialog(printer_.get(), this);
+  dialog.setWindowTitle("Printer setup");
+  return dialog.exec() == QDialog::Accepted;
+}
+
+bool TMemoFileViewDlg::HasPrintTarget() const {
+  if (!printer_->outputFileName().isEmpty()) return true;
+  return printer_->outputFormat() == QPrinter::NativeFormat && !printer_->printerName().isEmpty();
+}
+
+void TMemoFileViewDlg::Print1Click() {
+  // Without a printer the user chooses where to print (a PDF file) first.
+  if (!HasPrintTarget() && !PrinterSetupDialog1()) return;
+  const bool onScreenScheme = Memo1->Scheme() == SyntaxScheme::Pascal;
+  if (onScreenScheme) Memo1->SetScheme(SyntaxScheme::PascalPrinting);
+  const bool printed = Memo1->Print(*printer_);
+  if (onScreenScheme) Memo1->SetScheme(SyntaxScheme::Pascal);
+  if (!printed) MessageDlg(ui_, "The text could not be printed.", MsgType::Error, mbOK);
+}
+
+void TMemoFileViewDlg::Printersetup1Click() { PrinterSetupDialog1(); }
+
+void TMemoFileViewDlg::Exit1Click() { SetModalResult(mrCancel); }
+
+}  // namespace tarnholt
