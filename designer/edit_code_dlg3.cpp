@@ -7,6 +7,7 @@
 
 #include "definition/item_rules.h"
 #include "definition/message_boxes.h"
+#include "designer/designed_controls.h"
 #include "designer/help_commands.h"
 #include "designer/settings.h"
 #include "generation/default_bodies.h"
@@ -50,15 +51,9 @@ TEditCodeDlg3::TEditCodeDlg3(Ui& ui, QWidget* parent) : ItemEditorForm(ui, paren
   Memo1->SetTabWidth(4);
   Memo1->SetWordWrap(false);
 
-  RestoreDefault = new QPushButton("&Restore default", ClientArea);
-  RestoreDefault->setObjectName("RestoreDefault");
-  RestoreDefault->setGeometry(249, 295, 120, 25);
-  PasteBtn = new QPushButton("&Paste", ClientArea);
-  PasteBtn->setObjectName("PasteBtn");
-  PasteBtn->setGeometry(421, 295, 80, 25);
-  ViewBtn = new QPushButton("&View...", ClientArea);
-  ViewBtn->setObjectName("ViewBtn");
-  ViewBtn->setGeometry(509, 295, 80, 25);
+  RestoreDefault = Place<QPushButton>(ClientArea, "RestoreDefault", {249, 295, 120, 25}, "&Restore default");
+  PasteBtn = Place<QPushButton>(ClientArea, "PasteBtn", {421, 295, 80, 25}, "&Paste");
+  ViewBtn = Place<QPushButton>(ClientArea, "ViewBtn", {509, 295, 80, 25}, "&View...");
   for (QPushButton* button : {RestoreDefault, PasteBtn, ViewBtn}) {
     button->setAutoDefault(false);
     AddToButtonRow(button);

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "designer/designed_controls.h"
 #include "designer/help_commands.h"
 #include "designer/memo_file_view_dlg.h"
 #include "designer/settings.h"
@@ -88,19 +89,11 @@ ItemEditorForm::ItemEditorForm(Ui& ui, QWidget* parent) : ModalForm(parent), ui_
   ClientArea->setObjectName("ClientArea");
   layout->addWidget(ClientArea);
 
-  Header = new QLabel(ClientArea);
-  Header->setObjectName("Header");
-  Header->setGeometry(6, 4, 583, 17);
+  Header = Place<QLabel>(ClientArea, "Header", {6, 4, 583, 17});
   Header->setTextFormat(Qt::PlainText);
-  Memo1 = new SyntaxEdit(ClientArea);
-  Memo1->setObjectName("Memo1");
-  Memo1->setGeometry(6, 24, 583, 250);
-  OKBtn = new QPushButton("&OK", ClientArea);
-  OKBtn->setObjectName("OKBtn");
-  OKBtn->setGeometry(6, 295, 80, 25);
-  CancelBtn = new QPushButton("&Cancel", ClientArea);
-  CancelBtn->setObjectName("CancelBtn");
-  CancelBtn->setGeometry(94, 295, 80, 25);
+  Memo1 = Place<SyntaxEdit>(ClientArea, "Memo1", {6, 24, 583, 250});
+  OKBtn = Place<QPushButton>(ClientArea, "OKBtn", {6, 295, 80, 25}, "&OK");
+  CancelBtn = Place<QPushButton>(ClientArea, "CancelBtn", {94, 295, 80, 25}, "&Cancel");
   for (QPushButton* button : {OKBtn, CancelBtn}) button->setAutoDefault(false);
   AddToButtonRow(CancelBtn);
   OnButtonClick(OKBtn, [this] { OKBtnClick(); }, mrOk);
@@ -200,9 +193,10 @@ bool ItemEditorForm::FormCloseQuery() {
       return false;
     }
   }
-  CurrentSettings.ApplicationHelpFile = savedHelpFile_;
   return true;
 }
+
+void ItemEditorForm::FormClose() { CurrentSettings.ApplicationHelpFile = savedHelpFile_; }
 
 void ItemEditorForm::FormActivate() {
   Focus().SetActiveControl(Memo1);

@@ -116,7 +116,9 @@ class ItemEditorForm : public ModalForm {
   void SetClosingQuestion(std::string question) { closingQuestion_ = std::move(question); }
 
   void FormActivate() override;
+  // Asks about a changed text when the window is closed other than by OK or Cancel.
   bool FormCloseQuery() override;
+  void FormClose() override;
   void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <stdexcept>
 
+#include "designer/designed_controls.h"
 #include "designer/help_commands.h"
 #include "platform/file_names.h"
 #include "platform/form_converter.h"
@@ -62,21 +63,14 @@ TMemoFileViewDlg::TMemoFileViewDlg(Ui& ui, QWidget* parent)
   ClientArea->setObjectName("ClientArea");
   layout->addWidget(ClientArea);
 
-  Memo1 = new SyntaxEdit(ClientArea);
-  Memo1->setObjectName("Memo1");
-  Memo1->setGeometry(0, 0, kClientWidth, 262);
+  Memo1 = Place<SyntaxEdit>(ClientArea, "Memo1", {0, 0, kClientWidth, 262});
   Memo1->SetReadOnly(true);
   Memo1->SetEditorFont(FontRole::Monospaced, 13);
   Memo1->SetTabWidth(4);
-  OKBtn = new QPushButton("&OK", ClientArea);
-  OKBtn->setObjectName("OKBtn");
-  OKBtn->setGeometry(8, 282, 80, 25);
-  CopyBtn = new QPushButton("&Copy selection to clipboard + exit", ClientArea);
-  CopyBtn->setObjectName("CopyBtn");
-  CopyBtn->setGeometry(96, 282, 240, 25);
-  HelpBtn = new QPushButton("&Help", ClientArea);
-  HelpBtn->setObjectName("HelpBtn");
-  HelpBtn->setGeometry(491, 282, 80, 25);
+  OKBtn = Place<QPushButton>(ClientArea, "OKBtn", {8, 282, 80, 25}, "&OK");
+  CopyBtn = Place<QPushButton>(ClientArea, "CopyBtn", {96, 282, 240, 25},
+                               "&Copy selection to clipboard + exit");
+  HelpBtn = Place<QPushButton>(ClientArea, "HelpBtn", {491, 282, 80, 25}, "&Help");
   for (QPushButton* button : {OKBtn, CopyBtn, HelpBtn}) button->setAutoDefault(false);
   OnButtonClick(OKBtn, nullptr, mrOk);
   OnButtonClick(CopyBtn, [this] { CopyBtnClick(); });
@@ -137,10 +131,7 @@ void TMemoFileViewDlg::FormActivate() {
   Memo1->SetSelStart(0);
 }
 
-bool TMemoFileViewDlg::FormCloseQuery() {
-  Memo1->Clear();
-  return true;
-}
+void TMemoFileViewDlg::FormClose() { Memo1->Clear(); }
 
 void TMemoFileViewDlg::showEvent(QShowEvent* event) {
   ModalForm::showEvent(event);

@@ -67,7 +67,7 @@ class TMemoFileViewDlg : public ModalForm {
 
  protected:
   void FormActivate() override;
-  bool FormCloseQuery() override;
+  void FormClose() override;
   void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -4,13 +4,14 @@
 
 #include <QAction>
 #include <QDialogButtonBox>
-#include <QDir>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QTimer>
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <set>
 
 #include "platform/form_converter.h"
@@ -49,6 +50,24 @@ std::set<std::string> FilesIn(const std::vector<std::string>& folders) {
       names.insert(entry.path().string());
   return names;
 }
+
+// TMPDIR names Folder for the setting's lifetime.
+class TemporaryFolderSetting {
+ public:
+  explicit TemporaryFolderSetting(const std::string& folder) {
+    if (const char* old = std::getenv("TMPDIR")) old_ = old;
+    ::setenv("TMPDIR", folder.c_str(), 1);
+  }
+  ~TemporaryFolderSetting() {
+    if (old_) ::setenv("TMPDIR", old_->c_str(), 1);
+    else ::unsetenv("TMPDIR");
+  }
+  TemporaryFolderSetting(const TemporaryFolderSetting&) = delete;
+  TemporaryFolderSetting& operator=(const TemporaryFolderSetting&) = delete;
+
+ private:
+  std::optional<std::string> old_;
+};
 
 class FileViewerTest : public EditorWindowTest {
  protected:
@@ -109,7 +128,10 @@ TEST_F(FileViewerTest, APascalFileShowsHighlightedWithTheCaretAtTheStart) {
 
 TEST_F(FileViewerTest, AFormFileShowsAsTextMadeInMemory) {
   const std::string form = Write("passwd.dfm", testing::ReadFileBytes(testing::TestDataPath("generation/unit/passwd.dfm")));
-  const std::vector<std::string> folders = {folder, QDir::tempPath().toStdString()};
+  // Temporary files would go to a folder of this test's own.
+  const std::string temp = testing::MakeTempFolder();
+  const TemporaryFolderSetting tempSetting(temp);
+  const std::vector<std::string> folders = {folder, temp};
   const std::set<std::string> before = FilesIn(folders);
   EXPECT_EQ(View(form, [&] {
               EXPECT_EQ(viewer->Memo1->Text(), ConvertFormFileToText(form));
