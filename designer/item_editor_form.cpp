@@ -4,12 +4,10 @@
 #include <algorithm>
 #include <QApplication>
 #include <QClipboard>
-#include <QEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "designer/designed_controls.h"
 #include "designer/help_commands.h"
@@ -17,7 +15,6 @@
 #include "designer/settings.h"
 #include "platform/qt/help_context.h"
 #include "platform/qt/syntax_edit.h"
-#include "platform/qt/window_placement.h"
 #include "platform/text.h"
 
 namespace tarnholt {
@@ -25,11 +22,6 @@ namespace tarnholt {
 namespace {
 
 constexpr int kEditorMenuHelpContext = 200;
-
-// The designed window's frame around its client area (borders, title bar
-// and menu bar): the resize rules are given in outer sizes.
-constexpr int kFrameWidth = 8;
-constexpr int kFrameHeight = 46;
 
 bool IsWordCharacter(char c) { return IsAsciiLetter(c) || IsAsciiDigit(c) || c == '_'; }
 
@@ -70,25 +62,9 @@ std::string WordAtColumn(std::string_view line, std::size_t column) {
   return std::string(line.substr(left, right - left + 1));
 }
 
-ItemEditorForm::ItemEditorForm(Ui& ui, QWidget* parent) : ModalForm(parent), ui_(ui) {
-  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
-  QFont designFont = font();
-  designFont.setFamily("Arial");
-  designFont.setPixelSize(12);
-  designFont.setBold(true);
-  setFont(designFont);
-
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  EditDlgMenu = new QMenuBar(this);
-  EditDlgMenu->setObjectName("EditDlgMenu");
-  layout->setMenuBar(EditDlgMenu);
-  ClientArea = new QWidget(this);
-  ClientArea->setObjectName("ClientArea");
-  layout->addWidget(ClientArea);
-
+ItemEditorForm::ItemEditorForm(Ui& ui, QWidget* parent)
+    : MenuForm(parent, "EditDlgMenu", {kClientWidth, kClientHeight}, 12), ui_(ui) {
+  EditDlgMenu = MenuBar();
   Header = Place<QLabel>(ClientArea, "Header", {6, 4, 583, 17});
   Header->setTextFormat(Qt::PlainText);
   Memo1 = Place<SyntaxEdit>(ClientArea, "Memo1", {6, 24, 583, 250});
@@ -144,9 +120,6 @@ ItemEditorForm::ItemEditorForm(Ui& ui, QWidget* parent) : ModalForm(parent), ui_
                             "Pascal files (*.pas)|*.pas|All files (*.*)|*.*", "pas");
   DFMOpenDlg = ViewRequest("Select form file to view",
                            "Form files (*.dfm)|*.dfm|All files (*.*)|*.*", "dfm");
-
-  ClientArea->installEventFilter(this);
-  resize(kClientWidth, kClientHeight + EditDlgMenu->sizeHint().height());
 }
 
 ItemEditorForm::~ItemEditorForm() = default;
@@ -208,19 +181,9 @@ void ItemEditorForm::FormActivate() {
   CurrentSettings.ApplicationHelpFile.clear();
 }
 
-void ItemEditorForm::showEvent(QShowEvent* event) {
-  ModalForm::showEvent(event);
-  CenterOnScreen(*this);
-}
-
-bool ItemEditorForm::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == ClientArea && event->type() == QEvent::Resize) FormResize();
-  return ModalForm::eventFilter(watched, event);
-}
-
 void ItemEditorForm::FormResize() {
-  const int width = ClientArea->width() + kFrameWidth;
-  const int height = ClientArea->height() + kFrameHeight;
+  const int width = OuterWidth();
+  const int height = OuterHeight();
   if (width > 25) Memo1->resize(width - 20, Memo1->height());
   if (height > 200) {
     Memo1->resize(Memo1->width(), height - 125);

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "definition/component_def.h"
-#include "platform/qt/modal_form.h"
+#include "designer/menu_form.h"
 #include "platform/ui.h"
 
 class QAction;
@@ -35,7 +35,7 @@ class TMemoFileViewDlg;
 // point of "Self.Color" gives the whole of it.
 std::string WordAtColumn(std::string_view line, std::size_t column);
 
-class ItemEditorForm : public ModalForm {
+class ItemEditorForm : public MenuForm {
  public:
   // The window's client area as designed, below its menu.
   static constexpr int kClientWidth = 595;
@@ -50,7 +50,6 @@ class ItemEditorForm : public ModalForm {
   QPointer<TMemoFileViewDlg> FileViewer;
 
   // Controls and menu items, each named as its object.
-  QWidget* ClientArea = nullptr;
   QLabel* Header = nullptr;
   SyntaxEdit* Memo1 = nullptr;
   QPushButton* OKBtn = nullptr;
@@ -102,7 +101,7 @@ class ItemEditorForm : public ModalForm {
   void Classhelp1Click();
   void VCLhelp1Click();
   void Delphihelp1Click();
-  void FormResize();
+  void FormResize() override;
 
  protected:
   // The list of EditItem that the window edits.
@@ -119,8 +118,6 @@ class ItemEditorForm : public ModalForm {
   // Asks about a changed text when the window is closed other than by OK or Cancel.
   bool FormCloseQuery() override;
   void FormClose() override;
-  void showEvent(QShowEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
   Ui& ui_;
   ItemDef EditItem;

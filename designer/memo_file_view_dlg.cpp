@@ -3,12 +3,10 @@
 #include <Qsci/qsciprinter.h>
 
 #include <QAction>
-#include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrintDialog>
 #include <QPushButton>
-#include <QVBoxLayout>
 #include <stdexcept>
 
 #include "designer/designed_controls.h"
@@ -20,16 +18,11 @@
 #include "platform/qt/font_roles.h"
 #include "platform/qt/help_context.h"
 #include "platform/qt/syntax_edit.h"
-#include "platform/qt/window_placement.h"
 #include "platform/text.h"
 
 namespace tarnholt {
 
 namespace {
-
-// The designed window's frame around its client area (borders, title bar
-// and menu bar): the resize rule is given in outer sizes.
-constexpr int kFrameHeight = 46;
 
 FileRequest SaveRequest(const char* title, const char* filter, const char* defaultExt) {
   FileRequest request;
@@ -43,25 +36,10 @@ FileRequest SaveRequest(const char* title, const char* filter, const char* defau
 }  // namespace
 
 TMemoFileViewDlg::TMemoFileViewDlg(Ui& ui, QWidget* parent)
-    : ModalForm(parent), ui_(ui), printer_(std::make_unique<QsciPrinter>()) {
+    : MenuForm(parent, "MainMenu1", {kClientWidth, kClientHeight}, 11), ui_(ui) {
   setObjectName("MemoFileViewDlg");
-  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
   SetHelpContext(this, kHelpContext);
-  QFont designFont = font();
-  designFont.setPixelSize(11);
-  designFont.setBold(true);
-  setFont(designFont);
-
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  MainMenu1 = new QMenuBar(this);
-  MainMenu1->setObjectName("MainMenu1");
-  layout->setMenuBar(MainMenu1);
-  ClientArea = new QWidget(this);
-  ClientArea->setObjectName("ClientArea");
-  layout->addWidget(ClientArea);
+  MainMenu1 = MenuBar();
 
   Memo1 = Place<SyntaxEdit>(ClientArea, "Memo1", {0, 0, kClientWidth, 262});
   Memo1->SetReadOnly(true);
@@ -96,9 +74,6 @@ TMemoFileViewDlg::TMemoFileViewDlg(Ui& ui, QWidget* parent)
                               "Rich Text Format files (*.rtf)|*.rtf|All files (*.*)|*.*", "rtf");
   HTMLSaveDialog = SaveRequest("Name of HTML file to save",
                                "HTML files (*.htm, *.html)|*.htm;*.html|All files (*.*)|*.*", "htm");
-
-  ClientArea->installEventFilter(this);
-  resize(kClientWidth, kClientHeight + MainMenu1->sizeHint().height());
 }
 
 TMemoFileViewDlg::~TMemoFileViewDlg() = default;
@@ -133,20 +108,10 @@ void TMemoFileViewDlg::FormActivate() {
 
 void TMemoFileViewDlg::FormClose() { Memo1->Clear(); }
 
-void TMemoFileViewDlg::showEvent(QShowEvent* event) {
-  ModalForm::showEvent(event);
-  CenterOnScreen(*this);
-}
-
-bool TMemoFileViewDlg::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == ClientArea && event->type() == QEvent::Resize) FormResize();
-  return ModalForm::eventFilter(watched, event);
-}
-
 void TMemoFileViewDlg::FormResize() {
   // The text fills the width, as a control aligned to the top.
   Memo1->resize(ClientArea->width(), Memo1->height());
-  const int height = ClientArea->height() + kFrameHeight;
+  const int height = OuterHeight();
   if (height >= 200) {
     OKBtn->move(OKBtn->x(), height - 85);
     CopyBtn->move(CopyBtn->x(), OKBtn->y());
@@ -177,15 +142,21 @@ void TMemoFileViewDlg::SaveasRTF1Click() { SaveAs(RTFSaveDialog, ".rtf", SaveFor
 
 void TMemoFileViewDlg::SaveasHTML1Click() { SaveAs(HTMLSaveDialog, ".htm", SaveFormat::Html); }
 
+QsciPrinter& TMemoFileViewDlg::Printer() {
+  if (!printer_) printer_ = std::make_unique<QsciPrinter>();
+  return *printer_;
+}
+
 bool TMemoFileViewDlg::PrinterSetupDialog1() {
-  QPrintDialog dialog(printer_.get(), this);
+  QPrintDialog dialog(&Printer(), this);
   dialog.setWindowTitle("Printer setup");
   return dialog.exec() == QDialog::Accepted;
 }
 
-bool TMemoFileViewDlg::HasPrintTarget() const {
-  if (!printer_->outputFileName().isEmpty()) return true;
-  return printer_->outputFormat() == QPrinter::NativeFormat && !printer_->printerName().isEmpty();
+bool TMemoFileViewDlg::HasPrintTarget() {
+  const QsciPrinter& printer = Printer();
+  if (!printer.outputFileName().isEmpty()) return true;
+  return printer.outputFormat() == QPrinter::NativeFormat && !printer.printerName().isEmpty();
 }
 
 void TMemoFileViewDlg::Print1Click() {
@@ -193,7 +164,7 @@ void TMemoFileViewDlg::Print1Click() {
   if (!HasPrintTarget() && !PrinterSetupDialog1()) return;
   const bool onScreenScheme = Memo1->Scheme() == SyntaxScheme::Pascal;
   if (onScreenScheme) Memo1->SetScheme(SyntaxScheme::PascalPrinting);
-  const bool printed = Memo1->Print(*printer_);
+  const bool printed = Memo1->Print(Printer());
   if (onScreenScheme) Memo1->SetScheme(SyntaxScheme::Pascal);
   if (!printed) MessageDlg(ui_, "The text could not be printed.", MsgType::Error, mbOK);
 }

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/qt/modal_form.h"
+#include "designer/menu_form.h"
 #include "platform/ui.h"
 
 class QAction;
@@ -24,7 +24,7 @@ namespace tarnholt {
 class SyntaxEdit;
 enum class SaveFormat;
 
-class TMemoFileViewDlg : public ModalForm {
+class TMemoFileViewDlg : public MenuForm {
  public:
   static constexpr int kClientWidth = 579;
   static constexpr int kClientHeight = 321;
@@ -36,11 +36,11 @@ class TMemoFileViewDlg : public ModalForm {
   // The file to show, set by the caller before ShowModal.
   std::string ViewFileName;
 
-  // The printer that Print prints to, as Printer setup left it.
-  QsciPrinter& Printer() { return *printer_; }
+  // The printer that Print prints to, as Printer setup left it; made on
+  // first use, since finding the system's printers takes a while.
+  QsciPrinter& Printer();
 
   // Controls and menu items, each named as its object.
-  QWidget* ClientArea = nullptr;
   SyntaxEdit* Memo1 = nullptr;
   QPushButton* OKBtn = nullptr;
   QPushButton* HelpBtn = nullptr;
@@ -63,13 +63,11 @@ class TMemoFileViewDlg : public ModalForm {
   void Print1Click();
   void Printersetup1Click();
   void Exit1Click();
-  void FormResize();
+  void FormResize() override;
 
  protected:
   void FormActivate() override;
   void FormClose() override;
-  void showEvent(QShowEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void SaveAs(const FileRequest& dialog, const char* extension, SaveFormat format);
@@ -77,7 +75,7 @@ class TMemoFileViewDlg : public ModalForm {
   // file; false when cancelled.
   bool PrinterSetupDialog1();
   // The printer names a printer or a file to print to.
-  bool HasPrintTarget() const;
+  bool HasPrintTarget();
 
   Ui& ui_;
   std::unique_ptr<QsciPrinter> printer_;

@@ -423,7 +423,7 @@ TEST_F(CodeEditorTest, ViewingAFileKeepsWhatWasTyped) {
                   },
                   codeEditor.get());
               Click(codeEditor->ViewBtn);
-              EXPECT_TRUE(testing::Reactivate(codeEditor.get()));
+              testing::Reactivate(codeEditor.get());
               testing::ChooseMenuItem(codeEditor->EditDlgMenu, codeEditor->View1, codeEditor->Formfile1);
               EXPECT_TRUE(memo()->Modified());
               Click(codeEditor->OKBtn);

@@ -22,7 +22,7 @@
 #include "platform/qt/cp1252.h"
 #include "platform/qt/syntax_edit.h"
 #include "tests/designer/window_fixture.h"
-#include "tests/platform/qt/modal_steps.h"
+#include "tests/platform/qt/widget_driving.h"
 #include "tests/platform/qt/widget_test_app.h"
 #include "tests/support/recording_help_service.h"
 #include "tests/support/scripted_ui.h"
@@ -59,7 +59,7 @@ class EditorWindowTest : public ::testing::Test {
   // Shows Window modally; Steps run once it is up and active, and must end it.
   static int Run(ModalForm& window, const std::function<void()>& steps) {
     WhenModal([&window, steps](QWidget*) {
-      EXPECT_TRUE(Reactivate(&window));
+      Reactivate(&window);
       steps();
     });
     return window.ShowModal();

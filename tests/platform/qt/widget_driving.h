@@ -1,12 +1,14 @@
 #pragma once
 // Driving windows offscreen as a user would: answering a modal window
 // through its own buttons, giving a window the activation back after a box
-// closed, clicking a check box.
+// closed, clicking a check box, choosing a menu item.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTimer>
 #include <QWidget>
 #include <QtTest/QTest>
@@ -38,6 +40,13 @@ inline void Reactivate(QWidget* window) {
 // its text.
 inline void ClickBox(QCheckBox* box) {
   QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+}
+
+// Opens Menu by its title in Bar and clicks Item, as a user would; the
+// menu's aboutToShow runs first.
+inline void ChooseMenuItem(QMenuBar* bar, QMenu* menu, QAction* item) {
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+  QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
 }
 
 }  // namespace tarnholt::testing
