@@ -20,6 +20,11 @@ int ModalForm::ShowModal() {
   raise();
   activateWindow();
   FormActivate();
+  // The button focused when the dialog last closed took the default role with
+  // the focus given back to it on showing; a focus given to another control
+  // while the dialog is not yet active does not take it away again.
+  if (defaultButton_ != nullptr && qobject_cast<QPushButton*>(focusWidget()) == nullptr)
+    defaultButton_->setDefault(true);
   running_ = true;
   QEventLoop loop;
   for (;;) {
@@ -62,6 +67,7 @@ void ModalForm::OnButtonClick(QAbstractButton* button, std::function<void()> han
 }
 
 void ModalForm::SetDefaultButton(QPushButton* button) {
+  defaultButton_ = button;
   button->setDefault(true);
 }
 

@@ -8,7 +8,9 @@
 //   (the handler may set mrNone to keep the dialog open);
 // - Esc clicks the cancel button (or, without one, ends with mrCancel), and
 //   closing by the title bar ends with mrCancel;
-// - the default button answers Enter;
+// - the default button answers Enter, each time the dialog opens again too
+//   (a button pressed last time was the focused one, which Qt lets answer
+//   Enter in its place);
 // - FormActivate runs once each time the dialog is shown, never again when a
 //   box opened from it closes;
 // - FormClose runs once the dialog's end is settled, whatever its result; an
@@ -60,6 +62,7 @@ class ModalForm : public QDialog {
   int modalResult_ = mrNone;
   bool running_ = false;
   QPointer<QAbstractButton> cancelButton_;
+  QPointer<QPushButton> defaultButton_;
 };
 
 }  // namespace tarnholt

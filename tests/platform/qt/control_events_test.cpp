@@ -279,5 +279,17 @@ TEST_F(ControlEventsTest, ModalResultsAndTheEndsOfADialog) {
   EXPECT_FALSE(dialog.isVisible());
 }
 
+TEST_F(ControlEventsTest, EnterAnswersTheDefaultButtonAgainAfterAnotherWasPressed) {
+  SampleDialog dialog;
+  WhenModal([&](QWidget*) { QTest::mouseClick(dialog.cancel, Qt::LeftButton); });
+  EXPECT_EQ(dialog.ShowModal(), mrCancel);
+  WhenModal([&](QWidget*) {
+    QTest::keyClicks(dialog.edit, "x");
+    WhenModal([](QWidget* box) { static_cast<QMessageBox*>(box)->accept(); }, &dialog);
+    QTest::keyClick(dialog.edit, Qt::Key_Return);
+  });
+  EXPECT_EQ(dialog.ShowModal(), mrOk);
+}
+
 }  // namespace
 }  // namespace tarnholt

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QCheckBox>
+#include <QAbstractButton>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
@@ -36,9 +36,9 @@ inline void Reactivate(QWidget* window) {
   EXPECT_TRUE(QTest::qWaitForWindowActive(window));
 }
 
-// On its indicator: a check box stretched by a layout takes no click beside
-// its text.
-inline void ClickBox(QCheckBox* box) {
+// On its indicator: a check box or radio button stretched by a layout takes
+// no click beside its text.
+inline void ClickBox(QAbstractButton* box) {
   QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
 }
 
