@@ -2,6 +2,7 @@
 // Building the designer's windows as they were designed: each control at its
 // absolute bounds and named as its field, the notebooks' pages in order.
 
+#include <QFrame>
 #include <QTabWidget>
 #include <QWidget>
 #include <initializer_list>
@@ -19,6 +20,14 @@ inline std::vector<QWidget*> AddPages(QTabWidget* notebook, std::initializer_lis
     notebook->addTab(pages.back(), caption);
   }
   return pages;
+}
+
+// A raised panel that holds controls of its own.
+inline QFrame* PlacePanel(QWidget* parent, const char* name, QRect bounds) {
+  auto* panel = Place<QFrame>(parent, name, bounds);
+  panel->setFrameShape(QFrame::StyledPanel);
+  panel->setFrameShadow(QFrame::Raised);
+  return panel;
 }
 
 }  // namespace tarnholt

@@ -1,0 +1,164 @@
+#include "designer/add_data_link_dlg.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <array>
+#include <optional>
+#include <string>
+
+#include "definition/component_def.h"
+#include "definition/item_rules.h"
+#include "definition/message_boxes.h"
+#include "definition/standard_items.h"
+#include "designer/entry_helpers.h"
+#include "designer/designed_controls.h"
+#include "platform/qt/control_events.h"
+#include "platform/qt/cp1252.h"
+#include "platform/text.h"
+
+namespace tarnholt {
+
+namespace {
+
+constexpr int kHelpContext = 343;
+constexpr int kEditLeft = 318;
+
+std::string TextOf(const QLineEdit* edit) { return Cp1252FromQString(edit->text()); }
+
+// What ReportMissingEntry says is missing, box by box.
+constexpr std::array<const char*, 4> kMissingNames = {
+    "name for the data source property", "name for the data field name property",
+    "name for the data link variable", "name for the OnDataChange handler"};
+
+struct HandlerQuestion {
+  const char* prompt;
+  const char* start;
+  const char* missing;
+};
+constexpr std::array<HandlerQuestion, 3> kHandlerQuestions = {{
+    {"New or existing OnUpdateData handler:", "UpdateData", "name for the OnUpdateData handler"},
+    {"New or existing OnEditingChange handler:", "EditingChange",
+     "name for the OnEditingChange handler"},
+    {"New or existing OnActiveChange handler:", "ActiveChange",
+     "name for the OnActiveChange handler"},
+}};
+
+}  // namespace
+
+TAddDataLinkDlg::TAddDataLinkDlg(QWidget* parent, Ui& ui)
+    : DesignerDialog(parent, ui, "TAddDataLinkDlg", {492, 202}, kHelpContext, LargeDialogFont()) {
+  auto row = [this](const char* labelName, const char* caption, const char* editName, int top) {
+    PlaceLabel(this, labelName, 12, top + 4, caption);
+    auto* edit = Place<QLineEdit>(this, editName, {kEditLeft, top, 162, 24});
+    // Each name becomes an item's name: only an identifier will do.
+    OnChange(edit, [edit] { FilterIdentifierEdit("", edit); });
+    return edit;
+  };
+  DataSourceName =
+      row("DataSourceLabel", "New data source property (TDataSource):", "DataSourceName", 14);
+  DataFieldName =
+      row("DataFieldLabel", "New data field name property (String):", "DataFieldName", 48);
+  FieldDataLinkName = row("FieldDataLinkLabel", "New data link variable (TFieldDataLink):",
+                          "FieldDataLinkName", 82);
+  DataChangeName =
+      row("DataChangeLabel", "New or existing OnDataChange handler:", "DataChangeName", 116);
+  OKBtn = PlaceOkButton({212, 162, 84, 28}, [this] { OKBtnClick(); });
+  CancelBtn = PlaceCancelButton({304, 162, 84, 28});
+  HelpBtn = PlaceHelpButton({396, 162, 84, 28});
+}
+
+void TAddDataLinkDlg::FormActivate() {
+  SetCaption(ReadOnlyLink ? "Add read-only data link" : "Add read-write data link");
+  const QString suffix = SecondLink ? "2" : "";
+  DataSourceName->setText("DataSource" + suffix);
+  DataFieldName->setText("DataField" + suffix);
+  FieldDataLinkName->setText("FDataLink" + suffix);
+  DataChangeName->setText("DataChange" + suffix);
+}
+
+bool TAddDataLinkDlg::NamesAreUsable() {
+  const std::array<std::string, 4> names = {TextOf(DataSourceName), TextOf(DataFieldName),
+                                            TextOf(FieldDataLinkName), TextOf(DataChangeName)};
+  // Items without a name, or two items of one name, cannot be saved.
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (names[i].empty()) {
+      ReportMissingEntry(ui(), kMissingNames[i]);
+      return false;
+    }
+  }
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    for (std::size_t j = i + 1; j < names.size(); ++j) {
+      if (SameText(names[i], names[j])) {
+        InformBox(ui(),
+                  names[j] + " is entered for two of the new items.  Each needs a name of its own.",
+                  Caption());
+        return false;
+      }
+    }
+  }
+  const std::string& dataField = names[1];
+  if (UpperCase(names[0]) != "DATASOURCE" || UpperCase(dataField) != "DATAFIELD") {
+    const int answer = ConfirmYesNoCancelLong(
+        ui(),
+        "Because you are not using both \"DataSource\" and \"DataField\" as the property names, "
+        "a drop-down list of fields will not appear for " +
+            dataField +
+            " unless you generate a \"field names\" property editor for it.  \n\n"
+            "Are you sure you want to use these names?",
+        Caption());
+    if (answer == mrCancel) {
+      SetModalResult(mrCancel);
+      return false;
+    }
+    if (answer != mrYes) return false;
+  }
+  // An existing handler may be used again; the other three must be new.
+  for (std::size_t i = 0; i < 3; ++i) {
+    const NameCheck check = CheckItemName(*CurrentDef, names[i]);
+    if (check.Index != -1) {
+      InformBox(ui(), check.Msg, Caption());
+      return false;
+    }
+  }
+  return true;
+}
+
+void TAddDataLinkDlg::OKBtnClick() {
+  SetModalResult(mrNone);
+  if (!NamesAreUsable()) return;
+  const std::string dataSource = TextOf(DataSourceName), dataField = TextOf(DataFieldName),
+                    link = TextOf(FieldDataLinkName), dataChange = TextOf(DataChangeName);
+  if (ReadOnlyLink) {
+    AddReadOnlyDataLink(*CurrentDef, dataSource, dataField, link, dataChange);
+    InformBox(ui(),
+              "Data link added.  You can add code in the " + dataChange +
+                  " method to respond to data changes.",
+              Caption());
+    SetModalResult(mrOk);
+    return;
+  }
+  std::array<std::string, 3> handlers;
+  for (std::size_t i = 0; i < handlers.size(); ++i) {
+    const std::optional<std::string> name =
+        ui().Input(Caption(), kHandlerQuestions[i].prompt, kHandlerQuestions[i].start);
+    if (!name) {
+      SetModalResult(mrOk);
+      return;
+    }
+    // A handler without a name would be a method without one.
+    if (name->empty()) {
+      ReportMissingEntry(ui(), kHandlerQuestions[i].missing);
+      return;
+    }
+    handlers[i] = *name;
+  }
+  AddReadWriteDataLink(*CurrentDef, dataSource, dataField, link, dataChange, handlers[0],
+                       handlers[1], handlers[2]);
+  InformBox(ui(),
+            "Data link added.  See the code comments in the new methods to make the component "
+            "respond to changes in the data, and vice-versa.",
+            Caption());
+  SetModalResult(mrOk);
+}
+
+}  // namespace tarnholt

@@ -1,0 +1,36 @@
+#pragma once
+// The names of the items of a new data link; on OK the dialog adds the link
+// to the definition itself. The caller sets SecondLink (a link is present
+// already: the proposed names end in 2) and ReadOnlyLink.
+
+#include "designer/designer_dialog.h"
+
+class QLineEdit;
+
+namespace tarnholt {
+
+class TAddDataLinkDlg : public DesignerDialog {
+ public:
+  TAddDataLinkDlg(QWidget* parent, Ui& ui);
+
+  bool SecondLink = false;
+  bool ReadOnlyLink = false;
+
+  QLineEdit* DataSourceName = nullptr;
+  QLineEdit* DataFieldName = nullptr;
+  QLineEdit* FieldDataLinkName = nullptr;
+  QLineEdit* DataChangeName = nullptr;
+  QPushButton* OKBtn = nullptr;
+  QPushButton* CancelBtn = nullptr;
+  QPushButton* HelpBtn = nullptr;
+
+ protected:
+  void FormActivate() override;
+
+ private:
+  void OKBtnClick();
+  // False after telling the user why the names cannot be used.
+  bool NamesAreUsable();
+};
+
+}  // namespace tarnholt

@@ -1,0 +1,51 @@
+#pragma once
+// What the designer's dialogs share: a fixed size centred on the screen, the
+// dialog font, the help context, the caption as Windows-1252 text, the Ui
+// their message boxes go through, and the bitmap buttons OK, Cancel and Help.
+
+#include <QFont>
+#include <QRect>
+#include <QSize>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/qt/modal_form.h"
+
+class QPushButton;
+
+namespace tarnholt {
+
+class Ui;
+
+// The font of most dialogs (bold, 11 pixels), and of the two that are
+// designed in a larger, plain face (13 pixels).
+QFont DialogFont();
+QFont LargeDialogFont();
+
+class DesignerDialog : public ModalForm {
+ public:
+  // Name: the form's class name; Size: its client area.
+  DesignerDialog(QWidget* parent, Ui& ui, const char* name, QSize size, int helpContext,
+                 const QFont& font = DialogFont());
+
+  std::string Caption() const;
+  void SetCaption(std::string_view caption);
+
+ protected:
+  Ui& ui() { return ui_; }
+
+  // OK: the default button; it ends the dialog with mrOk unless Handler
+  // keeps it open (SetModalResult(mrNone)).
+  QPushButton* PlaceOkButton(QRect bounds, std::function<void()> handler = nullptr,
+                             const char* name = "OKBtn");
+  // Cancel: also answers Esc; ends with mrCancel.
+  QPushButton* PlaceCancelButton(QRect bounds, const char* name = "CancelBtn");
+  // Help: opens the topic of the dialog's help context.
+  QPushButton* PlaceHelpButton(QRect bounds, const char* name = "HelpBtn");
+
+ private:
+  Ui& ui_;
+};
+
+}  // namespace tarnholt

@@ -1,0 +1,23 @@
+#pragma once
+// A choice between two buttons. The caller sets the caption and the two
+// buttons' captions; after mrOk, TopChosen tells which button was pressed.
+
+#include "designer/designer_dialog.h"
+
+namespace tarnholt {
+
+class TTwoButtonDlg : public DesignerDialog {
+ public:
+  TTwoButtonDlg(QWidget* parent, Ui& ui);
+
+  bool TopChosen = false;
+
+  QPushButton* TopBtn = nullptr;
+  QPushButton* BottomBtn = nullptr;
+  QPushButton* CancelBtn = nullptr;
+
+ protected:
+  void FormActivate() override;
+};
+
+}  // namespace tarnholt

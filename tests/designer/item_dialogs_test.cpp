@@ -1,0 +1,228 @@
+// The small item dialogs: read or write method, two buttons, the link with a
+// sub-component property, the property editor choice and the other options.
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "designer/copyright_combo.h"
+#include "designer/link_property_dlg.h"
+#include "designer/other_options_dlg.h"
+#include "designer/prop_editor_dlg.h"
+#include "designer/prop_read_wri_dlg.h"
+#include "designer/two_button_dlg.h"
+#include "platform/qt/editable_combo_box.h"
+#include "platform/qt/radio_group.h"
+#include "tests/designer/dialog_fixture.h"
+#include "tests/designer/window_fixture.h"
+
+namespace tarnholt {
+namespace {
+
+using testing::AppendItem;
+using testing::Items;
+using testing::Shown;
+using testing::Text;
+using Lines = std::vector<std::string>;
+
+class ItemDialogsTest : public testing::DialogTest {
+ protected:
+  // Chooses a radio group's button as the user's click does.
+  static void Choose(RadioGroup* group, int index) {
+    auto buttons = group->findChildren<QRadioButton*>();
+    testing::ClickBox(buttons.at(index));
+  }
+};
+
+TEST_F(ItemDialogsTest, ReadOrWriteMethodIsMarkedInTheCopyOfTheProperty) {
+  TPropReadWriDlg dialog(nullptr, ui);
+  EXPECT_EQ(Text(dialog.EditReadBtn->text()), "Edit property's &read method");
+  EXPECT_EQ(Text(dialog.EditWriteBtn->text()), "Edit property's &write method");
+  InitPropertyItem(dialog.PropItem, "Size");
+  dialog.PropItem.Prop.EditRead = true;
+  EXPECT_EQ(Run(dialog, [&] { Click(dialog.EditWriteBtn); }), mrOk);
+  EXPECT_EQ(dialog.Caption(), "Property Size");
+  EXPECT_FALSE(dialog.PropItem.Prop.EditRead);
+  EXPECT_EQ(Run(dialog, [&] { Click(dialog.EditReadBtn); }), mrOk);
+  EXPECT_TRUE(dialog.PropItem.Prop.EditRead);
+  EXPECT_EQ(Run(dialog, [&] { Click(dialog.CancelBtn); }), mrCancel);
+}
+
+TEST_F(ItemDialogsTest, TwoButtonsTellWhichEndedIt) {
+  TTwoButtonDlg dialog(nullptr, ui);
+  dialog.SetCaption("Edit global declarations");
+  dialog.TopBtn->setText("Top of interface");
+  dialog.BottomBtn->setText("Top of implementation");
+  EXPECT_EQ(Run(dialog, [&] { Click(dialog.TopBtn); }), mrOk);
+  EXPECT_TRUE(dialog.TopChosen);
+  // Every use starts with no choice.
+  EXPECT_EQ(Run(dialog, [&] { Click(dialog.CancelBtn); }), mrCancel);
+  EXPECT_FALSE(dialog.TopChosen);
+  dialog.TopChosen = true;
+  EXPECT_EQ(Run(dialog, [&] { Click(dialog.BottomBtn); }), mrOk);
+  EXPECT_FALSE(dialog.TopChosen);
+}
+
+TEST_F(ItemDialogsTest, ALinkNeedsASubComponentPropertyAndOffersTheSubComponents) {
+  ItemDef item;
+  for (auto [name, type, sub] : {std::tuple{"Timer2", "TTimer", true}, {"Count", "Integer", false},
+                                 {"Edit1", "TEdit", true}}) {
+    InitVariableItem(item, name);
+    item.Var.DataType = type;
+    item.Var.IsObject = sub;
+    item.Var.IsSubComponent = sub;
+    AppendItem(*CurrentDef, item);
+  }
+  TLinkPropertyDlg dialog(nullptr, ui);
+  EXPECT_EQ(dialog.Caption(), "Link new property with sub-component property");
+  EXPECT_EQ(Text(dialog.HelpBtn->text()), "Sub-comp &help");
+  dialog.Explanation->setText("Caption links with");
+  dialog.SubcompProp->setText("left over");
+  ui.AnswerMessage(mrOk);
+  const int result = Run(dialog, [&] {
+    EXPECT_TRUE(dialog.SubcompProp->text().isEmpty());
+    EXPECT_EQ(Items(dialog.SubcompName), (Lines{"Edit1", "Timer2"}));
+    EXPECT_EQ(dialog.SubcompName->currentIndex(), 0);
+    Click(dialog.HelpBtn);
+    Click(dialog.OKBtn);
+    EXPECT_TRUE(dialog.isVisible());
+    QTest::keyClick(dialog.SubcompName, Qt::Key_Down);
+    QTest::keyClicks(dialog.SubcompProp, "Interval");
+    Click(dialog.OKBtn);
+  });
+  EXPECT_EQ(result, mrOk);
+  EXPECT_EQ(Text(dialog.SubcompName->currentText()), "Timer2");
+  EXPECT_EQ(Text(dialog.SubcompProp->text()), "Interval");
+  EXPECT_EQ(Boxes(), std::vector<Shown>{Information("You have not entered a property name.")});
+  EXPECT_EQ(help.requests, std::vector<testing::HelpRequest>{
+                               testing::KeywordRequest("DELPHI.HLP", "TEdit component")});
+}
+
+class PropEditorDlgTest : public ItemDialogsTest {
+ protected:
+  PropEditorDlgTest() {
+    ItemDef item;
+    const char* editors[][2] = {{"ColEdit", "TColEditor"}, {"", ""}, {"coledit", "TSizeEditor"},
+                                {"AEdits", "TColEditor"}};
+    int n = 0;
+    for (auto& [unit, editorClass] : editors) {
+      InitPropertyItem(item, "P" + std::to_string(++n));
+      item.Prop.Editor.EC = unit;
+      item.Prop.Editor.EU = editorClass;
+      AppendItem(*CurrentDef, item);
+    }
+  }
+  TPropEditorDlg dialog{nullptr, ui};
+};
+
+TEST_F(PropEditorDlgTest, ShowsTheChoiceAndOffersTheEditorsOfTheOtherProperties) {
+  EXPECT_EQ(dialog.Caption(), "Property editor options");
+  EXPECT_EQ(Text(dialog.RadioGroup1->ItemText(0)), "Use default property editor");
+  EXPECT_EQ(Text(dialog.RadioGroup1->ItemText(1)), "Use custom property editor specified below");
+  EXPECT_EQ(Text(dialog.ApplyCheckBox->text()), "Apply to all properties of this type");
+  dialog.PropertyDescr->setText("Size : Integer");
+  dialog.EditorChoice.DefEdit = true;
+  dialog.EditorChoice.All = true;
+  dialog.EditorChoice.EC = "OldUnit";
+  dialog.EditorChoice.EU = "TOld";
+  EXPECT_EQ(Run(dialog, [&] {
+              EXPECT_EQ(Items(dialog.UnitName), (Lines{"AEdits", "ColEdit"}));
+              EXPECT_EQ(Items(dialog.ClassName), (Lines{"TColEditor", "TSizeEditor"}));
+              EXPECT_EQ(dialog.RadioGroup1->ItemIndex(), 0);
+              EXPECT_FALSE(dialog.ApplyCheckBox->isChecked());  // only for a custom editor
+              EXPECT_EQ(Text(dialog.UnitName->currentText()), "OldUnit");
+              EXPECT_EQ(Text(dialog.ClassName->currentText()), "TOld");
+              Click(dialog.CancelBtn);
+            }),
+            mrCancel);
+  dialog.EditorChoice.DefEdit = false;
+  EXPECT_EQ(Run(dialog, [&] {
+              EXPECT_EQ(dialog.RadioGroup1->ItemIndex(), 1);
+              EXPECT_TRUE(dialog.ApplyCheckBox->isChecked());
+              EXPECT_EQ(Items(dialog.UnitName).size(), 2u);  // filled afresh
+              Click(dialog.HelpBtn);
+              Click(dialog.CancelBtn);
+            }),
+            mrCancel);
+  EXPECT_EQ(help.requests, std::vector<testing::HelpRequest>{
+                               testing::TopicRequest("/opt/tarnholt/Tarnholt.hlp", 210)});
+}
+
+TEST_F(PropEditorDlgTest, ACustomEditorNeedsBothNamesAndTheDefaultKeepsThem) {
+  dialog.EditorChoice = EditorDef{};
+  dialog.EditorChoice.DefEdit = true;
+  ui.AnswerMessage(mrOk);
+  const int result = Run(dialog, [&] {
+    Choose(dialog.RadioGroup1, 1);
+    QTest::keyClicks(dialog.UnitName, "My.Unit 1");
+    Click(dialog.OKBtn);
+    EXPECT_TRUE(dialog.isVisible());
+    Choose(dialog.RadioGroup1, 0);
+    QTest::keyClicks(dialog.ClassName, "TGaugeEditor");
+    // Typing the second name chooses the custom editor again.
+    EXPECT_EQ(dialog.RadioGroup1->ItemIndex(), 1);
+    Choose(dialog.RadioGroup1, 0);
+    testing::ClickBox(dialog.ApplyCheckBox);
+    Click(dialog.OKBtn);
+  });
+  EXPECT_EQ(result, mrOk);
+  EXPECT_EQ(Boxes(), std::vector<Shown>{Information(
+                         "You have not provided the unit and class names for the editor.")});
+  EXPECT_TRUE(dialog.EditorChoice.DefEdit);
+  EXPECT_TRUE(dialog.EditorChoice.All);
+  EXPECT_EQ(dialog.EditorChoice.EC, "MyUnit1");
+  EXPECT_EQ(dialog.EditorChoice.EU, "TGaugeEditor");
+}
+
+TEST_F(PropEditorDlgTest, EditorNamesTakeIdentifierKeysOnlyAndAreCutToTheirField) {
+  dialog.EditorChoice.DefEdit = false;
+  const std::string longName(40, 'X');
+  const int result = Run(dialog, [&] {
+    QTest::keyClicks(dialog.UnitName, "Ab_9-+ ");
+    QTest::keyClick(dialog.UnitName, Qt::Key_Backspace);
+    QTest::keyClick(dialog.UnitName, Qt::Key_A, Qt::ControlModifier);  // not even select all
+    QTest::keyClicks(dialog.UnitName, "c");
+    EXPECT_EQ(Text(dialog.UnitName->currentText()), "Ab_c");
+    QTest::keyClicks(dialog.ClassName, longName.c_str());
+    Click(dialog.OKBtn);
+  });
+  EXPECT_EQ(result, mrOk);
+  EXPECT_FALSE(dialog.EditorChoice.DefEdit);
+  EXPECT_EQ(dialog.EditorChoice.EC, "Ab_c");
+  EXPECT_EQ(dialog.EditorChoice.EU.str(), std::string(32, 'X'));
+}
+
+TEST_F(ItemDialogsTest, OtherOptionsKeepTypedCopyrightLinesAndTheCodeViewChoice) {
+  TOtherOptionsDlg dialog(nullptr, ui);
+  EXPECT_EQ(dialog.Caption(), "Other options");
+  EXPECT_EQ(Text(dialog.CodeViewOptions->title()), "Code viewing options...");
+  EXPECT_EQ(Text(dialog.CodeViewOptions->ItemText(0)), "Ask whether to display code after generating");
+  EXPECT_EQ(Text(dialog.CodeViewOptions->ItemText(1)), "Always display code after generating");
+  EXPECT_EQ(Text(dialog.CodeViewOptions->ItemText(2)), "Never display code after generating");
+  dialog.DefaultCopyright->setEditText("Copyright by me");
+  dialog.CodeViewOptions->SetItemIndex(1);
+  int result = Run(dialog, [&] {
+    dialog.DefaultCopyright->setFocus();
+    QTest::keyClicks(dialog.DefaultCopyright, " and you  ");
+    Choose(dialog.CodeViewOptions, 2);
+    Click(dialog.OKBtn);
+  });
+  EXPECT_EQ(result, mrOk);
+  EXPECT_EQ(Text(dialog.DefaultCopyright->currentText()), "Copyright by me and you");
+  EXPECT_EQ(dialog.CodeViewOptions->ItemIndex(), 2);
+  result = Run(dialog, [&] {
+    EXPECT_EQ(Items(dialog.DefaultCopyright).back(), "Copyright by me and you");
+    Click(dialog.HelpBtn);
+    QTest::keyClick(dialog.DefaultCopyright, Qt::Key_Escape);
+  });
+  EXPECT_EQ(result, mrCancel);
+  EXPECT_EQ(help.requests, std::vector<testing::HelpRequest>{
+                               testing::TopicRequest("/opt/tarnholt/Tarnholt.hlp", 220)});
+}
+
+}  // namespace
+}  // namespace tarnholt
