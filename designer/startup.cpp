@@ -4,6 +4,7 @@
 
 #include "definition/component_def.h"
 #include "designer/component_setup_dlg.h"
+#include "designer/forms.h"
 #include "designer/help_commands.h"
 #include "designer/settings.h"
 #include "platform/instance_lock.h"
@@ -92,6 +93,7 @@ int RunTarnholt(int argc, char** argv) {
   TComponentSetupDlg componentSetupDlg;
   ui.SetOwner(&componentSetupDlg);
   componentSetupDlg.FormCreate(start);
+  CreateForms(&componentSetupDlg, ui, CurrentSettings.SettingsPath);
   componentSetupDlg.show();
   return app.exec();
 }

@@ -1,0 +1,34 @@
+#include "designer/forms.h"
+
+namespace tarnholt {
+
+QPointer<TAskNameDlg> AskNameDlg;
+QPointer<TPropReadWriDlg> PropReadWriDlg;
+QPointer<TLinkPropertyDlg> LinkPropertyDlg;
+QPointer<TRegisterClassDlg> RegisterClassDlg;
+QPointer<TOtherOptionsDlg> OtherOptionsDlg;
+QPointer<TTwoButtonDlg> TwoButtonDlg;
+QPointer<TPropEditorDlg> PropEditorDlg;
+QPointer<TAddDataLinkDlg> AddDataLinkDlg;
+
+void CreateForms(QWidget* mainWindow, Ui& ui, const std::string& settingsFileName) {
+  AskNameDlg = new TAskNameDlg(mainWindow, ui);
+  PropReadWriDlg = new TPropReadWriDlg(mainWindow, ui);
+  LinkPropertyDlg = new TLinkPropertyDlg(mainWindow, ui);
+  // Before the parent class dialog, which lists its registry when made.
+  RegisterClassDlg = new TRegisterClassDlg(mainWindow, ui, settingsFileName);
+  OtherOptionsDlg = new TOtherOptionsDlg(mainWindow, ui);
+  TwoButtonDlg = new TTwoButtonDlg(mainWindow, ui);
+}
+
+TPropEditorDlg& PropEditorDialog(QWidget* mainWindow, Ui& ui) {
+  if (PropEditorDlg == nullptr) PropEditorDlg = new TPropEditorDlg(mainWindow, ui);
+  return *PropEditorDlg;
+}
+
+TAddDataLinkDlg& AddDataLinkDialog(QWidget* mainWindow, Ui& ui) {
+  if (AddDataLinkDlg == nullptr) AddDataLinkDlg = new TAddDataLinkDlg(mainWindow, ui);
+  return *AddDataLinkDlg;
+}
+
+}  // namespace tarnholt

@@ -1,0 +1,43 @@
+#include "designer/forms.h"
+
+#include <gtest/gtest.h>
+
+#include <QMainWindow>
+#include <memory>
+#include <vector>
+
+#include "tests/platform/qt/widget_test_app.h"
+#include "tests/support/scripted_ui.h"
+
+namespace tarnholt {
+namespace {
+
+TEST(Forms, AreMadeInTheProgramsOrderAfterTheMainWindowAndGoWithIt) {
+  testing::WidgetTestApp();
+  testing::ScriptedUi ui;
+  auto mainWindow = std::make_unique<QMainWindow>();
+  CreateForms(mainWindow.get(), ui, "/tmp/Tarnholt.ini");
+  std::vector<QObject*> made;
+  for (QObject* child : mainWindow->children())
+    if (dynamic_cast<ModalForm*>(child) != nullptr) made.push_back(child);
+  EXPECT_EQ(made, (std::vector<QObject*>{AskNameDlg, PropReadWriDlg, LinkPropertyDlg,
+                                         RegisterClassDlg, OtherOptionsDlg, TwoButtonDlg}));
+  EXPECT_EQ(RegisterClassDlg->Registry.SettingsFile(), "/tmp/Tarnholt.ini");
+
+  // Two are made on first use only, and then kept.
+  EXPECT_EQ(PropEditorDlg, nullptr);
+  EXPECT_EQ(AddDataLinkDlg, nullptr);
+  TPropEditorDlg& editor = PropEditorDialog(mainWindow.get(), ui);
+  EXPECT_EQ(&PropEditorDialog(mainWindow.get(), ui), &editor);
+  EXPECT_EQ(PropEditorDlg, &editor);
+  TAddDataLinkDlg& dataLink = AddDataLinkDialog(mainWindow.get(), ui);
+  EXPECT_EQ(&AddDataLinkDialog(mainWindow.get(), ui), &dataLink);
+  EXPECT_EQ(dataLink.parent(), mainWindow.get());
+
+  mainWindow.reset();
+  EXPECT_EQ(AskNameDlg, nullptr);
+  EXPECT_EQ(PropEditorDlg, nullptr);
+}
+
+}  // namespace
+}  // namespace tarnholt
