@@ -62,9 +62,9 @@ TAddDataLinkDlg::TAddDataLinkDlg(QWidget* parent, Ui& ui)
                           "FieldDataLinkName", 82);
   DataChangeName =
       row("DataChangeLabel", "New or existing OnDataChange handler:", "DataChangeName", 116);
-  OKBtn = PlaceOkButton({212, 162, 84, 28}, [this] { OKBtnClick(); });
-  CancelBtn = PlaceCancelButton({304, 162, 84, 28});
-  HelpBtn = PlaceHelpButton({396, 162, 84, 28});
+  PlaceOkButton({212, 162, 84, 28}, [this] { OKBtnClick(); });
+  PlaceCancelButton({304, 162, 84, 28});
+  PlaceHelpButton({396, 162, 84, 28});
 }
 
 void TAddDataLinkDlg::FormActivate() {

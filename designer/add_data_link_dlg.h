@@ -20,9 +20,6 @@ class TAddDataLinkDlg : public DesignerDialog {
   QLineEdit* DataFieldName = nullptr;
   QLineEdit* FieldDataLinkName = nullptr;
   QLineEdit* DataChangeName = nullptr;
-  QPushButton* OKBtn = nullptr;
-  QPushButton* CancelBtn = nullptr;
-  QPushButton* HelpBtn = nullptr;
 
  protected:
   void FormActivate() override;

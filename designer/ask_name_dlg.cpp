@@ -45,9 +45,9 @@ TAskNameDlg::TAskNameDlg(QWidget* parent, Ui& ui)
   DataTypeLabel = PlaceLabel(this, "DataTypeLabel", 136, 65, "Data type:");
   DataType = Place<TDataTypeCombo>(this, "DataType", {212, 62, 148, 22});
   DataType->setEditText("String");
-  OKBtn = PlaceOkButton({92, 102, 84, 26}, [this] { OKBtnClick(); });
-  CancelBtn = PlaceCancelButton({184, 102, 84, 26});
-  HelpBtn = PlaceHelpButton({276, 102, 84, 26});
+  PlaceOkButton({92, 102, 84, 26}, [this] { OKBtnClick(); });
+  PlaceCancelButton({184, 102, 84, 26});
+  PlaceHelpButton({276, 102, 84, 26});
   OnChange(NewItemName, [this] { NewItemNameChange(); });
 }
 

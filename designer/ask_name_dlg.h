@@ -33,9 +33,6 @@ class TAskNameDlg : public DesignerDialog {
   QComboBox* MethodKind = nullptr;  // procedure, function, constructor, destructor
   QLabel* DataTypeLabel = nullptr;
   TDataTypeCombo* DataType = nullptr;
-  QPushButton* OKBtn = nullptr;
-  QPushButton* CancelBtn = nullptr;
-  QPushButton* HelpBtn = nullptr;
 
  protected:
   void FormActivate() override;

@@ -47,28 +47,24 @@ void DesignerDialog::SetCaption(std::string_view caption) {
   setWindowTitle(QStringFromCp1252(caption));
 }
 
-QPushButton* DesignerDialog::PlaceOkButton(QRect bounds, std::function<void()> handler,
-                                           const char* name) {
-  auto* button = Place<QPushButton>(this, name, bounds, "OK");
-  button->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-  OnButtonClick(button, std::move(handler), mrOk);
-  SetDefaultButton(button);
-  return button;
+void DesignerDialog::PlaceOkButton(QRect bounds, std::function<void()> handler) {
+  OKBtn = Place<QPushButton>(this, "OKBtn", bounds, "OK");
+  OKBtn->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+  OnButtonClick(OKBtn, std::move(handler), mrOk);
+  SetDefaultButton(OKBtn);
 }
 
-QPushButton* DesignerDialog::PlaceCancelButton(QRect bounds, const char* name) {
-  auto* button = Place<QPushButton>(this, name, bounds, "Cancel");
-  button->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-  OnButtonClick(button, nullptr, mrCancel);
-  SetCancelButton(button);
-  return button;
+void DesignerDialog::PlaceCancelButton(QRect bounds) {
+  CancelBtn = Place<QPushButton>(this, "CancelBtn", bounds, "Cancel");
+  CancelBtn->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+  OnButtonClick(CancelBtn, nullptr, mrCancel);
+  SetCancelButton(CancelBtn);
 }
 
-QPushButton* DesignerDialog::PlaceHelpButton(QRect bounds, const char* name) {
-  auto* button = Place<QPushButton>(this, name, bounds, "&Help");
-  button->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
-  OnButtonClick(button, [this] { ShowContextHelp(HelpContextOf(this)); });
-  return button;
+void DesignerDialog::PlaceHelpButton(QRect bounds) {
+  HelpBtn = Place<QPushButton>(this, "HelpBtn", bounds, "&Help");
+  HelpBtn->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+  OnButtonClick(HelpBtn, [this] { ShowContextHelp(HelpContextOf(this)); });
 }
 
 }  // namespace tarnholt

@@ -32,17 +32,21 @@ class DesignerDialog : public ModalForm {
   std::string Caption() const;
   void SetCaption(std::string_view caption);
 
+  // The dialog's bitmap buttons; none where the dialog has no such button.
+  QPushButton* OKBtn = nullptr;
+  QPushButton* CancelBtn = nullptr;
+  QPushButton* HelpBtn = nullptr;
+
  protected:
   Ui& ui() { return ui_; }
 
   // OK: the default button; it ends the dialog with mrOk unless Handler
   // keeps it open (SetModalResult(mrNone)).
-  QPushButton* PlaceOkButton(QRect bounds, std::function<void()> handler = nullptr,
-                             const char* name = "OKBtn");
+  void PlaceOkButton(QRect bounds, std::function<void()> handler = nullptr);
   // Cancel: also answers Esc; ends with mrCancel.
-  QPushButton* PlaceCancelButton(QRect bounds, const char* name = "CancelBtn");
+  void PlaceCancelButton(QRect bounds);
   // Help: opens the topic of the dialog's help context.
-  QPushButton* PlaceHelpButton(QRect bounds, const char* name = "HelpBtn");
+  void PlaceHelpButton(QRect bounds);
 
  private:
   Ui& ui_;

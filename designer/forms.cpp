@@ -1,5 +1,14 @@
 #include "designer/forms.h"
 
+#include "designer/add_data_link_dlg.h"
+#include "designer/ask_name_dlg.h"
+#include "designer/link_property_dlg.h"
+#include "designer/other_options_dlg.h"
+#include "designer/prop_editor_dlg.h"
+#include "designer/prop_read_wri_dlg.h"
+#include "designer/register_class_dlg.h"
+#include "designer/two_button_dlg.h"
+
 namespace tarnholt {
 
 QPointer<TAskNameDlg> AskNameDlg;

@@ -8,16 +8,19 @@
 #include <QPointer>
 #include <string>
 
-#include "designer/add_data_link_dlg.h"
-#include "designer/ask_name_dlg.h"
-#include "designer/link_property_dlg.h"
-#include "designer/other_options_dlg.h"
-#include "designer/prop_editor_dlg.h"
-#include "designer/prop_read_wri_dlg.h"
-#include "designer/register_class_dlg.h"
-#include "designer/two_button_dlg.h"
+class QWidget;
 
 namespace tarnholt {
+
+class TAddDataLinkDlg;
+class TAskNameDlg;
+class TLinkPropertyDlg;
+class TOtherOptionsDlg;
+class TPropEditorDlg;
+class TPropReadWriDlg;
+class TRegisterClassDlg;
+class TTwoButtonDlg;
+class Ui;
 
 extern QPointer<TAskNameDlg> AskNameDlg;
 extern QPointer<TPropReadWriDlg> PropReadWriDlg;

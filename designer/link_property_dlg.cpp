@@ -25,8 +25,9 @@ TLinkPropertyDlg::TLinkPropertyDlg(QWidget* parent, Ui& ui)
   SubcompProp = Place<QLineEdit>(this, "SubcompProp", {12, 52, 200, 22});
   PlaceLabel(this, "SubcompLabel", 224, 34, "of sub-component");
   SubcompName = Place<QComboBox>(this, "SubcompName", {224, 52, 264, 22});
-  OKBtn = PlaceOkButton({180, 94, 84, 26}, [this] { OKBtnClick(); });
-  CancelBtn = PlaceCancelButton({272, 94, 84, 26});
+  PlaceOkButton({180, 94, 84, 26}, [this] { OKBtnClick(); });
+  PlaceCancelButton({272, 94, 84, 26});
+  // Its Help button gives class help on the chosen sub-component's type.
   HelpBtn = Place<QPushButton>(this, "HelpBtn", {364, 94, 124, 26}, "Sub-comp &help");
   OnButtonClick(HelpBtn, [this] { HelpBtnClick(); });
 }

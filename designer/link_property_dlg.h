@@ -18,9 +18,6 @@ class TLinkPropertyDlg : public DesignerDialog {
   QLabel* Explanation = nullptr;
   QLineEdit* SubcompProp = nullptr;
   QComboBox* SubcompName = nullptr;  // sorted
-  QPushButton* OKBtn = nullptr;
-  QPushButton* CancelBtn = nullptr;
-  QPushButton* HelpBtn = nullptr;  // class help on the chosen sub-component's type
 
  protected:
   void FormActivate() override;

@@ -22,9 +22,9 @@ TOtherOptionsDlg::TOtherOptionsDlg(QWidget* parent, Ui& ui)
                                       QStringList{"Ask whether to display code after generating",
                                                   "Always display code after generating",
                                                   "Never display code after generating"});
-  OKBtn = PlaceOkButton({120, 172, 84, 26});
-  CancelBtn = PlaceCancelButton({212, 172, 84, 26});
-  HelpBtn = PlaceHelpButton({304, 172, 84, 26});
+  PlaceOkButton({120, 172, 84, 26});
+  PlaceCancelButton({212, 172, 84, 26});
+  PlaceHelpButton({304, 172, 84, 26});
 }
 
 }  // namespace tarnholt

@@ -16,9 +16,6 @@ class TOtherOptionsDlg : public DesignerDialog {
 
   TCopyrightCombo* DefaultCopyright = nullptr;
   RadioGroup* CodeViewOptions = nullptr;  // 0 ask, 1 always show, 2 never show
-  QPushButton* OKBtn = nullptr;
-  QPushButton* CancelBtn = nullptr;
-  QPushButton* HelpBtn = nullptr;
 };
 
 }  // namespace tarnholt

@@ -53,9 +53,9 @@ TPropEditorDlg::TPropEditorDlg(QWidget* parent, Ui& ui)
   ClassName = Place<EditableComboBox>(UnitPanel, "ClassName", {160, 42, 280, 24});
   ApplyCheckBox = Place<QCheckBox>(UnitPanel, "ApplyCheckBox", {10, 74, 476, 22},
                                    "Apply to all properties of this type");
-  OKBtn = PlaceOkButton({240, 224, 84, 28}, [this] { OKBtnClick(); });
-  CancelBtn = PlaceCancelButton({332, 224, 84, 28});
-  HelpBtn = PlaceHelpButton({424, 224, 84, 28});
+  PlaceOkButton({240, 224, 84, 28}, [this] { OKBtnClick(); });
+  PlaceCancelButton({332, 224, 84, 28});
+  PlaceHelpButton({424, 224, 84, 28});
   for (EditableComboBox* combo : {UnitName, ClassName}) {
     OnChange(combo, [this] { NameChange(); });
     OnKeyPress(combo, IdentifierKeysOnly);

@@ -28,9 +28,6 @@ class TPropEditorDlg : public DesignerDialog {
   EditableComboBox* UnitName = nullptr;   // sorted
   EditableComboBox* ClassName = nullptr;  // sorted
   QCheckBox* ApplyCheckBox = nullptr;
-  QPushButton* OKBtn = nullptr;
-  QPushButton* CancelBtn = nullptr;
-  QPushButton* HelpBtn = nullptr;
 
  protected:
   void FormActivate() override;

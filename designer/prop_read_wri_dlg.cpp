@@ -22,7 +22,7 @@ TPropReadWriDlg::TPropReadWriDlg(QWidget* parent, Ui& ui)
                                    "Edit property's &read method");
   EditWriteBtn = Place<QPushButton>(Bevel1, "EditWriteBtn", {12, 46, 260, 26},
                                     "Edit property's &write method");
-  CancelBtn = PlaceCancelButton({108, 98, 84, 26});
+  PlaceCancelButton({108, 98, 84, 26});
   OnButtonClick(EditReadBtn, [this] { PropItem.Prop.EditRead = true; }, mrOk);
   OnButtonClick(EditWriteBtn, [this] { PropItem.Prop.EditRead = false; }, mrOk);
 }

@@ -19,7 +19,6 @@ class TPropReadWriDlg : public DesignerDialog {
   QFrame* Bevel1 = nullptr;
   QPushButton* EditReadBtn = nullptr;
   QPushButton* EditWriteBtn = nullptr;
-  QPushButton* CancelBtn = nullptr;
 
  protected:
   void FormActivate() override;

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <utility>
 
-#include "designer/form_layout.h"
+#include "designer/designed_controls.h"
 #include "platform/qt/control_events.h"
 #include "platform/qt/cp1252.h"
 #include "platform/qt/editable_combo_box.h"
@@ -16,7 +16,7 @@ namespace tarnholt {
 
 TRegisterClassDlg::TRegisterClassDlg(QWidget* parent, Ui& ui, std::string settingsFileName)
     : DesignerDialog(parent, ui, "TRegisterClassDlg", {540, 272}, kRegisterClassHelpContext),
-      Registry(std::move(settingsFileName)) {
+      registry_(std::move(settingsFileName)) {
   SetCaption(kRegisterClassCaption);
   ClassUnknownLabel = Place<QLabel>(this, "ClassUnknownLabel", {12, 10, 516, 18});
   // Three lines: the prompt names the class, whose name may be long.
@@ -32,11 +32,27 @@ TRegisterClassDlg::TRegisterClassDlg(QWidget* parent, Ui& ui, std::string settin
   UnitLabel = Place<QLabel>(UnitPanel, "UnitLabel", {10, 8, 496, 18});
   UnitName = Place<QLineEdit>(UnitPanel, "UnitName", {10, 32, 360, 22});
   BrowseBtn = Place<QPushButton>(UnitPanel, "BrowseBtn", {382, 30, 100, 26}, "&Browse...");
-  OKBtn = PlaceOkButton({260, 232, 84, 28}, [this] { OKBtnClick(); });
-  CancelBtn = PlaceCancelButton({352, 232, 84, 28});
-  HelpBtn = PlaceHelpButton({444, 232, 84, 28});
+  PlaceOkButton({260, 232, 84, 28}, [this] { OKBtnClick(); });
+  PlaceCancelButton({352, 232, 84, 28});
+  PlaceHelpButton({444, 232, 84, 28});
   OnClick(UnknownParentCheckBox, [this] { UnknownParentCheckBoxClick(); });
   OnButtonClick(BrowseBtn, [this] { BrowseBtnClick(); });
+}
+
+bool TRegisterClassDlg::HasAncestorItems() const { return AncestorName->count() > 0; }
+
+void TRegisterClassDlg::SetAncestorItems(const std::vector<std::string>& names) {
+  SetComboItems(AncestorName, names, false);
+}
+
+std::optional<RegistrationChoice> TRegisterClassDlg::Register(const std::string& classToRegister,
+                                                              const std::string& ancestor,
+                                                              const std::string& unit) {
+  ClassToRegister = classToRegister;
+  ChosenAncestor = ancestor;
+  ChosenUnit = unit;
+  if (ShowModal() != mrOk) return std::nullopt;
+  return RegistrationChoice{ChosenAncestor, ChosenUnit};
 }
 
 void TRegisterClassDlg::FormActivate() {

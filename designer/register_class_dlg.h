@@ -4,12 +4,16 @@
 // caller fills AncestorName's list when it has none, sets ClassToRegister,
 // ChosenAncestor and ChosenUnit, and after mrOk reads ChosenAncestor (a
 // catalogue class, or TComponent when the ancestor is unknown) and
-// ChosenUnit (never empty). The fields and the list stay between uses.
+// ChosenUnit (never empty); Register does all of it for the parent class
+// dialog. The fields and the list stay between uses.
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "definition/custom_class_registry.h"
 #include "designer/designer_dialog.h"
+#include "designer/sel_class_dlg3.h"
 
 class QCheckBox;
 class QFrame;
@@ -20,13 +24,18 @@ namespace tarnholt {
 
 class EditableComboBox;
 
-class TRegisterClassDlg : public DesignerDialog {
+class TRegisterClassDlg : public DesignerDialog, public ClassRegistration {
  public:
   // SettingsFileName: the settings file that keeps the registry.
   TRegisterClassDlg(QWidget* parent, Ui& ui, std::string settingsFileName);
 
   // Loaded on first use, saved by the parent class dialog when it closes.
-  CustomClassRegistry Registry;
+  CustomClassRegistry& Registry() override { return registry_; }
+  bool HasAncestorItems() const override;
+  void SetAncestorItems(const std::vector<std::string>& names) override;
+  std::optional<RegistrationChoice> Register(const std::string& classToRegister,
+                                             const std::string& ancestor,
+                                             const std::string& unit) override;
 
   std::string ClassToRegister;
   std::string ChosenAncestor;
@@ -42,9 +51,6 @@ class TRegisterClassDlg : public DesignerDialog {
   QLabel* UnitLabel = nullptr;
   QLineEdit* UnitName = nullptr;
   QPushButton* BrowseBtn = nullptr;
-  QPushButton* OKBtn = nullptr;
-  QPushButton* CancelBtn = nullptr;
-  QPushButton* HelpBtn = nullptr;
 
  protected:
   void FormActivate() override;
@@ -53,6 +59,8 @@ class TRegisterClassDlg : public DesignerDialog {
   void UnknownParentCheckBoxClick();
   void BrowseBtnClick();
   void OKBtnClick();
+
+  CustomClassRegistry registry_;
 };
 
 }  // namespace tarnholt

@@ -16,7 +16,7 @@ TTwoButtonDlg::TTwoButtonDlg(QWidget* parent, Ui& ui)
     : DesignerDialog(parent, ui, "TTwoButtonDlg", {260, 132}, kHelpContext) {
   TopBtn = Place<QPushButton>(this, "TopBtn", {20, 14, 220, 26});
   BottomBtn = Place<QPushButton>(this, "BottomBtn", {20, 50, 220, 26});
-  CancelBtn = PlaceCancelButton({88, 96, 84, 26});
+  PlaceCancelButton({88, 96, 84, 26});
   OnButtonClick(TopBtn, [this] { TopChosen = true; }, mrOk);
   OnButtonClick(BottomBtn, [this] { TopChosen = false; }, mrOk);
 }

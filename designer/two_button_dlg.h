@@ -14,7 +14,6 @@ class TTwoButtonDlg : public DesignerDialog {
 
   QPushButton* TopBtn = nullptr;
   QPushButton* BottomBtn = nullptr;
-  QPushButton* CancelBtn = nullptr;
 
  protected:
   void FormActivate() override;

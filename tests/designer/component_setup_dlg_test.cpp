@@ -26,6 +26,7 @@
 #include "platform/qt/radio_group.h"
 #include "platform/qt/sorted_list_box.h"
 #include "tests/platform/qt/widget_test_app.h"
+#include "tests/designer/layout_check.h"
 #include "tests/designer/window_fixture.h"
 #include "tests/support/golden.h"
 #include "tests/support/scripted_ui.h"
@@ -585,14 +586,7 @@ TEST_F(MainWindowTest, NoControlIsCutOffOrCoversAnother) {
     std::vector<QWidget*> controls;
     for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
       if (!child->objectName().isEmpty() && child != window->ComponentEditorBtn) controls.push_back(child);
-    for (std::size_t i = 0; i < controls.size(); ++i) {
-      fits(controls[i]);
-      EXPECT_TRUE(parent->rect().contains(controls[i]->geometry()))
-          << Text(controls[i]->objectName()) << " leaves " << Text(parent->objectName());
-      for (std::size_t j = i + 1; j < controls.size(); ++j)
-        EXPECT_FALSE(controls[i]->geometry().intersects(controls[j]->geometry()))
-            << Text(controls[i]->objectName()) << " and " << Text(controls[j]->objectName());
-    }
+    testing::ExpectInsideAndApart(parent, controls, fits);
   };
   const char* shownLines[] = {nullptr, "Linked : String", "Value(Index : Integer) : Integer",
                               "OnClick", "FTimer : TTimer"};

@@ -25,6 +25,7 @@
 #include "designer/two_button_dlg.h"
 #include "platform/qt/radio_group.h"
 #include "tests/designer/dialog_fixture.h"
+#include "tests/designer/layout_check.h"
 
 namespace tarnholt {
 namespace {
@@ -79,16 +80,10 @@ class DialogLayoutTest : public testing::DialogTest {
       if (!child->objectName().isEmpty() && !child->objectName().startsWith("qt_") &&
           child->isVisible())
         controls.push_back(child);
-    for (std::size_t i = 0; i < controls.size(); ++i) {
-      Fits(controls[i]);
-      EXPECT_TRUE(parent->rect().contains(controls[i]->geometry()))
-          << Text(controls[i]->objectName()) << " leaves " << Text(parent->objectName());
-      for (std::size_t j = i + 1; j < controls.size(); ++j)
-        EXPECT_FALSE(controls[i]->geometry().intersects(controls[j]->geometry()))
-            << Text(controls[i]->objectName()) << " and " << Text(controls[j]->objectName());
-      if (qobject_cast<QFrame*>(controls[i]) != nullptr && !qobject_cast<QLabel*>(controls[i]))
-        CheckChildren(controls[i]);
-    }
+    testing::ExpectInsideAndApart(parent, controls, Fits);
+    for (QWidget* control : controls)
+      if (qobject_cast<QFrame*>(control) != nullptr && !qobject_cast<QLabel*>(control))
+        CheckChildren(control);
   }
 };
 

@@ -1,5 +1,14 @@
 #include "designer/forms.h"
 
+#include "designer/add_data_link_dlg.h"
+#include "designer/ask_name_dlg.h"
+#include "designer/link_property_dlg.h"
+#include "designer/other_options_dlg.h"
+#include "designer/prop_editor_dlg.h"
+#include "designer/prop_read_wri_dlg.h"
+#include "designer/register_class_dlg.h"
+#include "designer/two_button_dlg.h"
+
 #include <gtest/gtest.h>
 
 #include <QMainWindow>
@@ -22,7 +31,7 @@ TEST(Forms, AreMadeInTheProgramsOrderAfterTheMainWindowAndGoWithIt) {
     if (dynamic_cast<ModalForm*>(child) != nullptr) made.push_back(child);
   EXPECT_EQ(made, (std::vector<QObject*>{AskNameDlg, PropReadWriDlg, LinkPropertyDlg,
                                          RegisterClassDlg, OtherOptionsDlg, TwoButtonDlg}));
-  EXPECT_EQ(RegisterClassDlg->Registry.SettingsFile(), "/tmp/Tarnholt.ini");
+  EXPECT_EQ(RegisterClassDlg->Registry().SettingsFile(), "/tmp/Tarnholt.ini");
 
   // Two are made on first use only, and then kept.
   EXPECT_EQ(PropEditorDlg, nullptr);

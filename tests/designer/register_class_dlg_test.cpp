@@ -7,7 +7,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "designer/sel_class_dlg3.h"
+#include "platform/file_contents.h"
 #include "platform/qt/editable_combo_box.h"
+#include "platform/qt/sorted_list_box.h"
 #include "tests/designer/dialog_fixture.h"
 #include "tests/support/golden.h"
 
@@ -39,8 +42,8 @@ TEST_F(RegisterClassDlgTest, OpensWithTheTextsOfTheClassAndTheCallersChoices) {
   EXPECT_EQ(dialog.Caption(), "Register custom/3rd party parent class");
   EXPECT_EQ(Text(dialog.AncestorLabel->text()), "VCL ancestor:");
   EXPECT_EQ(Text(dialog.BrowseBtn->text()), "&Browse...");
-  EXPECT_EQ(dialog.Registry.SettingsFile(), folder + "Tarnholt.ini");
-  EXPECT_FALSE(dialog.Registry.CustomClassesLoaded());
+  EXPECT_EQ(dialog.Registry().SettingsFile(), folder + "Tarnholt.ini");
+  EXPECT_FALSE(dialog.Registry().CustomClassesLoaded());
   dialog.AncestorName->addItems({"TButton", "TDrawGrid"});
   dialog.ChosenAncestor = "TDrawGrid";
   dialog.ChosenUnit = "Mygrid";
@@ -129,6 +132,41 @@ TEST_F(RegisterClassDlgTest, BrowseTakesTheUnitNameOfTheChosenFile) {
   EXPECT_EQ(request.defaultExt, "pas");
   EXPECT_EQ(request.filter,
             "Pascal files (*.pas)|*.pas|Unit files (*.dcu)|*.dcu|All files (*.*)|*.*");
+}
+
+TEST_F(RegisterClassDlgTest, TheParentClassDialogRegistersAClassThroughIt) {
+  TSelClassDlg3 parent(ui, dialog);
+  EXPECT_FALSE(dialog.HasAncestorItems());
+  parent.TabbedNotebook1->setCurrentIndex(kCustomPage);
+  ui.AnswerInput("TMyGrid");
+  const int result = Run(parent, [&] {
+    testing::WhenModal(
+        [&](QWidget*) {
+          EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+          EXPECT_EQ(Text(dialog.ClassUnknownLabel->text()), "Registering TMyGrid");
+          QTest::keyClicks(dialog.AncestorName, "tdrawgrid");
+          QTest::keyClicks(dialog.UnitName, "Mygrid");
+          Click(dialog.OKBtn);
+        },
+        &parent);
+    Click(parent.AddBtn);
+    EXPECT_EQ(parent.CustomClassList->Lines(), std::vector<std::string>{"TMyGrid"});
+    // The List view's names, copied in for the registration.
+    EXPECT_EQ(testing::Items(dialog.AncestorName), ListViewClassNames());
+    Click(parent.CancelBtn);
+  });
+  EXPECT_EQ(result, mrCancel);
+  // The change reaches the settings file as the parent dialog closes.
+  EXPECT_EQ(ReadFileContents(folder + "Tarnholt.ini"),
+            "[Class.TMyGrid]\r\nAncestor=TDrawgrid\r\nUnit=Mygrid\r\n");
+
+  // Cancelled, the registration gives nothing.
+  const std::optional<RegistrationChoice> none = [&] {
+    testing::WhenModal([&](QWidget*) { Click(dialog.CancelBtn); });
+    return dialog.Register("TOther", "TEdit", "Other");
+  }();
+  EXPECT_FALSE(none.has_value());
+  EXPECT_EQ(dialog.ClassToRegister, "TOther");
 }
 
 }  // namespace
