@@ -1,5 +1,6 @@
 #include "definition/item_rules.h"
 
+#include <numeric>
 #include <utility>
 
 #include "platform/text.h"
@@ -97,7 +98,9 @@ void DeleteItem(ComponentDef& def, int index) {
   --def.Count;
 }
 
-void SortItems(ComponentDef& def) {
+std::vector<int> SortItems(ComponentDef& def) {
+  std::vector<int> movedFrom(static_cast<std::size_t>(def.Count));
+  std::iota(movedFrom.begin(), movedFrom.end(), 1);
   for (int i = 1; i <= def.Count; ++i) {
     int m = i;
     std::string least = ItemName(def.Item(i));
@@ -109,8 +112,12 @@ void SortItems(ComponentDef& def) {
         least = std::move(candidate);
       }
     }
-    if (m != i) std::swap(def.Item(i), def.Item(m));
+    if (m != i) {
+      std::swap(def.Item(i), def.Item(m));
+      std::swap(movedFrom[static_cast<std::size_t>(i - 1)], movedFrom[static_cast<std::size_t>(m - 1)]);
+    }
   }
+  return movedFrom;
 }
 
 std::string EventDispatchName(std::string_view eventName) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "definition/component_def.h"
 #include "platform/line_writer.h"
@@ -31,8 +32,10 @@ enum AddItemStatus : std::uint8_t {
 AddItemStatus AddItem(ComponentDef& def, const ItemDef& item);
 // Index is 1..Count.
 void DeleteItem(ComponentDef& def, int index);
-// Orders items 1..Count by name, byte-wise (capitals before small letters).
-void SortItems(ComponentDef& def);
+// Orders items 1..Count by name, byte-wise (capitals before small letters);
+// items already in order stay where they are. Returns, for each index
+// 1..Count in turn, the index its item had before.
+std::vector<int> SortItems(ComponentDef& def);
 
 std::string EventDispatchName(std::string_view eventName);
 std::string HandlerNameOf(std::string_view declaration);

@@ -52,6 +52,7 @@ struct FileRequest {
   std::string defaultExt;
   std::string initialDir;
   std::string fileName;
+  int filterIndex = 0;  // the filter shown first, counted from 0
   bool mustExist = false;
   bool overwritePrompt = false;
   int helpContext = 0;

@@ -230,7 +230,12 @@ std::optional<std::string> QtUi::ChooseFile(const FileRequest& request, bool sav
   dialog.setOption(QFileDialog::HideNameFilterDetails);
   if (save && !request.overwritePrompt) dialog.setOption(QFileDialog::DontConfirmOverwrite);
   const QString filter = QtFileFilter(request.filter);
-  if (!filter.isEmpty()) dialog.setNameFilter(filter);
+  if (!filter.isEmpty()) {
+    dialog.setNameFilter(filter);
+    const QStringList filters = dialog.nameFilters();
+    if (request.filterIndex > 0 && request.filterIndex < filters.size())
+      dialog.selectNameFilter(filters[request.filterIndex]);
+  }
   std::string extension = request.defaultExt;
   if (!extension.empty() && extension.front() == '.') extension.erase(0, 1);
   if (!extension.empty()) dialog.setDefaultSuffix(QStringFromCp1252(extension));

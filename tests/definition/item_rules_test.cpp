@@ -161,13 +161,15 @@ TEST(ItemRulesTest, SortItemsOrdersByteWise) {
   ItemDef lowerB = Variable("b");
   AddLine(lowerB.Code, "lower b");
   ComponentDef def = MakeDef({lowerB, Variable("B"), Method("a : Integer")});
-  SortItems(def);
+  EXPECT_EQ(SortItems(def), (std::vector<int>{2, 3, 1}));
   ASSERT_EQ(def.Count, 3);
   EXPECT_EQ(ItemName(def.Item(1)), "B");
   EXPECT_EQ(ItemName(def.Item(2)), "a");
   EXPECT_EQ(ItemName(def.Item(3)), "b");
   EXPECT_EQ(*def.Item(3).Code, StringList{"lower b"});  // lists travel with the item
   EXPECT_FALSE(def.Item(1).Code.has_value());
+  // Sorted items stay.
+  EXPECT_EQ(SortItems(def), (std::vector<int>{1, 2, 3}));
 }
 
 TEST(ItemRulesTest, EventDerivations) {
