@@ -9,6 +9,7 @@
 #include <string>
 
 #include "designer/help_commands.h"
+#include "platform/desktop_help_service.h"
 #include "tests/support/golden.h"
 
 namespace tarnholt {
@@ -18,11 +19,6 @@ using testing::ReadFileBytes;
 using testing::TestDataPath;
 
 const std::string kPagesFolder = TestDataPath("../help/");
-
-// The page of a help context; 0 is the contents.
-std::string HelpPageName(int context) {
-  return context == 0 ? "index.html" : std::to_string(context) + ".html";
-}
 
 // Every help context of the program: the menus, the main window's pages,
 // the editors, the viewer, the dialogs and the topics that commands open.

@@ -1,0 +1,126 @@
+#include "platform/desktop_help_service.h"
+
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+#include "platform/desktop_opener.h"
+#include "platform/text.h"
+#include "platform/ui.h"
+#include "platform/windows_paths.h"
+
+namespace tarnholt {
+
+namespace {
+
+constexpr char kContentsPage[] = "index.html";
+
+bool IsFile(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(path, error);
+}
+
+// "c:\delphi\bin\DELPHI.HLP", as a Delphi 1 install names its help files.
+bool IsDriveCPath(std::string_view name) {
+  return name.size() >= 3 && SameText(name.substr(0, 2), "c:") &&
+         (name[2] == '\\' || name[2] == '/');
+}
+
+std::optional<std::string> FindInFolder(const std::string& folder, std::string_view name) {
+  const std::optional<std::string> entry = FindEntryIgnoringCase(folder, name);
+  if (!entry) return std::nullopt;
+  std::string path = folder + *entry;
+  if (!IsFile(path)) return std::nullopt;
+  return path;
+}
+
+std::string FileNamePart(std::string_view path) {
+  const std::size_t slash = path.find_last_of("/\\");
+  return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+std::string FolderList(const std::vector<std::string>& folders) {
+  std::string list;
+  for (std::size_t i = 0; i < folders.size(); ++i) {
+    if (i > 0) list += i + 1 == folders.size() ? " and " : ", ";
+    list += folders[i];
+  }
+  return list;
+}
+
+}  // namespace
+
+std::string HelpPageName(int context) {
+  return context == 0 ? std::string(kContentsPage) : std::to_string(context) + ".html";
+}
+
+std::optional<std::string> FindHelpFile(const std::string& name,
+                                        const std::vector<std::string>& folders) {
+  if (IsDriveCPath(name)) {
+    std::optional<std::string> path = FindWindowsPath(name);
+    if (path && !IsFile(*path)) path.reset();
+    return path;
+  }
+  if (const std::size_t slash = name.rfind('/'); slash != std::string::npos)
+    return FindInFolder(name.substr(0, slash + 1), name.substr(slash + 1));
+  if (name.empty()) return std::nullopt;
+  for (const std::string& folder : folders)
+    if (std::optional<std::string> path = FindInFolder(folder, name)) return path;
+  return std::nullopt;
+}
+
+DesktopHelpService::DesktopHelpService(HelpLocations locations, DesktopOpener& opener, Ui& ui)
+    : locations_(std::move(locations)), opener_(opener), ui_(ui) {}
+
+void DesktopHelpService::ShowContents(const std::string& helpFile) {
+  if (IsProductHelp(helpFile))
+    ShowPage(0);
+  else
+    OpenHelpFile(helpFile);
+}
+
+void DesktopHelpService::ShowTopic(const std::string& helpFile, int context) {
+  if (IsProductHelp(helpFile))
+    ShowPage(context);
+  else
+    OpenHelpFile(helpFile);
+}
+
+// The pages have no search of their own: their contents list every topic.
+void DesktopHelpService::SearchKeyword(const std::string& helpFile, const std::string&) {
+  ShowContents(helpFile);
+}
+
+bool DesktopHelpService::IsProductHelp(const std::string& helpFile) const {
+  return SameText(FileNamePart(helpFile), locations_.productHelpFile);
+}
+
+void DesktopHelpService::ShowPage(int context) {
+  const std::string page = locations_.pagesFolder + HelpPageName(context);
+  if (IsFile(page))
+    Open(page);
+  else
+    Report("Cannot find the help page " + page + ".");
+}
+
+void DesktopHelpService::OpenHelpFile(const std::string& helpFile) {
+  if (const std::optional<std::string> path = FindHelpFile(helpFile, locations_.searchFolders)) {
+    Open(*path);
+    return;
+  }
+  std::string text = "Cannot find the help file " + helpFile + ".";
+  if (!helpFile.empty() && helpFile.find_first_of("/\\") == std::string::npos &&
+      !locations_.searchFolders.empty())
+    text += "  It is looked for in " + FolderList(locations_.searchFolders) + ".";
+  Report(text);
+}
+
+void DesktopHelpService::Open(const std::string& path) {
+  if (!opener_.Open(path)) Report("The desktop could not open " + path + ".");
+}
+
+void DesktopHelpService::Report(const std::string& text) {
+  MessageDlg(ui_, text, MsgType::Warning, mbOK);
+}
+
+}  // namespace tarnholt

@@ -1,0 +1,59 @@
+#pragma once
+// The help service on a Linux desktop. The product help is a folder of HTML
+// pages shipped with the program: index.html for its contents and one page
+// per help context, named by the number ("301.html"), opened in the desktop's
+// browser; a keyword search there opens the contents. Every other help file
+// (the IDE's, the thread components') is opened with the desktop's "open"
+// action when it exists. What cannot be found is reported through Ui, naming it.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/help_service.h"
+
+namespace tarnholt {
+
+class DesktopOpener;
+class Ui;
+
+struct HelpLocations {
+  // The product help file's name: a request for it, with or without a
+  // folder, goes to the pages.
+  std::string productHelpFile;
+  std::string pagesFolder;  // ends with "/"
+  // Where a help file named without a folder is looked for, in order.
+  std::vector<std::string> searchFolders;
+};
+
+// The page of the product help for Context; 0 gives the contents page.
+std::string HelpPageName(int context);
+
+// The existing file that a help file name stands for, each name part found
+// without regard to case, as on Windows: a "c:\..." name under drive C: of
+// the Wine prefix, a name with a folder where it says, a bare name in the
+// first of Folders that holds it; nothing when there is none.
+std::optional<std::string> FindHelpFile(const std::string& name,
+                                        const std::vector<std::string>& folders);
+
+class DesktopHelpService : public HelpService {
+ public:
+  DesktopHelpService(HelpLocations locations, DesktopOpener& opener, Ui& ui);
+
+  void ShowContents(const std::string& helpFile) override;
+  void ShowTopic(const std::string& helpFile, int context) override;
+  void SearchKeyword(const std::string& helpFile, const std::string& keyword) override;
+
+ private:
+  bool IsProductHelp(const std::string& helpFile) const;
+  void ShowPage(int context);
+  void OpenHelpFile(const std::string& helpFile);
+  void Open(const std::string& path);
+  void Report(const std::string& text);
+
+  HelpLocations locations_;
+  DesktopOpener& opener_;
+  Ui& ui_;
+};
+
+}  // namespace tarnholt

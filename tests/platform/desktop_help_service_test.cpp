@@ -1,0 +1,136 @@
+#include "platform/desktop_help_service.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/support/golden.h"
+#include "tests/support/recording_desktop_opener.h"
+#include "tests/support/scoped_env.h"
+#include "tests/support/scripted_ui.h"
+
+namespace tarnholt {
+namespace {
+
+using testing::MakeTempFolder;
+using testing::RecordingDesktopOpener;
+using testing::ScopedEnv;
+using testing::ScriptedUi;
+using testing::WriteFileBytes;
+
+void MakeFile(const std::string& path) {
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+  WriteFileBytes(path, "x");
+}
+
+class DesktopHelpServiceTest : public ::testing::Test {
+ protected:
+  DesktopHelpServiceTest()
+      : root_(MakeTempFolder()),
+        service_(
+            {"Tarnholt.hlp", root_ + "program/help/", {root_ + "program/", root_ + "windows/"}},
+            opener_, ui_) {
+    for (const char* page : {"index.html", "301.html", "514.html"})
+      MakeFile(root_ + "program/help/" + page);
+    std::filesystem::create_directories(root_ + "windows");
+  }
+  ~DesktopHelpServiceTest() override { EXPECT_TRUE(ui_.AllAnswersUsed()); }
+
+  // The one warning the last request gave.
+  void ExpectWarning(const std::string& text) {
+    ASSERT_FALSE(ui_.Calls().empty());
+    const MessageRequest& shown = ui_.Calls().back().message;
+    EXPECT_EQ(shown.type, MsgType::Warning);
+    EXPECT_EQ(shown.text, text);
+  }
+
+  const std::string root_;
+  RecordingDesktopOpener opener_;
+  ScriptedUi ui_;
+  DesktopHelpService service_;
+};
+
+TEST_F(DesktopHelpServiceTest, TheProductHelpIsItsPagesWhateverItsFolderAndCase) {
+  service_.ShowContents("Tarnholt.hlp");
+  service_.ShowTopic("/opt/tarnholt/Tarnholt.hlp", 301);
+  service_.ShowTopic("TARNHOLT.HLP", 514);
+  service_.ShowTopic("Tarnholt.hlp", 0);
+  // The pages have no search: a keyword opens their contents.
+  service_.SearchKeyword("tarnholt.hlp", "Save");
+  const std::string pages = root_ + "program/help/";
+  EXPECT_EQ(opener_.opened,
+            (std::vector<std::string>{pages + "index.html", pages + "301.html", pages + "514.html",
+                                      pages + "index.html", pages + "index.html"}));
+  EXPECT_TRUE(ui_.Calls().empty());
+}
+
+TEST_F(DesktopHelpServiceTest, AMissingPageIsNamed) {
+  ui_.AnswerMessage(mrOk);
+  service_.ShowTopic("Tarnholt.hlp", 999);
+  EXPECT_TRUE(opener_.opened.empty());
+  ExpectWarning("Cannot find the help page " + root_ + "program/help/999.html.");
+}
+
+TEST_F(DesktopHelpServiceTest, OtherHelpFilesOpenOnTheDesktopWhereverTheyAreFound) {
+  MakeFile(root_ + "windows/delphi.hlp");
+  MakeFile(root_ + "program/Weftline/Weftline.hlp");
+  MakeFile(root_ + "d1/BIN/Cwg.Hlp");
+  const ScopedEnv wine("WINEPREFIX", root_ + "wine");
+  MakeFile(root_ + "wine/drive_c/DELPHI/bin/delphi.hlp");
+
+  service_.SearchKeyword("DELPHI.HLP", "TButton component");  // bare: along the search folders
+  service_.ShowContents(root_ + "program/Weftline/Weftline.hlp");
+  service_.SearchKeyword(root_ + "d1/BIN/CWG.HLP", "");  // a folder as given, its name in any case
+  service_.SearchKeyword("c:\\delphi\\bin\\DELPHI.HLP", "VCL");  // Delphi 1 under Wine
+  service_.ShowTopic("DELPHI.HLP", 12);
+  EXPECT_EQ(opener_.opened, (std::vector<std::string>{
+                                root_ + "windows/delphi.hlp",
+                                root_ + "program/Weftline/Weftline.hlp",
+                                root_ + "d1/BIN/Cwg.Hlp",
+                                root_ + "wine/drive_c/DELPHI/bin/delphi.hlp",
+                                root_ + "windows/delphi.hlp",
+                            }));
+  EXPECT_TRUE(ui_.Calls().empty());
+
+  // The first folder that holds it wins.
+  MakeFile(root_ + "program/DELPHI.HLP");
+  service_.SearchKeyword("DELPHI.HLP", "");
+  EXPECT_EQ(opener_.opened.back(), root_ + "program/DELPHI.HLP");
+}
+
+TEST_F(DesktopHelpServiceTest, AMissingHelpFileIsNamed) {
+  const ScopedEnv wine("WINEPREFIX", root_ + "wine");
+  std::filesystem::create_directories(root_ + "program/VCL.HLP");  // a folder is no help file
+  struct Case {
+    std::string helpFile;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"VCL.HLP", "Cannot find the help file VCL.HLP.  It is looked for in " + root_ +
+                      "program/ and " + root_ + "windows/."},
+      {"Weftline.hlp", "Cannot find the help file Weftline.hlp.  It is looked for in " + root_ +
+                           "program/ and " + root_ + "windows/."},
+      {"/nowhere/CWG.HLP", "Cannot find the help file /nowhere/CWG.HLP."},
+      {"c:\\delphi\\bin\\DELPHI.HLP", "Cannot find the help file c:\\delphi\\bin\\DELPHI.HLP."},
+      {"", "Cannot find the help file ."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.helpFile);
+    ui_.AnswerMessage(mrOk);
+    service_.SearchKeyword(c.helpFile, "TButton");
+    ExpectWarning(c.text);
+  }
+  EXPECT_TRUE(opener_.opened.empty());
+}
+
+TEST_F(DesktopHelpServiceTest, ADesktopThatCannotOpenThePageSaysSo) {
+  opener_.result = false;
+  ui_.AnswerMessage(mrOk);
+  service_.ShowContents("Tarnholt.hlp");
+  ExpectWarning("The desktop could not open " + root_ + "program/help/index.html.");
+}
+
+}  // namespace
+}  // namespace tarnholt
