@@ -2,11 +2,10 @@
 
 #include <chrono>
 #include <ctime>
-#include <filesystem>
-#include <system_error>
 
 #include "platform/ini_file.h"
 #include "platform/program_folder.h"
+#include "platform/windows_paths.h"
 
 namespace tarnholt {
 
@@ -28,14 +27,24 @@ std::string FolderSetting(const IniFile& ini, const char* key, const std::string
   return FolderWithSlash(folder);
 }
 
-bool FileExistsOnDisk(const std::string& path) {
-  std::error_code error;
-  return std::filesystem::exists(path, error);
-}
+// The IDE's own "c:\..." paths, found where Wine keeps drive C:.
+bool WindowsFileExists(const std::string& path) { return FindWindowsPath(path).has_value(); }
 
-// The Delphi 1 help index, which names the folders of its help files.
+// The Delphi 1 help index, which names the folders of its help files; a
+// Delphi install keeps it in the Windows folder.
 constexpr char kHelpIndexFileName[] = "MultiHlp.Ini";
 constexpr char kHelpIndexSection[] = "Index Path";
+constexpr char kHelpIndexDefaultFolder[] = "c:\\delphi\\bin\\";
+
+// A help folder of the index gets the separator of its own kind: the index
+// names Windows folders, which end with a backslash. An empty folder leaves
+// the bare file name, which the help service looks for on its own.
+std::string HelpIndexFolder(const IniFile& index, const char* key) {
+  std::string folder = index.ReadString(kHelpIndexSection, key, kHelpIndexDefaultFolder);
+  if (!folder.empty() && folder.back() != '\\' && folder.back() != '/')
+    folder += folder.find('/') != std::string::npos ? '/' : '\\';
+  return folder;
+}
 
 }  // namespace
 
@@ -87,12 +96,9 @@ HelpFileSettings ReadHelpFiles(const std::string& programFolder,
     std::string delphiHelp = ini.ReadString(kHelpFilesSection, kDelphiHelpKey, "");
     std::string cwgHelp = ini.ReadString(kHelpFilesSection, kCwgHelpKey, "");
     if (delphiHelp.empty() || cwgHelp.empty()) {
-      const IniFile index(programFolder + kHelpIndexFileName);
-      delphiHelp =
-          FolderWithSlash(index.ReadString(kHelpIndexSection, "DELPHI.HLP", programFolder)) +
-          "DELPHI.HLP";
-      cwgHelp = FolderWithSlash(index.ReadString(kHelpIndexSection, "CWG.HLP", programFolder)) +
-                "CWG.HLP";
+      const IniFile index(PrivateProfilePath(kHelpIndexFileName));
+      delphiHelp = HelpIndexFolder(index, "DELPHI.HLP") + "DELPHI.HLP";
+      cwgHelp = HelpIndexFolder(index, "CWG.HLP") + "CWG.HLP";
     }
     help.DelphiHelpFile = delphiHelp;
     help.CwgHelpFile = cwgHelp;
@@ -112,7 +118,7 @@ HelpFileSettings ReadHelpFiles(const std::string& programFolder,
 void InitHelpFiles() { InitHelpFiles(ProgramFolder()); }
 
 void InitHelpFiles(const std::string& programFolder) {
-  CurrentHelpFiles = ReadHelpFiles(programFolder, FileExistsOnDisk);
+  CurrentHelpFiles = ReadHelpFiles(programFolder, WindowsFileExists);
 }
 
 void WriteDefaultSourceDir(Settings& settings, std::string_view folder) {

@@ -77,10 +77,12 @@ void LoadSettings(const std::string& programFolder);
 
 using FileExistsFunction = std::function<bool(const std::string& path)>;
 // The help-file values of ProgramFolder's settings file; the 32-bit help
-// names depend on which IDE FileExists finds installed.
+// names depend on which IDE FileExists finds installed ("c:\..." paths).
+// Delphi 1's help index "MultiHlp.Ini" is read from the Windows folder.
 HelpFileSettings ReadHelpFiles(const std::string& programFolder,
                                const FileExistsFunction& fileExists);
-// Fills CurrentHelpFiles from the running program's folder, or from another.
+// Fills CurrentHelpFiles from the running program's folder, or from another,
+// with the IDE found under drive C: of the Wine prefix.
 void InitHelpFiles();
 void InitHelpFiles(const std::string& programFolder);
 

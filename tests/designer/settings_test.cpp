@@ -3,16 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <filesystem>
 #include <functional>
+#include <string>
 
 #include "platform/ini_file.h"
 #include "platform/program_folder.h"
 #include "tests/support/golden.h"
+#include "tests/support/scoped_env.h"
 
 namespace tarnholt {
 namespace {
 
 using testing::MakeTempFolder;
+using testing::ScopedEnv;
 using testing::ReadFileBytes;
 using testing::WriteFileBytes;
 
@@ -182,14 +186,51 @@ TEST(HelpFilesTest, DelphiOneTakesBothNamesFromTheSettingsWhenBothAreSet) {
   EXPECT_EQ(help.CwgHelpFile.str(), "/d1/CWG.HLP");
 }
 
-TEST(HelpFilesTest, DelphiOneWithOneNameMissingTakesBothFromTheHelpIndex) {
+TEST(HelpFilesTest, DelphiOneWithOneNameMissingTakesBothFromTheHelpIndexInTheWindowsFolder) {
   const std::string folder = MakeTempFolder();
+  const std::string windows = MakeTempFolder();
+  const ScopedEnv windowsFolder("TARNHOLT_WINDOWS_DIR", windows);
   WriteFileBytes(folder + "Tarnholt.ini",
                  "[Other]\nUsingDelphi16=1\n[HelpFiles]\nDelphiHelp=/d1/DELPHI.HLP\n");
-  WriteFileBytes(folder + "MultiHlp.Ini", "[Index Path]\ndelphi.hlp=/Delphi/Bin\n");
-  const HelpFileSettings help = ReadHelpFiles(folder, NothingExists);
-  EXPECT_EQ(help.DelphiHelpFile.str(), "/Delphi/Bin/DELPHI.HLP");
-  EXPECT_EQ(help.CwgHelpFile.str(), folder + "CWG.HLP");
+  // Beside the program the index is no longer looked at.
+  WriteFileBytes(folder + "MultiHlp.Ini", "[Index Path]\ndelphi.hlp=/Beside/Program\n");
+  struct Case {
+    const char* index;
+    const char* delphiHelp;
+    const char* cwgHelp;
+  };
+  const Case cases[] = {
+      {nullptr, "c:\\delphi\\bin\\DELPHI.HLP", "c:\\delphi\\bin\\CWG.HLP"},
+      {"[Index Path]\ndelphi.hlp=/Delphi/Bin\n", "/Delphi/Bin/DELPHI.HLP",
+       "c:\\delphi\\bin\\CWG.HLP"},
+      {"[INDEX PATH]\nDELPHI.HLP=C:\\DELPHI\\BIN\nCWG.HLP=D:\\Help\\\n",
+       "C:\\DELPHI\\BIN\\DELPHI.HLP", "D:\\Help\\CWG.HLP"},
+      {"[Index Path]\nDELPHI.HLP=\nCWG.HLP=/Help/\n", "DELPHI.HLP", "/Help/CWG.HLP"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.delphiHelp);
+    std::filesystem::remove(windows + "multihlp.ini");
+    // The index is found by its name in any case of letters.
+    if (c.index != nullptr) WriteFileBytes(windows + "multihlp.ini", c.index);
+    const HelpFileSettings help = ReadHelpFiles(folder, NothingExists);
+    EXPECT_EQ(help.DelphiHelpFile.str(), c.delphiHelp);
+    EXPECT_EQ(help.CwgHelpFile.str(), c.cwgHelp);
+  }
+}
+
+TEST(HelpFilesTest, TheInstalledIdeIsFoundUnderTheWinePrefix) {
+  const std::string folder = MakeTempFolder();
+  const std::string wine = MakeTempFolder();
+  const ScopedEnv prefix("WINEPREFIX", wine);
+  const HelpFileSettings saved = CurrentHelpFiles;
+  InitHelpFiles(folder);
+  EXPECT_EQ(CurrentHelpFiles.DelphiHelpFile.str(), "DELPHI.HLP");
+  std::filesystem::create_directories(wine + "drive_c/program files/Borland/DELPHI 3/bin");
+  WriteFileBytes(wine + "drive_c/program files/Borland/DELPHI 3/bin/delphi32.exe", "");
+  InitHelpFiles(folder);
+  EXPECT_EQ(CurrentHelpFiles.DelphiHelpFile.str(), "DELPHI3.HLP");
+  EXPECT_EQ(CurrentHelpFiles.VclHelpFile.str(), "VCL3.HLP");
+  CurrentHelpFiles = saved;
 }
 
 TEST(HelpFilesTest, HelpFileNamesAreCutTo200Characters) {
