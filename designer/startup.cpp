@@ -1,17 +1,23 @@
 #include "designer/startup.h"
 
 #include <list>
+#include <utility>
 
 #include "definition/component_def.h"
 #include "designer/component_setup_dlg.h"
 #include "designer/forms.h"
 #include "designer/help_commands.h"
 #include "designer/settings.h"
+#include "platform/desktop_help_service.h"
 #include "platform/instance_lock.h"
+#include "platform/program_folder.h"
 #include "platform/qt/application.h"
+#include "platform/qt/help_key_filter.h"
+#include "platform/qt/qt_desktop_opener.h"
 #include "platform/qt/qt_ui.h"
 #include "platform/registry_store.h"
 #include "platform/text.h"
+#include "platform/windows_paths.h"
 
 namespace tarnholt {
 
@@ -79,6 +85,18 @@ int RunTarnholt(int argc, char** argv) {
   AllocateCurrentDef();
   LoadSettings();
   QCoreApplication::setApplicationName("Tarnholt");
+
+  // Help: the pages beside the program, the IDE's help files on the desktop;
+  // its messages belong to whichever window is active.
+  QtDesktopOpener desktop;
+  QtUi helpUi;
+  const std::string programFolder = ProgramFolder();
+  HelpLocations helpLocations{kProductHelpFile, programFolder + "help/",
+                              {programFolder, WindowsFolder()}};
+  DesktopHelpService help(std::move(helpLocations), desktop, helpUi);
+  const HelpServiceInstallation helpInstallation(help);
+  HelpKeyFilter helpKey([](int helpContext) { ShowContextHelp(helpContext); });
+  app.installEventFilter(&helpKey);
 
   QtUi ui;
   ui.SetHelpHandler([](int helpContext) { ShowContextHelp(helpContext); });
