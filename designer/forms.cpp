@@ -7,6 +7,7 @@
 #include "designer/prop_editor_dlg.h"
 #include "designer/prop_read_wri_dlg.h"
 #include "designer/register_class_dlg.h"
+#include "designer/sel_class_dlg3.h"
 #include "designer/two_button_dlg.h"
 
 namespace tarnholt {
@@ -15,6 +16,7 @@ QPointer<TAskNameDlg> AskNameDlg;
 QPointer<TPropReadWriDlg> PropReadWriDlg;
 QPointer<TLinkPropertyDlg> LinkPropertyDlg;
 QPointer<TRegisterClassDlg> RegisterClassDlg;
+QPointer<TSelClassDlg3> SelClassDlg3;
 QPointer<TOtherOptionsDlg> OtherOptionsDlg;
 QPointer<TTwoButtonDlg> TwoButtonDlg;
 QPointer<TPropEditorDlg> PropEditorDlg;
@@ -26,6 +28,7 @@ void CreateForms(QWidget* mainWindow, Ui& ui, const std::string& settingsFileNam
   LinkPropertyDlg = new TLinkPropertyDlg(mainWindow, ui);
   // Before the parent class dialog, which lists its registry when made.
   RegisterClassDlg = new TRegisterClassDlg(mainWindow, ui, settingsFileName);
+  SelClassDlg3 = new TSelClassDlg3(mainWindow, ui, *RegisterClassDlg);
   OtherOptionsDlg = new TOtherOptionsDlg(mainWindow, ui);
   TwoButtonDlg = new TTwoButtonDlg(mainWindow, ui);
 }

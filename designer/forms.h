@@ -19,6 +19,7 @@ class TOtherOptionsDlg;
 class TPropEditorDlg;
 class TPropReadWriDlg;
 class TRegisterClassDlg;
+class TSelClassDlg3;
 class TTwoButtonDlg;
 class Ui;
 
@@ -26,6 +27,8 @@ extern QPointer<TAskNameDlg> AskNameDlg;
 extern QPointer<TPropReadWriDlg> PropReadWriDlg;
 extern QPointer<TLinkPropertyDlg> LinkPropertyDlg;
 extern QPointer<TRegisterClassDlg> RegisterClassDlg;
+// Its form-file dialog is the property editor chooser's too.
+extern QPointer<TSelClassDlg3> SelClassDlg3;
 extern QPointer<TOtherOptionsDlg> OtherOptionsDlg;
 extern QPointer<TTwoButtonDlg> TwoButtonDlg;
 extern QPointer<TPropEditorDlg> PropEditorDlg;

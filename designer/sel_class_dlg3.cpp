@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLayout>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTabBar>
@@ -17,7 +18,6 @@
 #include "platform/qt/control_events.h"
 #include "platform/qt/cp1252.h"
 #include "platform/qt/editable_combo_box.h"
-#include "platform/qt/help_context.h"
 #include "platform/qt/radio_group.h"
 #include "platform/qt/sorted_list_box.h"
 #include "platform/text.h"
@@ -262,17 +262,12 @@ std::vector<std::string> ListViewClassNames() {
   return names;
 }
 
-TSelClassDlg3::TSelClassDlg3(Ui& ui, ClassRegistration& registration, QWidget* parent)
-    : ModalForm(parent), ui_(ui), registration_(registration) {
-  setObjectName("SelClassDlg3");
-  setWindowTitle(kSelClassCaption);
-  SetHelpContext(this, kSelClassHelpContext);
-  QFont designFont = font();
-  designFont.setPixelSize(12);
-  setFont(designFont);
-  setFixedSize(kClientWidth, kClientHeight);
-
-  TabbedNotebook1 = Place<Notebook>(this, "TabbedNotebook1", {8, 8, 476, 314});
+TSelClassDlg3::TSelClassDlg3(QWidget* parent, Ui& ui, ClassRegistration& registration)
+    : DesignerDialog(parent, ui, "TSelClassDlg3", {kClientWidth, kClientHeight},
+                     kSelClassHelpContext),
+      registration_(registration) {
+  SetCaption(kSelClassCaption);
+  TabbedNotebook1 = Place<Notebook>(this, "TabbedNotebook1", {6, 6, 476, 318});
   const std::vector<QWidget*> pages =
       AddPages(TabbedNotebook1, {"Outline view", "List view", "Express view", "Custom"});
   BuildOutlinePage(pages[kOutlinePage]);
@@ -280,15 +275,13 @@ TSelClassDlg3::TSelClassDlg3(Ui& ui, ClassRegistration& registration, QWidget* p
   BuildExpressPage(pages[kExpressPage]);
   BuildCustomPage(pages[kCustomPage]);
 
-  OKBtn = Place<QPushButton>(this, "OKBtn", {492, 30, 79, 25}, "&OK");
-  CancelBtn = Place<QPushButton>(this, "CancelBtn", {492, 62, 79, 25}, "Cancel");
-  HelpBtn = Place<QPushButton>(this, "HelpBtn", {492, 94, 79, 25}, "&Help");
-  ClassHelpBtn = Place<QPushButton>(this, "ClassHelpBtn", {492, 142, 79, 25}, "&Class help");
-  OnButtonClick(OKBtn, [this] { OKBtnClick(); }, mrOk);
-  OnButtonClick(CancelBtn, nullptr, mrCancel);
-  SetCancelButton(CancelBtn);
-  OnButtonClick(HelpBtn, [] { ShowContextHelp(kSelClassHelpContext); });
+  PlaceOkButton({488, 28, 85, 28}, [this] { OKBtnClick(); });
+  OKBtn->setText("&OK");
+  PlaceCancelButton({488, 62, 85, 28});
+  PlaceHelpButton({488, 96, 85, 28});
+  ClassHelpBtn = Place<QPushButton>(this, "ClassHelpBtn", {488, 144, 85, 28}, "&Class help");
   OnButtonClick(ClassHelpBtn, [this] { ClassHelpBtnClick(); });
+  // The default button is the Custom page's Add: Enter does nothing elsewhere.
   SetDefaultButton(AddBtn);
 
   QObject::connect(TabbedNotebook1, &QTabWidget::currentChanged, this,
@@ -346,8 +339,10 @@ void TSelClassDlg3::BuildListPage(QWidget* page) {
 void TSelClassDlg3::BuildExpressPage(QWidget* page) {
   QStringList items;
   for (std::string_view item : ExpressItems) items.push_back(Q(item));
-  RadioGroup1 = Place<RadioGroup>(page, "RadioGroup1", {8, 4, 456, 276},
+  RadioGroup1 = Place<RadioGroup>(page, "RadioGroup1", {8, 2, 456, 284},
                                   "Your new component is a . . .", items);
+  // Thirteen choices: their rows sit close to fit the page.
+  RadioGroup1->layout()->setSpacing(0);
   RadioGroup1->SetItemIndex(0);
   RadioGroup1->OnClick = [this] { RadioGroup1Click(); };
 }
@@ -478,7 +473,7 @@ void TSelClassDlg3::ShowClass(std::string_view className) {
 
 bool TSelClassDlg3::AcceptableClassName(const std::string& name, const char* caption) {
   if (IsIdentifier(name)) return true;
-  InformBox(ui_,
+  InformBox(ui(),
             "\"" + name + "\" is not a valid class name: a class name begins with a letter or an "
             "underscore, followed by letters, digits and underscores only.",
             caption);
@@ -528,7 +523,7 @@ void TSelClassDlg3::OKBtnClick() {
     SelectedUnit = entry.Unit;
     if (!SelectedAncestor.empty()) {
       SelectedKind = ClassCategoryOf(SelectedAncestor);
-    } else if (ConfirmYesCancel(ui_,
+    } else if (ConfirmYesCancel(ui(),
                                 SelectedClass +
                                     " is not in Tarnholt's list of standard VCL classes and is not "
                                     "in your list of custom and third-party classes.  Do you want "
@@ -542,11 +537,11 @@ void TSelClassDlg3::OKBtnClick() {
 
   if (!ForNewDefinition) return;
   if (IsContainerClass(SelectedAncestor)) {
-    if (ConfirmYesNoLong(ui_, "Import the container layout from a container in a form (.DFM) file?",
+    if (ConfirmYesNoLong(ui(), "Import the container layout from a container in a form (.DFM) file?",
                          "Create container component") == mrYes)
       SetModalResult(ChooseFormToImport("container") ? mrOk : mrCancel);
   } else if (UpperCase(SelectedAncestor) == "TRZBUSINESSCOMPONENT") {
-    if (ConfirmYesNoLong(ui_, "Import the list of fields from a form (.DFM) file?",
+    if (ConfirmYesNoLong(ui(), "Import the list of fields from a form (.DFM) file?",
                          "New component definition") == mrYes)
       SetModalResult(ChooseFormToImport("fields") ? mrOk : mrCancel);
   }
@@ -562,7 +557,7 @@ bool TSelClassDlg3::ChooseFormToImport(const std::string& what) {
 
 bool TSelClassDlg3::ChooseForm(const std::string& title, std::uint8_t formMode) {
   try {
-    if (!ChooseFormFile(ui_, DFMOpenDlg, title, SelectedForm)) return false;
+    if (!ChooseFormFile(ui(), DFMOpenDlg, title, SelectedForm)) return false;
   } catch (const std::exception& error) {
     // A file that is no form: said, and the choice failed like any other.
     HandleApplicationException(error);
@@ -618,21 +613,21 @@ bool TSelClassDlg3::RegisterCustomClass(const std::string& name) {
 }
 
 void TSelClassDlg3::AddBtnClick() {
-  const std::optional<std::string> name = ui_.Input(kAddCustomClassCaption, "", "");
+  const std::optional<std::string> name = ui().Input(kAddCustomClassCaption, "", "");
   if (!name) return;
   if (name->empty()) {
-    InformBox(ui_, "You did not enter a class name.", kAddCustomClassCaption);
+    InformBox(ui(), "You did not enter a class name.", kAddCustomClassCaption);
     return;
   }
   if (!AcceptableClassName(*name, kAddCustomClassCaption)) return;
   if (ClassCategoryOf(*name) != ccNotInCatalogue) {
-    InformBox(ui_, *name + " cannot be added because it is a standard VCL component class.",
+    InformBox(ui(), *name + " cannot be added because it is a standard VCL component class.",
               kAddCustomClassCaption);
     return;
   }
   const CustomClassEntry entry = registration_.Registry().FindCustomClass(*name);
   if (!entry.Ancestor.empty() && !entry.Unit.empty()) {
-    InformBox(ui_, *name + " is already in the list of custom and 3rd-party component classes.",
+    InformBox(ui(), *name + " is already in the list of custom and 3rd-party component classes.",
               kAddCustomClassCaption);
     return;
   }
@@ -660,7 +655,7 @@ void TSelClassDlg3::DeleteBtnClick() {
   const int row = CustomClassList->ItemIndex();
   if (row < 0) return;
   const std::string name = CustomClassList->Line(row);
-  if (MessageDlg(ui_, "Delete " + name + "?", MsgType::Confirmation, mbYes | mbNo) != mrYes) return;
+  if (MessageDlg(ui(), "Delete " + name + "?", MsgType::Confirmation, mbYes | mbNo) != mrYes) return;
   registration_.Registry().DeleteCustomClass(name);
   delete CustomClassList->takeItem(row);
   CustomClassList->SetItemIndex(-1);

@@ -22,7 +22,7 @@
 #include "definition/component_def.h"
 #include "definition/custom_class_registry.h"
 #include "definition/form_reader.h"
-#include "platform/qt/modal_form.h"
+#include "designer/designer_dialog.h"
 
 class QComboBox;
 class QPushButton;
@@ -78,11 +78,11 @@ extern const std::array<std::string_view, 13> ExpressItems;
 // The List view's names: every class of the outline once, and TSplitter, sorted.
 std::vector<std::string> ListViewClassNames();
 
-class TSelClassDlg3 : public ModalForm {
+class TSelClassDlg3 : public DesignerDialog {
  public:
   // Creation lists the registered classes, which loads the registry of
   // Registration; an error doing so is shown and the list stays empty.
-  TSelClassDlg3(Ui& ui, ClassRegistration& registration, QWidget* parent = nullptr);
+  TSelClassDlg3(QWidget* parent, Ui& ui, ClassRegistration& registration);
   ~TSelClassDlg3() override;
 
   // Set by the caller before each use.
@@ -135,9 +135,7 @@ class TSelClassDlg3 : public ModalForm {
   int WrapperNodeIndex = -1;
   bool CustomClassesChanged = false;
 
-  QPushButton* OKBtn = nullptr;
-  QPushButton* CancelBtn = nullptr;
-  QPushButton* HelpBtn = nullptr;
+  // OKBtn, CancelBtn and HelpBtn are the base's.
   QPushButton* ClassHelpBtn = nullptr;
   QTabWidget* TabbedNotebook1 = nullptr;
   QTreeWidget* Outline1 = nullptr;
@@ -174,7 +172,6 @@ class TSelClassDlg3 : public ModalForm {
   bool AcceptableClassName(const std::string& name, const char* caption);
   void FillAncestorItems();
 
-  Ui& ui_;
   ClassRegistration& registration_;
   // The outline's nodes by index.
   std::vector<QTreeWidgetItem*> nodes_;

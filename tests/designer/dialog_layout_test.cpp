@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
+#include <QTreeWidget>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,10 +24,12 @@
 #include "designer/prop_editor_dlg.h"
 #include "designer/prop_read_wri_dlg.h"
 #include "designer/register_class_dlg.h"
+#include "designer/sel_class_dlg3.h"
 #include "designer/two_button_dlg.h"
 #include "platform/qt/radio_group.h"
 #include "tests/designer/dialog_fixture.h"
 #include "tests/designer/layout_check.h"
+#include "tests/support/golden.h"
 
 namespace tarnholt {
 namespace {
@@ -135,6 +139,29 @@ TEST_F(DialogLayoutTest, NoTextIsCutOffAndNoControlCoversAnother) {
     TRegisterClassDlg dialog(nullptr, ui, "/tmp/Tarnholt.ini");
     dialog.ClassToRegister = kLongName;
     Check(dialog);
+  }
+  {
+    TRegisterClassDlg registration(nullptr, ui, testing::MakeTempFolder() + "Tarnholt.ini");
+    registration.Registry().SetCustomClass(kLongName, "TPanel", "Gauges");
+    TSelClassDlg3 dialog(nullptr, ui, registration);
+    Check(dialog, [&] {
+      for (int page = 0; page < dialog.TabbedNotebook1->count(); ++page) {
+        SCOPED_TRACE(Text(dialog.TabbedNotebook1->tabText(page)));
+        dialog.TabbedNotebook1->setCurrentIndex(page);
+        QApplication::processEvents();
+        CheckChildren(dialog.TabbedNotebook1->currentWidget());
+      }
+      // Every node of the open outline can be read without scrolling sideways.
+      dialog.ExpandBtnClick();
+      QTreeWidget* outline = dialog.Outline1;
+      for (QTreeWidgetItemIterator it(outline); *it != nullptr; ++it) {
+        outline->scrollToItem(*it);
+        const QRect row = outline->visualItemRect(*it);
+        EXPECT_LE(row.left() + outline->fontMetrics().horizontalAdvance((*it)->text(0)),
+                  outline->viewport()->width())
+            << Text((*it)->text(0));
+      }
+    });
   }
 }
 

@@ -7,6 +7,7 @@
 #include "designer/prop_editor_dlg.h"
 #include "designer/prop_read_wri_dlg.h"
 #include "designer/register_class_dlg.h"
+#include "designer/sel_class_dlg3.h"
 #include "designer/two_button_dlg.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "tests/platform/qt/widget_test_app.h"
+#include "tests/support/golden.h"
 #include "tests/support/scripted_ui.h"
 
 namespace tarnholt {
@@ -25,13 +27,17 @@ TEST(Forms, AreMadeInTheProgramsOrderAfterTheMainWindowAndGoWithIt) {
   testing::WidgetTestApp();
   testing::ScriptedUi ui;
   auto mainWindow = std::make_unique<QMainWindow>();
-  CreateForms(mainWindow.get(), ui, "/tmp/Tarnholt.ini");
+  const std::string settingsFile = testing::MakeTempFolder() + "Tarnholt.ini";
+  CreateForms(mainWindow.get(), ui, settingsFile);
   std::vector<QObject*> made;
   for (QObject* child : mainWindow->children())
     if (dynamic_cast<ModalForm*>(child) != nullptr) made.push_back(child);
   EXPECT_EQ(made, (std::vector<QObject*>{AskNameDlg, PropReadWriDlg, LinkPropertyDlg,
-                                         RegisterClassDlg, OtherOptionsDlg, TwoButtonDlg}));
-  EXPECT_EQ(RegisterClassDlg->Registry().SettingsFile(), "/tmp/Tarnholt.ini");
+                                         RegisterClassDlg, SelClassDlg3, OtherOptionsDlg,
+                                         TwoButtonDlg}));
+  EXPECT_EQ(RegisterClassDlg->Registry().SettingsFile(), settingsFile);
+  // The parent class dialog's creation loaded the registry.
+  EXPECT_TRUE(RegisterClassDlg->Registry().CustomClassesLoaded());
 
   // Two are made on first use only, and then kept.
   EXPECT_EQ(PropEditorDlg, nullptr);

@@ -135,7 +135,7 @@ TEST_F(RegisterClassDlgTest, BrowseTakesTheUnitNameOfTheChosenFile) {
 }
 
 TEST_F(RegisterClassDlgTest, TheParentClassDialogRegistersAClassThroughIt) {
-  TSelClassDlg3 parent(ui, dialog);
+  TSelClassDlg3 parent(nullptr, ui, dialog);
   EXPECT_FALSE(dialog.HasAncestorItems());
   parent.TabbedNotebook1->setCurrentIndex(kCustomPage);
   ui.AnswerInput("TMyGrid");

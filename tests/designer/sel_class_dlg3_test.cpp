@@ -2,118 +2,94 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTimer>
 #include <QTreeWidget>
 #include <QtTest/QTest>
 #include <algorithm>
-#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "designer/help_commands.h"
+#include "designer/register_class_dlg.h"
 #include "designer/settings.h"
 #include "platform/qt/cp1252.h"
+#include "platform/qt/editable_combo_box.h"
 #include "platform/qt/help_context.h"
 #include "platform/qt/radio_group.h"
 #include "platform/qt/sorted_list_box.h"
 #include "platform/text.h"
+#include "tests/designer/dialog_fixture.h"
 #include "tests/platform/form_stream_builder.h"
-#include "tests/platform/qt/widget_test_app.h"
 #include "tests/support/golden.h"
-#include "tests/support/recording_help_service.h"
-#include "tests/support/scripted_ui.h"
 
 namespace tarnholt {
 namespace {
 
-using testing::ScriptedUi;
+using testing::Text;
 using testing::UiCall;
-
-std::string Text(const QString& text) { return Cp1252FromQString(text); }
-
-// Stands in for the registration window: answers from a queue and records
-// what it was shown.
-class FakeRegistration : public ClassRegistration {
- public:
-  explicit FakeRegistration(std::string settingsFile) : registry(std::move(settingsFile)) {}
-
-  CustomClassRegistry& Registry() override { return registry; }
-  bool HasAncestorItems() const override { return !ancestorItems.empty(); }
-  void SetAncestorItems(const std::vector<std::string>& names) override { ancestorItems = names; }
-  std::optional<RegistrationChoice> Register(const std::string& classToRegister,
-                                             const std::string& ancestor,
-                                             const std::string& unit) override {
-    shown.push_back(classToRegister + "|" + ancestor + "|" + unit);
-    if (answers.empty()) {
-      ADD_FAILURE() << "registration of " << classToRegister << " not expected";
-      return std::nullopt;
-    }
-    auto answer = answers.front();
-    answers.pop_front();
-    return answer;
-  }
-
-  CustomClassRegistry registry;
-  std::vector<std::string> ancestorItems;
-  std::deque<std::optional<RegistrationChoice>> answers;
-  std::vector<std::string> shown;  // class|ancestor|unit
-};
 
 constexpr char kTwoClasses[] =
     "[Directories]\r\nDefinitions=/home/ann/\r\n"
     "[Class.TMyGrid]\r\nAncestor=TDrawGrid\r\nUnit=Mygrid\r\n"
     "[Class.TNoUnit]\r\nAncestor=TEdit\r\n";
 
-class SelClassDlgTest : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { testing::WidgetTestApp(); }
+// What the user types into the registration window before OK.
+struct Registration {
+  std::string ancestor;
+  std::string unit;
+};
 
+class SelClassDlgTest : public testing::DialogTest {
+ protected:
   void SetUp() override {
     testing::WidgetTestApp().ShowError = [this](const std::string&, const std::string& text) {
       errors.push_back(text);
     };
     folder = testing::MakeTempFolder();
     settingsFile = folder + "Tarnholt.ini";
-    savedHelpFile = CurrentSettings.ApplicationHelpFile;
-    CurrentSettings.ApplicationHelpFile = "/opt/tarnholt/Tarnholt.hlp";
   }
-  void TearDown() override {
-    testing::WidgetTestApp().ShowError = nullptr;
-    CurrentSettings.ApplicationHelpFile = savedHelpFile;
-  }
+  void TearDown() override { testing::WidgetTestApp().ShowError = nullptr; }
 
+  // The two dialogs as start-up makes them: the registration window first.
   void Make(const std::string& settings = kTwoClasses) {
     if (!settings.empty()) testing::WriteFileBytes(settingsFile, settings);
-    registration = std::make_unique<FakeRegistration>(settingsFile);
-    dlg = std::make_unique<TSelClassDlg3>(ui, *registration);
+    registerDlg = std::make_unique<TRegisterClassDlg>(nullptr, ui, settingsFile);
+    dlg = std::make_unique<TSelClassDlg3>(nullptr, ui, *registerDlg);
   }
 
   // Shows the dialog and runs Steps while it is up, as the user would act.
-  int Run(const std::function<void()>& steps, bool forNewDefinition = true) {
+  int Show(const std::function<void()>& steps, bool forNewDefinition = true) {
     dlg->ForNewDefinition = forNewDefinition;
-    QTimer::singleShot(0, dlg.get(), steps);
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, dlg.get(), [this] {
-      ADD_FAILURE() << "the dialog was left open";
-      dlg->SetModalResult(mrAbort);
-    });
-    guard.start(10000);
-    return dlg->ShowModal();
+    return Run(*dlg, steps);
   }
 
-  void Click(QPushButton* button) {
-    ASSERT_TRUE(button->isVisible()) << Text(button->text());
-    QTest::mouseClick(button, Qt::LeftButton);
+  // Answers the registration window, once it is up, through its own
+  // controls: Answer typed and OK, or Cancel. Notes what it showed.
+  void WhenRegistering(std::optional<Registration> answer) {
+    testing::WhenModal(
+        [this, answer](QWidget*) {
+          registrations.push_back(Text(registerDlg->ClassUnknownLabel->text()) + "|" +
+                                  Text(registerDlg->AncestorName->currentText()) + "|" +
+                                  Text(registerDlg->UnitName->text()));
+          if (!answer) {
+            Click(registerDlg->CancelBtn);
+            return;
+          }
+          Retype(registerDlg->AncestorName->lineEdit(), answer->ancestor.c_str());
+          Retype(registerDlg->UnitName, answer->unit.c_str());
+          Click(registerDlg->OKBtn);
+        },
+        dlg.get());
   }
+
   void ClickTab(int page) {
     QTabBar* bar = dlg->TabbedNotebook1->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
@@ -183,10 +159,10 @@ class SelClassDlgTest : public ::testing::Test {
 
   std::string folder;
   std::string settingsFile;
-  std::string savedHelpFile;
-  ScriptedUi ui;
   std::vector<std::string> errors;
-  std::unique_ptr<FakeRegistration> registration;
+  // What each registration window showed: its first label, ancestor and unit.
+  std::vector<std::string> registrations;
+  std::unique_ptr<TRegisterClassDlg> registerDlg;
   std::unique_ptr<TSelClassDlg3> dlg;
 };
 
@@ -228,7 +204,7 @@ TEST_F(SelClassDlgTest, ShowsItsPagesWithTheirTextsAndStartsOnTheCollapsedOutlin
   EXPECT_TRUE(dlg->AddBtn->isDefault());
 
   int shown = 0;
-  EXPECT_EQ(Run([&] {
+  EXPECT_EQ(Show([&] {
               for (QTreeWidgetItemIterator it(dlg->Outline1); *it != nullptr; ++it)
                 if (!(*it)->isHidden() && (*it)->isExpanded()) ADD_FAILURE() << "expanded";
               EXPECT_EQ(SelectedNodeText(), "Derived from Delphi visual component");
@@ -254,7 +230,7 @@ TEST_F(SelClassDlgTest, ListViewNamesAreTheOutlinesClassesOnceAndTSplitter) {
 
 TEST_F(SelClassDlgTest, ATypedClassNameGetsItsFirstTwoLettersInCapitals) {
   Make();
-  EXPECT_EQ(Run([&] {
+  EXPECT_EQ(Show([&] {
               ClickTab(kListPage);
               Type("t");
               // One character is no class yet.
@@ -274,7 +250,7 @@ TEST_F(SelClassDlgTest, ATypedClassNameGetsItsFirstTwoLettersInCapitals) {
   EXPECT_TRUE(ui.Calls().empty());
 
   // The rest stays as typed.
-  EXPECT_EQ(Run([&] {
+  EXPECT_EQ(Show([&] {
               Type("tmYgrid");
               Click(dlg->OKBtn);
             }),
@@ -286,7 +262,7 @@ TEST_F(SelClassDlgTest, ANameThatIsNoIdentifierIsRefusedAndTheDialogStaysOpen) {
   Make();
   for (const char* typed : {"TMy Grid", "TMy]", "2Grid", "TButton "}) {
     ui.AnswerMessage(mrOk);
-    EXPECT_EQ(Run([&] {
+    EXPECT_EQ(Show([&] {
                 ClickTab(kListPage);
                 Type(typed);
                 Click(dlg->OKBtn);
@@ -302,8 +278,8 @@ TEST_F(SelClassDlgTest, ANameThatIsNoIdentifierIsRefusedAndTheDialogStaysOpen) {
                             "\" is not a valid class name: a class name begins with a letter or "
                             "an underscore, followed by letters, digits and underscores only.");
   }
-  EXPECT_TRUE(registration->shown.empty());
-  EXPECT_TRUE(registration->registry.FindCustomClass("TMy Grid").Ancestor.empty());
+  EXPECT_TRUE(registrations.empty());
+  EXPECT_TRUE(registerDlg->Registry().FindCustomClass("TMy Grid").Ancestor.empty());
 }
 
 TEST_F(SelClassDlgTest, AnUnknownTypedClassIsRegisteredOrTheDialogStaysOpen) {
@@ -314,25 +290,25 @@ TEST_F(SelClassDlgTest, AnUnknownTypedClassIsRegisteredOrTheDialogStaysOpen) {
   // Declined, then registration cancelled: still open both times.
   ui.AnswerMessage(mrCancel);
   ui.AnswerMessage(mrYes);
-  registration->answers.push_back(std::nullopt);
   ui.AnswerMessage(mrYes);
-  registration->answers.push_back(RegistrationChoice{"TCustomControl", "Fancy"});
-  EXPECT_EQ(Run([&] {
+  EXPECT_EQ(Show([&] {
               ClickTab(kListPage);
               Type("tfancy");
               Click(dlg->OKBtn);
               EXPECT_TRUE(dlg->isVisible());
+              WhenRegistering(std::nullopt);
               Click(dlg->OKBtn);
               EXPECT_TRUE(dlg->isVisible());
+              WhenRegistering(Registration{"TCustomControl", "Fancy"});
               Click(dlg->OKBtn);
             }),
             mrOk);
   ASSERT_EQ(ui.MessageTexts(), (std::vector<std::string>(3, question)));
   EXPECT_EQ(ui.Calls()[0].message.caption, "Select parent class");
   EXPECT_EQ(ui.Calls()[0].message.buttons, mbYes | mbCancel);
-  EXPECT_EQ(registration->shown, (std::vector<std::string>(2, "TFancy||")));
+  EXPECT_EQ(registrations, (std::vector<std::string>(2, "Registering TFancy||")));
   // The ancestor box gets the List view's names the first time.
-  EXPECT_EQ(registration->ancestorItems, ListViewClassNames());
+  EXPECT_EQ(testing::Items(registerDlg->AncestorName), ListViewClassNames());
   ExpectChoice("TFancy", "TCustomControl", ccWindowedControl, "Fancy");
   EXPECT_EQ(dlg->CustomClassList->Lines(),
             (std::vector<std::string>{"TFancy", "TMyGrid", "TNoUnit"}));
@@ -347,7 +323,7 @@ TEST_F(SelClassDlgTest, TheContainerOfTheExpressViewOffersAnImportForANewDefinit
   const std::string form = FormFile("Panels.dfm");
   // No: a plain TPanel.
   ui.AnswerMessage(mrNo);
-  EXPECT_EQ(Run([&] {
+  EXPECT_EQ(Show([&] {
               ClickTab(kExpressPage);
               ChooseExpress(11);
               EXPECT_TRUE(dlg->OKBtn->isEnabled());
@@ -365,7 +341,7 @@ TEST_F(SelClassDlgTest, TheContainerOfTheExpressViewOffersAnImportForANewDefinit
   // Yes and a form: imported; the page and choice were kept.
   ui.AnswerMessage(mrYes);
   ui.AnswerFile(form);
-  EXPECT_EQ(Run([&] {
+  EXPECT_EQ(Show([&] {
               EXPECT_EQ(dlg->TabbedNotebook1->currentIndex(), kExpressPage);
               Click(dlg->OKBtn);
             }),
@@ -388,7 +364,7 @@ TEST_F(SelClassDlgTest, TheContainerOfTheExpressViewOffersAnImportForANewDefinit
   // file dialog started with the file last chosen in it.
   ui.AnswerMessage(mrYes);
   ui.AnswerFile(std::nullopt);
-  EXPECT_EQ(Run([&] { Click(dlg->OKBtn); }), mrCancel);
+  EXPECT_EQ(Show([&] { Click(dlg->OKBtn); }), mrCancel);
   EXPECT_EQ(ui.Calls().back().file.fileName, form);
   EXPECT_EQ(dlg->SelectedForm.FormMode, 0);
 }
@@ -398,7 +374,7 @@ TEST_F(SelClassDlgTest, ABusinessComponentOffersAFieldImport) {
   ui.AnswerMessage(mrYes);
   ui.AnswerFile(folder + "notes.txt");
   ui.AnswerMessage(mrOk);
-  EXPECT_EQ(Run([&] {
+  EXPECT_EQ(Show([&] {
               ClickNode("TRzBusinessComponent");
               Click(dlg->OKBtn);
             }),
@@ -415,7 +391,7 @@ TEST_F(SelClassDlgTest, TheFormWrapperAsksForTheFormAndEndsCancelledWithoutOne) 
   Make();
   const std::string form = FormFile("MAINFORM.DFM");
   ui.AnswerFile(std::nullopt);
-  EXPECT_EQ(Run([&] {
+  EXPECT_EQ(Show([&] {
               // The wrapper node is last and has no children: OK, but no class help.
               ClickNode("Wrapper for Delphi form");
               EXPECT_TRUE(dlg->OKBtn->isEnabled());
@@ -426,7 +402,7 @@ TEST_F(SelClassDlgTest, TheFormWrapperAsksForTheFormAndEndsCancelledWithoutOne) 
   EXPECT_EQ(ui.Calls().back().file.title, "Select form for component to wrap");
 
   ui.AnswerFile(form);
-  EXPECT_EQ(Run([&] {
+  EXPECT_EQ(Show([&] {
               ClickTab(kExpressPage);
               ChooseExpress(12);
               EXPECT_FALSE(dlg->ClassHelpBtn->isEnabled());
@@ -443,7 +419,7 @@ TEST_F(SelClassDlgTest, AFileThatIsNoFormIsReportedAndCancelsTheDialog) {
   const std::string broken = folder + "broken.dfm";
   testing::WriteFileBytes(broken, "this is no form");
   ui.AnswerFile(broken);
-  EXPECT_EQ(Run([&] {
+  EXPECT_EQ(Show([&] {
               ClickTab(kExpressPage);
               ChooseExpress(12);
               Click(dlg->OKBtn);
@@ -455,7 +431,7 @@ TEST_F(SelClassDlgTest, AFileThatIsNoFormIsReportedAndCancelsTheDialog) {
 
 TEST_F(SelClassDlgTest, ChangingTheParentRefusesTheFormKindsAndAsksNothing) {
   Make();
-  EXPECT_EQ(Run(
+  EXPECT_EQ(Show(
                 [&] {
                   ClickNode("Wrapper for Delphi form");
                   EXPECT_FALSE(dlg->OKBtn->isEnabled());
@@ -479,7 +455,7 @@ TEST_F(SelClassDlgTest, ChangingTheParentRefusesTheFormKindsAndAsksNothing) {
   EXPECT_TRUE(ui.Calls().empty());
 
   // The same pages for a new definition accept them again.
-  EXPECT_EQ(Run([&] {
+  EXPECT_EQ(Show([&] {
               ClickNode("Wrapper for Delphi form");
               EXPECT_TRUE(dlg->OKBtn->isEnabled());
               ClickTab(kExpressPage);
@@ -509,7 +485,7 @@ TEST_F(SelClassDlgTest, ShowClassFindsTheLastWholeNodeAndAlwaysFillsTheListBox) 
   dlg->ShowClass("TEdit");
   dlg->TabbedNotebook1->setCurrentIndex(kCustomPage);
   dlg->TabbedNotebook1->setCurrentIndex(kOutlinePage);
-  EXPECT_EQ(Run(
+  EXPECT_EQ(Show(
                 [&] {
                   EXPECT_TRUE(dlg->OKBtn->isEnabled());
                   EXPECT_TRUE(dlg->ClassHelpBtn->isEnabled());
@@ -522,7 +498,7 @@ TEST_F(SelClassDlgTest, ShowClassFindsTheLastWholeNodeAndAlwaysFillsTheListBox) 
 
 TEST_F(SelClassDlgTest, TheOutlineExpandsAndShrinksAndADoubleClickOnlyOpensANode) {
   Make();
-  EXPECT_EQ(Run([&] {
+  EXPECT_EQ(Show([&] {
               QTreeWidgetItem* top = Node("Derived from Delphi dialog component");
               DoubleClick(dlg->Outline1->viewport(), NodePoint(top));
               EXPECT_TRUE(top->isExpanded());
@@ -566,13 +542,10 @@ TEST_F(SelClassDlgTest, TheOutlineExpandsAndShrinksAndADoubleClickOnlyOpensANode
 
 TEST_F(SelClassDlgTest, ClassHelpAndHelpAskForTheirTopics) {
   Make();
-  testing::RecordingHelpService help;
-  HelpServiceInstallation installation(help);
-  const HelpFileSettings savedFiles = CurrentHelpFiles;
   CurrentHelpFiles.HelpUsingDelphi16 = false;
   CurrentHelpFiles.DelphiHelpFile = "/opt/delphi/delphi.hlp";
   CurrentHelpFiles.CwgHelpFile = "/opt/delphi/cwg.hlp";
-  EXPECT_EQ(Run([&] {
+  EXPECT_EQ(Show([&] {
               ClickNode("TCustomMaskEdit");
               Click(dlg->ClassHelpBtn);
               ClickTab(kExpressPage);
@@ -586,7 +559,6 @@ TEST_F(SelClassDlgTest, ClassHelpAndHelpAskForTheirTopics) {
               Click(dlg->CancelBtn);
             }),
             mrCancel);
-  CurrentHelpFiles = savedFiles;
   EXPECT_EQ(help.requests,
             (std::vector<testing::HelpRequest>{
                 testing::KeywordRequest("/opt/delphi/cwg.hlp", "TCustomMaskEdit component"),
@@ -602,7 +574,7 @@ TEST_F(SelClassDlgTest, AddRefusesWhatCannotBeAddedAndSaysWhy) {
     ui.AnswerInput(std::string(name));
     ui.AnswerMessage(mrOk);
   }
-  EXPECT_EQ(Run([&] {
+  EXPECT_EQ(Show([&] {
               ClickTab(kCustomPage);
               // Nothing chosen yet: OK, Class help, Delete and Edit wait for a row.
               for (QPushButton* button : {dlg->OKBtn, dlg->ClassHelpBtn, dlg->DeleteBtn, dlg->EditBtn})
@@ -628,7 +600,7 @@ TEST_F(SelClassDlgTest, AddRefusesWhatCannotBeAddedAndSaysWhy) {
     EXPECT_EQ(call.message.caption, "Add custom or 3rd-party class");
     EXPECT_EQ(call.message.type, MsgType::Information);
   }
-  EXPECT_TRUE(registration->shown.empty());
+  EXPECT_TRUE(registrations.empty());
   EXPECT_EQ(dlg->CustomClassList->Lines(), (std::vector<std::string>{"TMyGrid", "TNoUnit"}));
   EXPECT_EQ(testing::ReadFileBytes(settingsFile), kTwoClasses);
 }
@@ -636,17 +608,17 @@ TEST_F(SelClassDlgTest, AddRefusesWhatCannotBeAddedAndSaysWhy) {
 TEST_F(SelClassDlgTest, AddRegistersAClassThatIsSavedWhenTheDialogCloses) {
   Make();
   ui.AnswerInput(std::string("TFancyGrid"));
-  registration->answers.push_back(std::nullopt);  // cancelled: nothing
   ui.AnswerInput(std::string("TFancyGrid"));
-  registration->answers.push_back(RegistrationChoice{"TDrawGrid", "Fancy"});
-  // A class registered without a unit is asked again, in its own row.
   ui.AnswerInput(std::string("tnounit"));
-  registration->answers.push_back(RegistrationChoice{"TEdit", "Nounit"});
-  EXPECT_EQ(Run([&] {
+  EXPECT_EQ(Show([&] {
               ClickTab(kCustomPage);
+              WhenRegistering(std::nullopt);  // cancelled: nothing
               Click(dlg->AddBtn);
               EXPECT_EQ(dlg->CustomClassList->count(), 2);
+              WhenRegistering(Registration{"TDrawGrid", "Fancy"});
               Click(dlg->AddBtn);
+              // A class registered without a unit is asked again, in its own row.
+              WhenRegistering(Registration{"TEdit", "Nounit"});
               Click(dlg->AddBtn);
               EXPECT_EQ(testing::ReadFileBytes(settingsFile), kTwoClasses);  // not yet
               ClickCustomRow("TFancyGrid");
@@ -656,8 +628,9 @@ TEST_F(SelClassDlgTest, AddRegistersAClassThatIsSavedWhenTheDialogCloses) {
               Click(dlg->OKBtn);
             }),
             mrOk);
-  EXPECT_EQ(registration->shown,
-            (std::vector<std::string>{"TFancyGrid||", "TFancyGrid||", "tnounit||"}));
+  EXPECT_EQ(registrations, (std::vector<std::string>{"Registering TFancyGrid||",
+                                                     "Registering TFancyGrid||",
+                                                     "Registering tnounit||"}));
   EXPECT_EQ(dlg->CustomClassList->Lines(),
             (std::vector<std::string>{"TFancyGrid", "TMyGrid", "TNoUnit"}));
   ExpectChoice("TFancyGrid", "TDrawGrid", ccWindowedControl, "Fancy");
@@ -669,22 +642,22 @@ TEST_F(SelClassDlgTest, AddRegistersAClassThatIsSavedWhenTheDialogCloses) {
 
   // Shown again without a change: nothing is written.
   std::filesystem::remove(settingsFile);
-  EXPECT_EQ(Run([&] { Click(dlg->CancelBtn); }), mrCancel);
+  EXPECT_EQ(Show([&] { Click(dlg->CancelBtn); }), mrCancel);
   EXPECT_FALSE(std::filesystem::exists(settingsFile));
 }
 
 TEST_F(SelClassDlgTest, EditAndDeleteWorkOnTheChosenRow) {
   Make();
-  registration->ancestorItems = {"TEdit"};  // filled before: left as it is
-  registration->answers.push_back(std::nullopt);
-  registration->answers.push_back(RegistrationChoice{"TStringGrid", "Mygrid2"});
+  registerDlg->SetAncestorItems({"TEdit"});  // filled before: left as it is
   ui.AnswerMessage(mrNo);
   ui.AnswerMessage(mrYes);
-  EXPECT_EQ(Run([&] {
+  EXPECT_EQ(Show([&] {
               ClickTab(kCustomPage);
               ClickCustomRow("TMyGrid");
+              WhenRegistering(std::nullopt);
               Click(dlg->EditBtn);
               EXPECT_TRUE(dlg->isVisible());
+              WhenRegistering(Registration{"TStringGrid", "Mygrid2"});
               Click(dlg->EditBtn);
               EXPECT_EQ(dlg->SelectedKind, ccWindowedControl);
               ClickCustomRow("TNoUnit");
@@ -700,8 +673,8 @@ TEST_F(SelClassDlgTest, EditAndDeleteWorkOnTheChosenRow) {
               Click(dlg->CancelBtn);
             }),
             mrCancel);
-  EXPECT_EQ(registration->shown, (std::vector<std::string>(2, "TMyGrid|TDrawGrid|Mygrid")));
-  EXPECT_EQ(registration->ancestorItems, std::vector<std::string>{"TEdit"});
+  EXPECT_EQ(registrations, (std::vector<std::string>(2, "Registering TMyGrid|TDrawGrid|Mygrid")));
+  EXPECT_EQ(testing::Items(registerDlg->AncestorName), std::vector<std::string>{"TEdit"});
   EXPECT_EQ(ui.MessageTexts(), (std::vector<std::string>(2, "Delete TNoUnit?")));
   EXPECT_EQ(ui.Calls()[0].message.type, MsgType::Confirmation);
   EXPECT_EQ(ui.Calls()[0].message.buttons, mbYes | mbNo);
