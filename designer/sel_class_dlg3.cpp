@@ -1,7 +1,6 @@
 #include "designer/sel_class_dlg3.h"
 
 #include <QComboBox>
-#include <QHeaderView>
 #include <QLayout>
 #include <QPushButton>
 #include <QShowEvent>
