@@ -42,6 +42,12 @@ std::string CodeHeaderText(const ItemDef& item, bool readMethod) {
 TEditCodeDlg3::TEditCodeDlg3(Ui& ui, QWidget* parent) : ItemEditorForm(ui, parent) {
   setObjectName("EditCodeDlg3");
   SetClosingQuestion("Do you want to retain the changes to the code since you entered the editor?");
+}
+
+TEditCodeDlg3::~TEditCodeDlg3() = default;
+
+void TEditCodeDlg3::CreateControls() {
+  ItemEditorForm::CreateControls();
   Header->setFont(RoleFont(FontRole::Monospaced, 12));
   Memo1->SetEditorFont(FontRole::Monospaced, 13);
   Memo1->SetScheme(SyntaxScheme::Pascal);
@@ -68,8 +74,6 @@ TEditCodeDlg3::TEditCodeDlg3(Ui& ui, QWidget* parent) : ItemEditorForm(ui, paren
   QObject::connect(Restoredefaultcode1, &QAction::triggered, this,
                    [this] { Restoredefaultcode1Click(); });
 }
-
-TEditCodeDlg3::~TEditCodeDlg3() = default;
 
 bool TEditCodeDlg3::EditsReadCode() const {
   return EditItem.Kind == ItemKind::Property && EditItem.Prop.EditRead;

@@ -43,6 +43,7 @@ class TEditCodeDlg3 : public ItemEditorForm {
   void Helpindex1Click() override;
 
  protected:
+  void CreateControls() override;
   OptionalList& EditedList() override;
 };
 

@@ -14,23 +14,29 @@ namespace tarnholt {
 
 class TAddDataLinkDlg;
 class TAskNameDlg;
+class TEditCodeDlg3;
 class TLinkPropertyDlg;
+class TMemoFileViewDlg;
 class TOtherOptionsDlg;
 class TPropEditorDlg;
 class TPropReadWriDlg;
 class TRegisterClassDlg;
 class TSelClassDlg3;
+class TTextEditorDlg;
 class TTwoButtonDlg;
 class Ui;
 
+extern QPointer<TEditCodeDlg3> EditCodeDlg3;
 extern QPointer<TAskNameDlg> AskNameDlg;
 extern QPointer<TPropReadWriDlg> PropReadWriDlg;
 extern QPointer<TLinkPropertyDlg> LinkPropertyDlg;
+extern QPointer<TMemoFileViewDlg> MemoFileViewDlg;
 extern QPointer<TRegisterClassDlg> RegisterClassDlg;
 // Its form-file dialog is the property editor chooser's too.
 extern QPointer<TSelClassDlg3> SelClassDlg3;
 extern QPointer<TOtherOptionsDlg> OtherOptionsDlg;
 extern QPointer<TTwoButtonDlg> TwoButtonDlg;
+extern QPointer<TTextEditorDlg> TextEditorDlg;
 extern QPointer<TPropEditorDlg> PropEditorDlg;
 extern QPointer<TAddDataLinkDlg> AddDataLinkDlg;
 

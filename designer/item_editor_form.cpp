@@ -65,6 +65,20 @@ std::string WordAtColumn(std::string_view line, std::size_t column) {
 ItemEditorForm::ItemEditorForm(Ui& ui, QWidget* parent)
     : MenuForm(parent, "EditDlgMenu", {kClientWidth, kClientHeight}, 12), ui_(ui) {
   EditDlgMenu = MenuBar();
+  PascOpenDlg = ViewRequest("Select Pascal file to view",
+                            "Pascal files (*.pas)|*.pas|All files (*.*)|*.*", "pas");
+  DFMOpenDlg = ViewRequest("Select form file to view",
+                           "Form files (*.dfm)|*.dfm|All files (*.*)|*.*", "dfm");
+}
+
+ItemEditorForm::~ItemEditorForm() = default;
+
+std::vector<CodeTemplate>& ItemEditorForm::CodeTemplates() {
+  EnsureControls();
+  return Memo1->CodeTemplates();
+}
+
+void ItemEditorForm::CreateControls() {
   Header = Place<QLabel>(ClientArea, "Header", {6, 4, 583, 17});
   Header->setTextFormat(Qt::PlainText);
   Memo1 = Place<SyntaxEdit>(ClientArea, "Memo1", {6, 24, 583, 250});
@@ -115,17 +129,11 @@ ItemEditorForm::ItemEditorForm(Ui& ui, QWidget* parent)
   QObject::connect(Memo1, &QsciScintilla::selectionChanged, this, [this] { Edit1Click(); });
   QObject::connect(Memo1, &QsciScintilla::textChanged, this, [this] { Edit1Click(); });
   QObject::connect(QApplication::clipboard(), &QClipboard::dataChanged, this, [this] { Edit1Click(); });
-
-  PascOpenDlg = ViewRequest("Select Pascal file to view",
-                            "Pascal files (*.pas)|*.pas|All files (*.*)|*.*", "pas");
-  DFMOpenDlg = ViewRequest("Select form file to view",
-                           "Form files (*.dfm)|*.dfm|All files (*.*)|*.*", "dfm");
 }
-
-ItemEditorForm::~ItemEditorForm() = default;
 
 void ItemEditorForm::StartEdit(const ItemDef& item, const std::vector<std::string>& original,
                                const std::vector<std::string>& shown) {
+  EnsureControls();
   EditItem = item;
   EditPending = true;
   OriginalLines = original;

@@ -15,6 +15,7 @@
 
 #include "definition/component_def.h"
 #include "designer/menu_form.h"
+#include "platform/code_template.h"
 #include "platform/ui.h"
 
 class QAction;
@@ -48,8 +49,11 @@ class ItemEditorForm : public MenuForm {
   std::string HelpClassName;
   // The viewer of the View commands (none: they open nothing).
   QPointer<TMemoFileViewDlg> FileViewer;
+  // The templates that Ctrl+J offers, filled by the caller.
+  std::vector<CodeTemplate>& CodeTemplates();
 
-  // Controls and menu items, each named as its object.
+  // Controls and menu items, each named as its object; made by the first
+  // load, the first show or EnsureControls.
   QLabel* Header = nullptr;
   SyntaxEdit* Memo1 = nullptr;
   QPushButton* OKBtn = nullptr;
@@ -104,6 +108,7 @@ class ItemEditorForm : public MenuForm {
   void FormResize() override;
 
  protected:
+  void CreateControls() override;
   // The list of EditItem that the window edits.
   virtual OptionalList& EditedList() = 0;
   // Takes Item as the editor's own copy, keeps Original for Undo all changes

@@ -40,7 +40,15 @@ TMemoFileViewDlg::TMemoFileViewDlg(Ui& ui, QWidget* parent)
   setObjectName("MemoFileViewDlg");
   SetHelpContext(this, kHelpContext);
   MainMenu1 = MenuBar();
+  RTFSaveDialog = SaveRequest("Name of RTF file to save",
+                              "Rich Text Format files (*.rtf)|*.rtf|All files (*.*)|*.*", "rtf");
+  HTMLSaveDialog = SaveRequest("Name of HTML file to save",
+                               "HTML files (*.htm, *.html)|*.htm;*.html|All files (*.*)|*.*", "htm");
+}
 
+TMemoFileViewDlg::~TMemoFileViewDlg() = default;
+
+void TMemoFileViewDlg::CreateControls() {
   Memo1 = Place<SyntaxEdit>(ClientArea, "Memo1", {0, 0, kClientWidth, 262});
   Memo1->SetReadOnly(true);
   Memo1->SetEditorFont(FontRole::Monospaced, 13);
@@ -69,14 +77,7 @@ TMemoFileViewDlg::TMemoFileViewDlg(Ui& ui, QWidget* parent)
   Printersetup1 = addItem("Printersetup1", "P&rinter setup...", &TMemoFileViewDlg::Printersetup1Click);
   Exit1 = addItem("Exit1", "E&xit", &TMemoFileViewDlg::Exit1Click);
   Exit1->setShortcut(QKeySequence("Alt+F4"));
-
-  RTFSaveDialog = SaveRequest("Name of RTF file to save",
-                              "Rich Text Format files (*.rtf)|*.rtf|All files (*.*)|*.*", "rtf");
-  HTMLSaveDialog = SaveRequest("Name of HTML file to save",
-                               "HTML files (*.htm, *.html)|*.htm;*.html|All files (*.*)|*.*", "htm");
 }
-
-TMemoFileViewDlg::~TMemoFileViewDlg() = default;
 
 void TMemoFileViewDlg::FormActivate() {
   setWindowTitle("View " + QStringFromPath(ViewFileName));

@@ -40,7 +40,8 @@ class TMemoFileViewDlg : public MenuForm {
   // first use, since finding the system's printers takes a while.
   QsciPrinter& Printer();
 
-  // Controls and menu items, each named as its object.
+  // Controls and menu items, each named as its object; made when the viewer
+  // is first shown, or by EnsureControls (to hide CopyBtn before a view).
   SyntaxEdit* Memo1 = nullptr;
   QPushButton* OKBtn = nullptr;
   QPushButton* HelpBtn = nullptr;
@@ -66,6 +67,7 @@ class TMemoFileViewDlg : public MenuForm {
   void FormResize() override;
 
  protected:
+  void CreateControls() override;
   void FormActivate() override;
   void FormClose() override;
 

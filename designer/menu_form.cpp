@@ -44,7 +44,14 @@ int MenuForm::OuterWidth() const { return ClientArea->width() + kFrameWidth; }
 
 int MenuForm::OuterHeight() const { return ClientArea->height() + kFrameHeight; }
 
+void MenuForm::EnsureControls() {
+  if (controlsMade_) return;
+  controlsMade_ = true;
+  CreateControls();
+}
+
 void MenuForm::showEvent(QShowEvent* event) {
+  EnsureControls();
   ModalForm::showEvent(event);
   // The menu bar's height is known once its menus are in.
   if (designedClientSize_.isValid()) {
@@ -55,7 +62,7 @@ void MenuForm::showEvent(QShowEvent* event) {
 }
 
 bool MenuForm::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == ClientArea && event->type() == QEvent::Resize) FormResize();
+  if (watched == ClientArea && event->type() == QEvent::Resize && controlsMade_) FormResize();
   return ModalForm::eventFilter(watched, event);
 }
 

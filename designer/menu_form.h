@@ -4,6 +4,9 @@
 // the desktop's sans-serif font (the windows were designed with the system
 // fonts of their day), system menu and maximize box, centred on the screen
 // each time it opens. FormResize runs whenever the client area changes size.
+//
+// The controls are made on first use, not with the window: the program
+// makes its windows at start-up, and the syntax editor is slow to make.
 
 #include <QSize>
 
@@ -21,10 +24,16 @@ class MenuForm : public ModalForm {
 
   QWidget* ClientArea = nullptr;
 
+  // Makes the window's controls and menus, once; showing the window makes
+  // them too. Until then the fields that point to them are empty.
+  void EnsureControls();
+  bool ControlsMade() const { return controlsMade_; }
+
   virtual void FormResize() {}
 
  protected:
   QMenuBar* MenuBar() const { return menuBar_; }
+  virtual void CreateControls() = 0;
   // The window's outer size as the designed window had it (borders, title
   // bar and menu bar around the client area), in which the resize rules
   // are given.
@@ -36,6 +45,7 @@ class MenuForm : public ModalForm {
 
  private:
   QMenuBar* menuBar_ = nullptr;
+  bool controlsMade_ = false;
   // Until the window is first shown.
   QSize designedClientSize_;
 };

@@ -32,6 +32,12 @@ std::vector<std::string> HelpParagraphLines(const StringList& help) {
 TTextEditorDlg::TTextEditorDlg(Ui& ui, QWidget* parent) : ItemEditorForm(ui, parent) {
   setObjectName("TextEditorDlg");
   SetClosingQuestion("Do you want to retain the changes to the text since you entered the editor?");
+}
+
+TTextEditorDlg::~TTextEditorDlg() = default;
+
+void TTextEditorDlg::CreateControls() {
+  ItemEditorForm::CreateControls();
   Header->setFont(RoleFont(FontRole::Serif, 12));
   Memo1->SetEditorFont(FontRole::Serif, 16);
   Memo1->SetScheme(SyntaxScheme::Html);
@@ -39,8 +45,6 @@ TTextEditorDlg::TTextEditorDlg(Ui& ui, QWidget* parent) : ItemEditorForm(ui, par
   Memo1->SetTabWidth(4);
   Memo1->SetAutoIndent(false);
 }
-
-TTextEditorDlg::~TTextEditorDlg() = default;
 
 void TTextEditorDlg::LoadItemHelp(const ItemDef& item) {
   ItemDef copy = item;

@@ -36,6 +36,7 @@ class TTextEditorDlg : public ItemEditorForm {
   void Helpindex1Click() override;
 
  protected:
+  void CreateControls() override;
   OptionalList& EditedList() override { return EditItem.Help; }
 };
 

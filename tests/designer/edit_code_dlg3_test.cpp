@@ -320,6 +320,7 @@ TEST_F(CodeEditorTest, MenusCarryTheirCaptionsShortcutsAndHelpContexts) {
     int helpContext;
   };
   TEditCodeDlg3& dlg = *codeEditor;
+  dlg.EnsureControls();
   const Entry entries[] = {
       {dlg.Edit1->menuAction(), "Edit1", "&Edit", "", 0},
       {dlg.Cut1, "Cut1", "Cu&t", "Ctrl+X", 0},
@@ -436,7 +437,7 @@ TEST_F(CodeEditorTest, ViewingAFileKeepsWhatWasTyped) {
 }
 
 TEST_F(CodeEditorTest, ATemplateGoesInWithTheCaretAtItsBar) {
-  codeEditor->Memo1->CodeTemplates() = {{"begin", "begin...end", "begin\r\n|\r\nend;"}};
+  codeEditor->CodeTemplates() = {{"begin", "begin...end", "begin\r\n|\r\nend;"}};
   EXPECT_EQ(Edit(MethodWithCode({"var", "  I : Integer;"}), [&] {
               TypeAtEnd(memo(), "");
               QTest::keyClick(memo(), Qt::Key_Return);  // indented as the line before
@@ -451,6 +452,21 @@ TEST_F(CodeEditorTest, ATemplateGoesInWithTheCaretAtItsBar) {
             mrOk);
   EXPECT_EQ(codeEditor->EditedCode(),
             (StringList{"var", "  I : Integer;", "  begin", "  Refresh;", "  end;"}));
+}
+
+TEST_F(CodeEditorTest, TheControlsAreMadeOnFirstUseNotWithTheWindow) {
+  for (ItemEditorForm* editor : std::initializer_list<ItemEditorForm*>{codeEditor.get(), textEditor.get()}) {
+    EXPECT_EQ(editor->findChild<SyntaxEdit*>(), nullptr);
+    EXPECT_EQ(editor->Memo1, nullptr);
+  }
+  EXPECT_EQ(viewer->findChild<SyntaxEdit*>(), nullptr);
+  codeEditor->LoadItemCode(MethodWithCode({"begin", "end;"}));
+  EXPECT_EQ(codeEditor->findChild<SyntaxEdit*>(), codeEditor->Memo1);
+  textEditor->CodeTemplates().push_back({"x", "y", "z"});
+  EXPECT_NE(textEditor->Memo1, nullptr);
+  viewer->show();
+  EXPECT_NE(viewer->Memo1, nullptr);
+  viewer->hide();
 }
 
 TEST_F(CodeEditorTest, ResizingKeepsTheTextAndTheButtonsInPlace) {

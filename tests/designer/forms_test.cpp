@@ -2,12 +2,15 @@
 
 #include "designer/add_data_link_dlg.h"
 #include "designer/ask_name_dlg.h"
+#include "designer/edit_code_dlg3.h"
 #include "designer/link_property_dlg.h"
+#include "designer/memo_file_view_dlg.h"
 #include "designer/other_options_dlg.h"
 #include "designer/prop_editor_dlg.h"
 #include "designer/prop_read_wri_dlg.h"
 #include "designer/register_class_dlg.h"
 #include "designer/sel_class_dlg3.h"
+#include "designer/text_editor_dlg.h"
 #include "designer/two_button_dlg.h"
 
 #include <gtest/gtest.h>
@@ -32,12 +35,14 @@ TEST(Forms, AreMadeInTheProgramsOrderAfterTheMainWindowAndGoWithIt) {
   std::vector<QObject*> made;
   for (QObject* child : mainWindow->children())
     if (dynamic_cast<ModalForm*>(child) != nullptr) made.push_back(child);
-  EXPECT_EQ(made, (std::vector<QObject*>{AskNameDlg, PropReadWriDlg, LinkPropertyDlg,
-                                         RegisterClassDlg, SelClassDlg3, OtherOptionsDlg,
-                                         TwoButtonDlg}));
+  EXPECT_EQ(made, (std::vector<QObject*>{EditCodeDlg3, AskNameDlg, PropReadWriDlg, LinkPropertyDlg,
+                                         MemoFileViewDlg, RegisterClassDlg, SelClassDlg3,
+                                         OtherOptionsDlg, TwoButtonDlg, TextEditorDlg}));
   EXPECT_EQ(RegisterClassDlg->Registry().SettingsFile(), settingsFile);
   // The parent class dialog's creation loaded the registry.
   EXPECT_TRUE(RegisterClassDlg->Registry().CustomClassesLoaded());
+  EXPECT_EQ(EditCodeDlg3->FileViewer, MemoFileViewDlg);
+  EXPECT_EQ(TextEditorDlg->FileViewer, MemoFileViewDlg);
 
   // Two are made on first use only, and then kept.
   EXPECT_EQ(PropEditorDlg, nullptr);
@@ -51,6 +56,7 @@ TEST(Forms, AreMadeInTheProgramsOrderAfterTheMainWindowAndGoWithIt) {
 
   mainWindow.reset();
   EXPECT_EQ(AskNameDlg, nullptr);
+  EXPECT_EQ(EditCodeDlg3, nullptr);
   EXPECT_EQ(PropEditorDlg, nullptr);
 }
 

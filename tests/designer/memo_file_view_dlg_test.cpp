@@ -258,6 +258,7 @@ TEST_F(FileViewerTest, CopySelectionNeedsASelectionAndEndsTheView) {
 
 TEST_F(FileViewerTest, LayoutMenuAndHelp) {
   TMemoFileViewDlg& dlg = *viewer;
+  dlg.EnsureControls();
   QStringList items;
   for (QAction* action : dlg.File1->actions())
     items << (action->isSeparator() ? "-" : action->objectName() + " " + action->text());

@@ -173,6 +173,7 @@ TEST_F(TextEditorTest, PasteHelpAndTheEditMenu) {
 
 TEST_F(TextEditorTest, TheTextWrapsInASerifFontAndResizesAsTheCodeEditor) {
   TTextEditorDlg& dlg = *textEditor;
+  dlg.EnsureControls();
   EXPECT_TRUE(dlg.Memo1->WordWrap());
   EXPECT_EQ(dlg.Memo1->Scheme(), SyntaxScheme::Html);
   EXPECT_EQ(dlg.Memo1->EditorFont().family(), RoleFont(FontRole::Serif, 16).family());
