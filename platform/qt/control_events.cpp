@@ -80,7 +80,29 @@ class KeyPressFilter : public QObject {
   bool replaying_ = false;
 };
 
+// Hands each key pressed in the control to the handler, then to the control.
+class KeyDownFilter : public QObject {
+ public:
+  KeyDownFilter(QWidget* control, KeyDownHandler handler)
+      : QObject(control), handler_(std::move(handler)) {}
+
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) {
+      const auto* keyEvent = static_cast<QKeyEvent*>(event);
+      handler_(keyEvent->key(), keyEvent->modifiers());
+    }
+    return false;
+  }
+
+ private:
+  KeyDownHandler handler_;
+};
+
 }  // namespace
+
+void OnKeyDown(QWidget* control, KeyDownHandler handler) {
+  control->installEventFilter(new KeyDownFilter(control, std::move(handler)));
+}
 
 void OnKeyPress(QWidget* control, KeyPressHandler handler) {
   control->installEventFilter(new KeyPressFilter(control, std::move(handler)));

@@ -11,6 +11,7 @@
 //   may drop it (set it to 0) or replace it with another.
 
 #include <QString>
+#include <QtCore/qnamespace.h>
 #include <functional>
 
 class QCheckBox;
@@ -24,6 +25,12 @@ namespace tarnholt {
 void OnChange(QLineEdit* edit, std::function<void()> handler);
 void OnChange(QComboBox* combo, std::function<void()> handler);
 void OnClick(QCheckBox* box, std::function<void()> handler);
+
+// Key is the Qt key code of every key pressed in the control, those that
+// type no character (Insert, Delete, arrows) included; the control still
+// gets the key afterwards.
+using KeyDownHandler = std::function<void(int key, Qt::KeyboardModifiers shift)>;
+void OnKeyDown(QWidget* control, KeyDownHandler handler);
 
 // Key is the typed character in Windows-1252: a printable character,
 // backspace (8) or a control letter (Ctrl+A is 1 ... Ctrl+Z is 26). Keys that

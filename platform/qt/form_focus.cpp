@@ -56,8 +56,11 @@ void FormFocus::SetActiveControl(QWidget* control) {
     control->setFocus(Qt::OtherFocusReason);
     return;
   }
+  const int movesBefore = moves_;
   control->setFocus(Qt::OtherFocusReason);
-  // While the window is not active Qt only records the focus; move anyway.
+  // In an active window the focus change has moved already, and its Exit may
+  // have kept the focus; only a window that is not active still needs the move.
+  if (moves_ != movesBefore) return;
   QWidget* target = ControlOf(control);
   if (target != nullptr && target != active_) MoveTo(target);
 }
@@ -75,6 +78,7 @@ void FormFocus::FocusChanged(QWidget* /*old*/, QWidget* now) {
 void FormFocus::MoveTo(QWidget* target) {
   QPointer<QWidget> left = active_;
   QPointer<QWidget> entering = target;
+  ++moves_;
   moving_ = true;
   leftWindow_ = false;
   handedTo_ = nullptr;

@@ -56,6 +56,7 @@ class FormFocus : public QObject {
   std::map<const QWidget*, std::function<void()>> enter_;
   std::map<const QWidget*, std::function<void()>> exit_;
   bool moving_ = false;
+  int moves_ = 0;
   bool leftWindow_ = false;
   QPointer<QWidget> handedTo_;
   QPointer<QWidget> swallowPress_;

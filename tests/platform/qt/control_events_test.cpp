@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -114,6 +115,24 @@ TEST_F(ControlEventsTest, KeyPressHandlerDropsOrReplacesTypedCharacters) {
   EXPECT_EQ(seen, (std::vector<int>{'a', 'b', ' ', 'c', '1', 8, 22}));
 }
 
+TEST_F(ControlEventsTest, KeyDownHandlerSeesKeysThatTypeNothingAndTheControlStillGetsThem) {
+  QListWidget list;
+  list.addItems({"one", "two"});
+  list.setCurrentRow(0);
+  std::vector<int> seen;
+  OnKeyDown(&list, [&](int key, Qt::KeyboardModifiers shift) {
+    seen.push_back(key);
+    if (shift & Qt::ShiftModifier) seen.push_back(-1);
+  });
+  QTest::keyClick(&list, Qt::Key_Insert);
+  QTest::keyClick(&list, Qt::Key_Delete, Qt::ShiftModifier);
+  QTest::keyClick(&list, Qt::Key_Down);
+  // The Shift key is a key pressed too.
+  EXPECT_EQ(seen, (std::vector<int>{Qt::Key_Insert, Qt::Key_Shift, -1, Qt::Key_Delete, -1,
+                                    Qt::Key_Down}));
+  EXPECT_EQ(list.currentRow(), 1);
+}
+
 // A window with two edits, a check box and a button, shown and active.
 class FocusWindow : public QWidget {
  public:
@@ -188,6 +207,14 @@ TEST_F(ControlEventsTest, AnExitHandlerCanGiveTheFocusBackAndTheClickIsLost) {
   EXPECT_FALSE(window.box->isChecked());
   EXPECT_EQ(window.focus->ActiveControl(), window.edit1);
   EXPECT_EQ(QApplication::focusWidget(), window.edit1);
+
+  // A command that makes its button the active control first (as Enter on
+  // the default button does) sees the field complain once and keep the focus.
+  log.clear();
+  window.focus->SetActiveControl(window.button);
+  EXPECT_EQ(log, (std::vector<std::string>{"exit edit1"}));
+  EXPECT_EQ(window.focus->ActiveControl(), window.edit1);
+  Reactivate(&window);
 
   // Once the field is content, the next click goes through.
   window.focus->OnExit(window.edit1, [&] { log.push_back("exit edit1"); });
