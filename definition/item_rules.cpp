@@ -68,14 +68,19 @@ std::string ItemName(const ItemDef& item) {
 }
 
 NameCheck CheckItemName(const ComponentDef& def, std::string_view name) {
+  return CheckItemName(def, name, -1);
+}
+
+NameCheck CheckItemName(const ComponentDef& def, std::string_view name, int ignoredIndex) {
   const std::string n(name);
   const std::string upper = UpperCase(name);
   if (upper == "AUTOINITIALIZE" || upper == "AUTODESTROY" || upper == "NOTIFICATION")
     return {0, n + " is the name of an automatically generated method."};
   for (int i = 1; i <= def.Count; ++i)
-    if (UpperCase(ItemName(def.Item(i))) == upper)
+    if (i != ignoredIndex && UpperCase(ItemName(def.Item(i))) == upper)
       return {i, n + " is already in the component definition."};
   for (int i = 1; i <= def.Count; ++i) {
+    if (i == ignoredIndex) continue;
     std::string msg = DerivedNameMessage(def.Item(i), name, upper);
     if (!msg.empty()) return {i, std::move(msg)};
   }

@@ -21,6 +21,10 @@ struct NameCheck {
   std::string Msg;
 };
 NameCheck CheckItemName(const ComponentDef& def, std::string_view name);
+// The same check for renaming item IgnoredIndex to Name: the item itself
+// is left out, so only a reserved name or one that another item holds or
+// derives is reported.
+NameCheck CheckItemName(const ComponentDef& def, std::string_view name, int ignoredIndex);
 
 enum AddItemStatus : std::uint8_t {
   aiAdded = 0,

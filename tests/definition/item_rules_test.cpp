@@ -110,6 +110,30 @@ TEST(ItemRulesTest, ExactNameIsFoundBeforeADerivedName) {
   EXPECT_EQ(check.Msg, "fcolor is already in the component definition.");
 }
 
+TEST(ItemRulesTest, ARenameLeavesTheRenamedItemOutOfTheCheck) {
+  // 1 Color, 2 Colour, 3 Colour again (a clash the rename of 2 must see).
+  const ComponentDef def = MakeDef({Property("Color"), Variable("Colour"), Variable("Colour")});
+  struct Case {
+    std::string name;
+    int ignored;
+    int index;
+  };
+  const std::vector<Case> cases = {
+      {"COLOR", 1, -1},          // its own name, in another case
+      {"FColor", 1, -1},         // its own derived names
+      {"Colour", 2, 3},          // another item of the same name, after it
+      {"Colour", 3, 2},
+      {"FColor", 2, 1},          // a name another item derives
+      {"AutoDestroy", 1, 0},     // reserved for everyone
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name + " for item " + std::to_string(c.ignored));
+    EXPECT_EQ(CheckItemName(def, c.name, c.ignored).Index, c.index);
+  }
+  EXPECT_EQ(CheckItemName(def, "FColor", 2).Msg,
+            "FColor is the name of the storage variable for property Color.");
+}
+
 TEST(ItemRulesTest, AddItemCopiesAndRefusesTakenNames) {
   ComponentDef def = MakeDef({Method("Paint"), Variable("FX")});
   ItemDef prop = Property("X");
