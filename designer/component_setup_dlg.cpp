@@ -91,6 +91,29 @@ TComponentSetupDlg::TComponentSetupDlg(QWidget* parent) : QMainWindow(parent) {
   FormResizer1 = new TFormResizer(this);
   FormResizer1->setObjectName("FormResizer1");
   FormResizer1->EnforceMinSize = true;
+  LimitFieldsToTheirWidths();
+  ConnectHandlers();
+}
+
+void TComponentSetupDlg::LimitFieldsToTheirWidths() {
+  // The fields store at most this much; a box that took more would show a
+  // name the definition does not hold.
+  const std::pair<QLineEdit*, std::size_t> widths[] = {
+      {NewClassName, decltype(MainInfoDef::NewClassName)::kCapacity},
+      {UnitName, kUnitNameWidth},
+      {DefaultPalette->lineEdit(), decltype(MainInfoDef::DefaultPalette)::kCapacity},
+      {PropName, decltype(PropertyDef::Name)::kCapacity},
+      {PropType->lineEdit(), decltype(PropertyDef::PropType)::kCapacity},
+      {PropDefault->lineEdit(), decltype(PropertyDef::PropDefault)::kCapacity},
+      {MethodHeader, decltype(MethodDef::Header)::kCapacity},
+      {WinMessage->lineEdit(), decltype(MethodDef::WinMessage)::kCapacity},
+      {EventName, decltype(ExistingEventDef::Name)::kCapacity},
+      {HandlerDecl, decltype(ExistingEventDef::HandlerDecl)::kCapacity},
+      {VariableName, decltype(VariableDef::Name)::kCapacity},
+      {VariableDataType->lineEdit(), decltype(VariableDef::DataType)::kCapacity},
+      {VariableDefault->lineEdit(), decltype(VariableDef::Default)::kCapacity},
+  };
+  for (const auto& [edit, width] : widths) edit->setMaxLength(static_cast<int>(width));
 }
 
 TComponentSetupDlg::~TComponentSetupDlg() = default;
@@ -238,6 +261,7 @@ void TComponentSetupDlg::BuildVariablesPage(QWidget* page) {
 }
 
 void TComponentSetupDlg::FormCreate(const MainWindowStart& start) {
+  ui_ = start.ui;
   FormResizer1->InitializeResizing();
   ShowNoDefinition();
   const bool anotherCopy = start.isAnotherInstanceRunning && start.isAnotherInstanceRunning();

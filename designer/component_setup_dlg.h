@@ -8,7 +8,12 @@
 // The one class is written in a file per concern: component_setup_dlg.cpp
 // (creation and layout), component_setup_display.cpp (filling the pages,
 // the item buttons, the display states), component_setup_item_view.cpp (list
-// lines and the item shown).
+// lines and the item shown), component_setup_events.cpp (which handler each
+// control's events run), component_setup_fields.cpp and
+// component_setup_property_fields.cpp (the fields' change, click, Enter and
+// Exit handlers), component_setup_items.cpp (Add and Delete),
+// component_setup_page_buttons.cpp (the pages' buttons and the boxes that
+// ask before they change something).
 
 #include <QMainWindow>
 #include <array>
@@ -21,6 +26,7 @@
 #include "definition/component_def.h"
 
 class QCheckBox;
+class QKeyEvent;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -38,6 +44,7 @@ class TCopyrightCombo;
 class TDataTypeCombo;
 class TDataValueCombo;
 class TPropSpecialCombo;
+class FormFocus;
 class TFormResizer;
 class Ui;
 
@@ -50,6 +57,8 @@ enum PageNumber : int {
   kVariablesPage = 4,
 };
 constexpr int kPageCount = 5;
+// The unit name box takes at most this many characters, 8 while limited.
+constexpr int kUnitNameWidth = decltype(MainInfoDef::UnitName)::kCapacity;
 
 // Per page, the selected list line and the index (1..Count) of the item
 // shown; -1 when none. The Main page keeps -1.
@@ -67,6 +76,11 @@ std::string ListEntryText(const ItemDef& item);
 int FindItemByListEntry(const ComponentDef& def, std::string_view text, int page);
 // "hidden" for an unpublished inherited property, else its scope keyword.
 std::string PropertyVisibilityText(const PropertyDef& prop);
+// True for "String" and the sized "String[n]", in any case.
+bool IsStringType(std::string_view typeName);
+// Value between single quotes, unless it is empty or already begins or ends
+// with one.
+std::string QuoteValue(std::string_view value);
 
 // What the window's creation needs from the program around it.
 struct MainWindowStart {
@@ -75,7 +89,7 @@ struct MainWindowStart {
   std::function<bool()> isAnotherInstanceRunning;
   // The IDE's palette page names; empty keeps the built-in list.
   std::function<std::vector<std::string>()> palettePageNames;
-  // The messages of a definition read go here.
+  // The messages of a definition read, and of the window, go here.
   Ui* ui = nullptr;
   std::string defaultTargetDir;
 };
@@ -99,6 +113,10 @@ class TComponentSetupDlg : public QMainWindow {
   int HelpContext = 0;
 
   void SetModified() { Modified = true; }
+  // The window's Enter and Exit events and its active control.
+  FormFocus& Focus() const { return *focus_; }
+  // Where the window's messages and questions go; given at creation.
+  Ui& UserInterface() const;
   int CurrentPage() const;
   int CurrentListIndex() const;
   int CurrentItemIndex() const;
@@ -133,6 +151,87 @@ class TComponentSetupDlg : public QMainWindow {
   void ShowInheritedEventsBtnClick();
   void ShowNewEventsBtnClick();
   void TabbedNotebook1PageChange(int newPage);
+
+  // Main page fields.
+  void NewClassNameChange();
+  void UnitNameChange();
+  void DescriptionChange();
+  void DefaultPaletteChange();
+  void CopyrightLineChange();
+  void NewClassNameExit();
+  void UnitNameExit();
+  void DefaultPaletteExit();
+  void NewClassNameEnter();
+  void UnitNameEnter();
+  void DescriptionEnter();
+
+  // Properties page fields.
+  void PropNameChange();
+  void PropTypeChange();
+  void PropDefaultChange();
+  void PropDescriptionChange();
+  void InheritedPropClick();
+  void ReadOnlyClick();
+  void UseReadMethodClick();
+  void UseWriteMethodClick();
+  void UnpublishPropClick();
+  void PropSpecialComboChange();
+  void PropNameExit();
+  void PropTypeExit();
+  void PropDefaultExit();
+  void PropNameEnter();
+  void PropDescriptionEnter();
+
+  // Methods page fields.
+  void MethodKindChange();
+  void MethodHeaderChange();
+  void MethodDescriptionChange();
+  void MethodScopeClick();
+  void DoOverrideChange();
+  void WinMessageChange();
+  void WinMessageKeyPress(char& key);
+  void MethodHeaderExit();
+  void MethodHeaderEnter();
+  void MethodDescriptionEnter();
+
+  // Events page fields.
+  void EventNameChange();
+  void EventDescriptionChange();
+  void HandlerDeclChange();
+  void PublishCheckBoxClick();
+  void OverrideHandlerCheckBoxClick();
+  void EventNameExit();
+  void HandlerDeclExit();
+  void EventNameEnter();
+  void HandlerDeclEnter();
+  void EventDescriptionEnter();
+
+  // Variables page fields.
+  void VariableNameChange();
+  void VariableDescriptionChange();
+  void VariableDataTypeChange();
+  void VariableDefaultChange();
+  void VariableScopeClick();
+  void VariableIsObjectClick();
+  void VariableIsSubComponentClick();
+  void VariableNameExit();
+  void VariableDataTypeExit();
+  void VariableDefaultExit();
+  void VariableNameEnter();
+  void VariableDescriptionEnter();
+
+  // Buttons and keys.
+  void AddBtnClick();
+  void DeleteBtnClick();
+  void ChangeParentClassClick();
+  void TargetDirBtnClick();
+  void UnitListKeyDown(int key, Qt::KeyboardModifiers shift);
+  void UnitNameLimitedClick();
+  void PropEditorBtnClick();
+
+  // The caret after the edit's text, nothing selected; with a list box, its
+  // line of the current item chosen again.
+  void EnterItemEdit(QLineEdit* edit, SortedListBox* listBox);
 
   // Controls, each named as its object.
   QTabWidget* TabbedNotebook1 = nullptr;
@@ -230,8 +329,40 @@ class TComponentSetupDlg : public QMainWindow {
   void ShowMethod(const ItemDef& item);
   void ShowEvent(const ItemDef& item, ItemKind kind);
   void ShowVariable(const ItemDef& item);
+  void ConnectHandlers();
+  void LimitFieldsToTheirWidths();
+
+  // The item shown on Page, none when the page shows none.
+  ItemDef* PageItem(int page) const;
+  // The item a change or click handler of Page stores into, after
+  // SetModified; none while the window fills its controls or without an item.
+  ItemDef* ChangedItem(int page);
+  // An Exit handler of Page acts only while its page is current and, on a
+  // list page, shows an item.
+  bool ExitActsOn(int page) const;
+  void GiveFocusBack(QWidget* field);
+  // "You have not entered a <What>.", and the focus back to Field.
+  void ReportMissing(QWidget* field, std::string_view what);
+  // A renamed item whose name is reserved, taken or derived from another
+  // item is told with Add's words, and the focus goes back to Field; false
+  // then.
+  bool CheckRenamedItem(int page, QWidget* field);
+  // Leaving a field of the item's list line: a missing entry is reported,
+  // then (for a name) a name Add would refuse; else the line shows the change.
+  void LeaveListedField(int page, QWidget* field, bool missing, std::string_view what, bool named);
+  void FillUnitList();
+  // Every page's item index moved down past a deleted item.
+  void ItemDeleted(int index);
+  // The item Add makes from the name dialog's answer for Page; false when
+  // the dialog was cancelled.
+  bool AskNewItem(int page, ItemDef& item, std::string& typedName);
+  // The boxes' own question of a variable's object and sub-component
+  // boxes: true to go on, false when the answer put the box back.
+  bool ConfirmBoxClick(QCheckBox* box, const std::string& question);
 
   QWidget* clientArea_ = nullptr;
+  FormFocus* focus_ = nullptr;
+  Ui* ui_ = nullptr;
 };
 
 }  // namespace tarnholt

@@ -12,6 +12,7 @@
 #include "designer/data_value_combo.h"
 #include "designer/prop_special_combo.h"
 #include "generation/class_declaration.h"
+#include "platform/qt/form_focus.h"
 #include "platform/qt/radio_group.h"
 #include "platform/qt/sorted_list_box.h"
 
@@ -242,7 +243,7 @@ void TComponentSetupDlg::SelectItemInList(int page, const ItemDef& item) {
   SortedListBox* listBox = PageListBox(page);
   if (listBox == nullptr) return;
   const int line = listBox->IndexOf(ListEntryText(item));
-  listBox->setFocus();
+  Focus().SetActiveControl(listBox);
   listBox->SetItemIndex(line);
   ShowSelectedItem(listBox, item.Kind);
 }

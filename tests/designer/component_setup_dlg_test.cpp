@@ -20,11 +20,14 @@
 #include "designer/copyright_combo.h"
 #include "designer/data_type_combo.h"
 #include "designer/data_value_combo.h"
+#include "designer/ask_name_dlg.h"
+#include "designer/forms.h"
 #include "designer/form_resizer.h"
 #include "designer/prop_special_combo.h"
 #include "platform/qt/cp1252.h"
 #include "platform/qt/radio_group.h"
 #include "platform/qt/sorted_list_box.h"
+#include "tests/platform/qt/widget_driving.h"
 #include "tests/platform/qt/widget_test_app.h"
 #include "tests/designer/layout_check.h"
 #include "tests/designer/window_fixture.h"
@@ -344,15 +347,24 @@ TEST_F(MainWindowTest, EnterPressesTheDefaultButtonOfThePage) {
   EXPECT_TRUE(clicks.empty());
 
   CreateWithSample();
+  CreateForms(window.get(), ui, folder + "Tarnholt.ini");
   enter(window->NewClassName);
   EXPECT_EQ(clicks, (std::map<std::string, int>{{"CodeBtn", 1}}));
   Click(kPropertiesPage, "Zeta : Integer");
-  enter(window->PropName);
-  enter(window->PropListBox);
-  enter(window->InheritedProp);
+  // Add asks for the new item's name; the answer here is Cancel.
+  auto enterAndCancel = [&](QWidget* control) {
+    testing::WhenModal([](QWidget*) { QTest::mouseClick(AskNameDlg->CancelBtn, Qt::LeftButton); },
+                       window.get());
+    enter(control);
+  };
+  enterAndCancel(window->PropName);
+  enterAndCancel(window->PropListBox);
+  enterAndCancel(window->InheritedProp);
   EXPECT_EQ(clicks, (std::map<std::string, int>{{"AddBtn", 3}, {"CodeBtn", 1}}));
+  ui.AnswerMessage(mrNo);  // "Delete Zeta?"
   enter(window->DeleteBtn);  // a focused push button takes Enter itself
   EXPECT_EQ(clicks["DeleteBtn"], 1);
+  EXPECT_EQ(CurrentDef->Count, 13);
   EXPECT_EQ(clicks["AddBtn"], 3);
   QTest::keyClick(window->PropName, Qt::Key_Return, Qt::ControlModifier);
   EXPECT_EQ(clicks["AddBtn"], 3);

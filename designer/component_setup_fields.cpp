@@ -1,0 +1,352 @@
+// The main window's fields on the Main, Methods, Events and Variables pages:
+// each change stores the control's value in the definition at once (after
+// SetModified, and never while the window fills its controls); leaving a
+// field checks and normalises it. A complaint gives the focus back to the
+// field and leaves what was stored.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "definition/class_catalogue.h"
+#include "definition/item_rules.h"
+#include "definition/message_boxes.h"
+#include "definition/method_header.h"
+#include "definition/uses_list.h"
+#include "designer/component_setup_controls.h"
+#include "designer/component_setup_dlg.h"
+#include "designer/copyright_combo.h"
+#include "designer/data_type_combo.h"
+#include "designer/data_value_combo.h"
+#include "designer/entry_helpers.h"
+#include "platform/qt/form_focus.h"
+#include "platform/qt/radio_group.h"
+#include "platform/qt/sorted_list_box.h"
+#include "platform/text.h"
+#include "platform/ui.h"
+
+namespace tarnholt {
+
+namespace {
+
+// The name of an event item, new or inherited.
+FixedString<32>& EventNameOf(ItemDef& item) {
+  return item.Kind == ItemKind::NewEvent ? item.NewEvent.Name : item.Event.Name;
+}
+
+}  // namespace
+
+bool IsStringType(std::string_view typeName) {
+  const std::string upper = UpperCase(typeName);
+  return upper == "STRING" || upper.starts_with("STRING[");
+}
+
+std::string QuoteValue(std::string_view value) {
+  if (value.empty() || value.front() == '\'' || value.back() == '\'') return std::string(value);
+  return "'" + std::string(value) + "'";
+}
+
+Ui& TComponentSetupDlg::UserInterface() const { return *ui_; }
+
+ItemDef* TComponentSetupDlg::PageItem(int page) const {
+  if (page <= kMainPage || page >= kPageCount) return nullptr;
+  const int index = PageItemIndex[static_cast<std::size_t>(page)];
+  if (index < 1 || index > CurrentDef->Count) return nullptr;
+  return &CurrentDef->Item(index);
+}
+
+ItemDef* TComponentSetupDlg::ChangedItem(int page) {
+  ItemDef* item = Filling ? nullptr : PageItem(page);
+  if (item != nullptr) SetModified();
+  return item;
+}
+
+bool TComponentSetupDlg::ExitActsOn(int page) const {
+  // A field left because its page was refilled has no item to complain about.
+  return CurrentPage() == page && (page == kMainPage || PageItem(page) != nullptr);
+}
+
+void TComponentSetupDlg::GiveFocusBack(QWidget* field) { Focus().SetActiveControl(field); }
+
+void TComponentSetupDlg::ReportMissing(QWidget* field, std::string_view what) {
+  ReportMissingEntry(UserInterface(), what);
+  GiveFocusBack(field);
+}
+
+bool TComponentSetupDlg::CheckRenamedItem(int page, QWidget* field) {
+  const int index = PageItemIndex[static_cast<std::size_t>(page)];
+  const NameCheck check = CheckItemName(*CurrentDef, ItemName(CurrentDef->Item(index)), index);
+  if (check.Index == -1) return true;
+  // The definition could be neither saved nor compiled with two items of
+  // one name; Add refuses the name in the same words.
+  InformBox(UserInterface(), check.Msg, "Add");
+  GiveFocusBack(field);
+  return false;
+}
+
+void TComponentSetupDlg::LeaveListedField(int page, QWidget* field, bool missing,
+                                          std::string_view what, bool named) {
+  if (missing) return ReportMissing(field, what);
+  if (named && !CheckRenamedItem(page, field)) return;
+  RefreshCurrentListEntry(PageListBox(page));
+}
+
+void TComponentSetupDlg::EnterItemEdit(QLineEdit* edit, SortedListBox* listBox) {
+  CaretToEnd(edit);
+  if (listBox != nullptr) listBox->SetItemIndex(CurrentListIndex());
+}
+
+// Main page.
+
+void TComponentSetupDlg::NewClassNameChange() {
+  if (Filling) return;
+  FilterIdentifierEdit("T", NewClassName);
+  SetModified();
+  CurrentDef->MainInfo.NewClassName = Text(NewClassName->text());
+}
+
+void TComponentSetupDlg::UnitNameChange() {
+  if (Filling) return;
+  FilterIdentifierEdit("", UnitName);
+  SetModified();
+  CurrentDef->MainInfo.UnitName = Text(UnitName->text());
+}
+
+void TComponentSetupDlg::DescriptionChange() {
+  if (Filling) return;
+  SetModified();
+  CurrentDef->Global.Descr = Text(Description->text());
+}
+
+void TComponentSetupDlg::DefaultPaletteChange() {
+  if (Filling) return;
+  SetModified();
+  CurrentDef->MainInfo.DefaultPalette = Text(DefaultPalette->currentText());
+}
+
+void TComponentSetupDlg::CopyrightLineChange() {
+  if (Filling) return;
+  SetModified();
+  CurrentDef->MainInfo.CopyrightLine = Text(CopyrightLine->currentText());
+}
+
+void TComponentSetupDlg::NewClassNameExit() {
+  if (ExitActsOn(kMainPage) && NewClassName->text().isEmpty())
+    ReportMissing(NewClassName, "name for the new class");
+}
+
+void TComponentSetupDlg::UnitNameExit() {
+  if (!ExitActsOn(kMainPage)) return;
+  const std::string unit = Text(UnitName->text());
+  if (unit.empty()) return ReportMissing(UnitName, "name for the unit");
+  if (UsesListContains(CurrentDef->MainInfo.Units, unit))
+    MessageDlg(UserInterface(),
+               "Duplicate identifier:  \"" + unit + "\" is already in the unit list.",
+               MsgType::Warning, mbOK);
+}
+
+void TComponentSetupDlg::DefaultPaletteExit() {
+  if (!ExitActsOn(kMainPage)) return;
+  const std::string palette = TrimText(Text(DefaultPalette->currentText()));
+  SetComboText(DefaultPalette, palette);
+  CurrentDef->MainInfo.DefaultPalette = palette;
+  if (palette.empty()) ReportMissing(DefaultPalette, "default palette");
+}
+
+void TComponentSetupDlg::NewClassNameEnter() { EnterItemEdit(NewClassName, nullptr); }
+void TComponentSetupDlg::UnitNameEnter() { EnterItemEdit(UnitName, nullptr); }
+void TComponentSetupDlg::DescriptionEnter() { EnterItemEdit(Description, nullptr); }
+
+// Methods page.
+
+void TComponentSetupDlg::MethodKindChange() {
+  if (MethodKind->currentIndex() < 0) return;
+  if (ItemDef* item = ChangedItem(kMethodsPage))
+    item->Method.MethodKind = static_cast<std::uint8_t>(MethodKind->currentIndex());
+}
+
+void TComponentSetupDlg::MethodHeaderChange() {
+  if (ItemDef* item = ChangedItem(kMethodsPage)) item->Method.Header = Text(MethodHeader->text());
+}
+
+void TComponentSetupDlg::MethodDescriptionChange() {
+  if (ItemDef* item = ChangedItem(kMethodsPage)) item->Descr = Text(MethodDescription->text());
+}
+
+void TComponentSetupDlg::MethodScopeClick() {
+  if (MethodScope->ItemIndex() < 0) return;
+  if (ItemDef* item = ChangedItem(kMethodsPage))
+    item->Method.S = static_cast<std::uint8_t>(MethodScope->ItemIndex());
+}
+
+void TComponentSetupDlg::DoOverrideChange() {
+  const int choice = DoOverride->currentIndex();
+  if (choice < 0) return;
+  ItemDef* item = ChangedItem(kMethodsPage);
+  if (item == nullptr) return;
+  // The first entry overrides and keeps the mode; the others are the modes.
+  item->Method.Ov = choice == 0;
+  if (choice > 0) item->Method.Mode = static_cast<std::uint8_t>(choice - 1);
+}
+
+void TComponentSetupDlg::WinMessageChange() {
+  if (ItemDef* item = ChangedItem(kMethodsPage))
+    item->Method.WinMessage = Text(WinMessage->currentText());
+}
+
+void TComponentSetupDlg::WinMessageKeyPress(char& key) {
+  key = key == ' ' ? '\0' : UpperCase(std::string_view(&key, 1))[0];
+}
+
+void TComponentSetupDlg::MethodHeaderExit() {
+  if (!ExitActsOn(kMethodsPage)) return;
+  const std::string header = Text(MethodHeader->text());
+  if (header.empty()) return ReportMissing(MethodHeader, "header for the selected method");
+  if (!CheckRenamedItem(kMethodsPage, MethodHeader)) return;
+  const std::string problem = CheckMethodHeader(header, PageItem(kMethodsPage)->Method.MethodKind);
+  if (!problem.empty())
+    MessageDlg(UserInterface(), "Warning: " + problem, MsgType::Information, mbOK);
+  RefreshCurrentListEntry(MethodsListBox);
+}
+
+void TComponentSetupDlg::MethodHeaderEnter() { EnterItemEdit(MethodHeader, MethodsListBox); }
+void TComponentSetupDlg::MethodDescriptionEnter() {
+  EnterItemEdit(MethodDescription, MethodsListBox);
+}
+
+// Events page: the item is a new event or an inherited one.
+
+void TComponentSetupDlg::EventNameChange() {
+  if (Filling || PageItem(kEventsPage) == nullptr || PageListIndex[kEventsPage] == -1) return;
+  FilterIdentifierEdit("On", EventName);
+  EventNameOf(*ChangedItem(kEventsPage)) = Text(EventName->text());
+}
+
+void TComponentSetupDlg::EventDescriptionChange() {
+  if (ItemDef* item = ChangedItem(kEventsPage)) item->Descr = Text(EventDescription->text());
+}
+
+void TComponentSetupDlg::HandlerDeclChange() {
+  ItemDef* item = ChangedItem(kEventsPage);
+  if (item == nullptr) return;
+  if (item->Kind == ItemKind::NewEvent)
+    item->NewEvent.Arglist = Text(HandlerDecl->text());
+  else
+    item->Event.HandlerDecl = Text(HandlerDecl->text());
+}
+
+void TComponentSetupDlg::PublishCheckBoxClick() {
+  ItemDef* item = ChangedItem(kEventsPage);
+  if (item == nullptr) return;
+  (item->Kind == ItemKind::NewEvent ? item->NewEvent.P : item->Event.P) =
+      PublishCheckBox->isChecked();
+}
+
+void TComponentSetupDlg::OverrideHandlerCheckBoxClick() {
+  ItemDef* item = PageItem(kEventsPage);
+  if (Filling || item == nullptr || item->Kind != ItemKind::ExistingEvent) return;
+  if (OverrideHandlerCheckBox->isChecked() && item->Event.HandlerDecl.empty()) {
+    MessageDlg(UserInterface(),
+               "You may override the handling of this event after putting the header for its "
+               "handler method in the \"Handler\" box on this page.",
+               MsgType::Information, mbOK);
+    OverrideHandlerCheckBox->setChecked(false);  // runs this handler again, which stores it
+    return;
+  }
+  SetModified();
+  item->Event.Ov = OverrideHandlerCheckBox->isChecked();
+}
+
+void TComponentSetupDlg::EventNameExit() {
+  if (!ExitActsOn(kEventsPage)) return;
+  const std::string name = Text(EventName->text());
+  LeaveListedField(kEventsPage, EventName, name.empty() || UpperCase(name) == "ON",
+                   "name for the selected event", true);
+}
+
+void TComponentSetupDlg::HandlerDeclExit() {
+  if (!ExitActsOn(kEventsPage)) return;
+  const std::string text = Text(HandlerDecl->text());
+  if (PageItem(kEventsPage)->Kind == ItemKind::ExistingEvent) {
+    if (text.empty()) return ReportMissing(HandlerDecl, "method header for the selected event");
+    const std::string problem = CheckMethodHeader(text, mkProcedure);
+    if (!problem.empty())
+      MessageDlg(UserInterface(), "Warning: " + problem, MsgType::Information, mbOK);
+    return;
+  }
+  const std::string args = TrimText(text);
+  // Put back into the box, whose change handler stores it.
+  SetEditText(HandlerDecl,
+              args.empty() || args == "()" ? "(Sender : TObject)" : NormalizeArgList(args));
+}
+
+void TComponentSetupDlg::EventNameEnter() { EnterItemEdit(EventName, EventsListBox); }
+void TComponentSetupDlg::HandlerDeclEnter() { EnterItemEdit(HandlerDecl, EventsListBox); }
+void TComponentSetupDlg::EventDescriptionEnter() {
+  EnterItemEdit(EventDescription, EventsListBox);
+}
+
+// Variables page.
+
+void TComponentSetupDlg::VariableNameChange() {
+  if (Filling || PageItem(kVariablesPage) == nullptr) return;
+  FilterIdentifierEdit("", VariableName);
+  ChangedItem(kVariablesPage)->Var.Name = Text(VariableName->text());
+}
+
+void TComponentSetupDlg::VariableDescriptionChange() {
+  if (ItemDef* item = ChangedItem(kVariablesPage)) item->Descr = Text(VariableDescription->text());
+}
+
+void TComponentSetupDlg::VariableDataTypeChange() {
+  ItemDef* item = ChangedItem(kVariablesPage);
+  if (item == nullptr) return;
+  const std::string type = Text(VariableDataType->currentText());
+  // Setting the boxes runs their handlers, which ask nothing: the click is
+  // not the boxes' own.
+  item->Var.IsObject = InVclClassTable(type);
+  VarCreateFreeLabel->setVisible(item->Var.IsObject);
+  VariableIsObject->setChecked(item->Var.IsObject);
+  item->Var.IsSubComponent = IsStandardComponentClass(type);
+  VariableIsSubComponent->setChecked(item->Var.IsSubComponent);
+  item->Var.DataType = type;
+}
+
+void TComponentSetupDlg::VariableDefaultChange() {
+  if (ItemDef* item = ChangedItem(kVariablesPage))
+    item->Var.Default = Text(VariableDefault->currentText());
+}
+
+void TComponentSetupDlg::VariableScopeClick() {
+  if (VariableScope->ItemIndex() < 0) return;
+  if (ItemDef* item = ChangedItem(kVariablesPage))
+    item->Var.Sc = static_cast<std::uint8_t>(VariableScope->ItemIndex());
+}
+
+void TComponentSetupDlg::VariableNameExit() {
+  if (ExitActsOn(kVariablesPage))
+    LeaveListedField(kVariablesPage, VariableName, VariableName->text().isEmpty(),
+                     "name for the variable", true);
+}
+
+void TComponentSetupDlg::VariableDataTypeExit() {
+  if (ExitActsOn(kVariablesPage))
+    LeaveListedField(kVariablesPage, VariableDataType,
+                     VariableDataType->currentText().isEmpty(), "data type", false);
+}
+
+void TComponentSetupDlg::VariableDefaultExit() {
+  if (!ExitActsOn(kVariablesPage) || !IsStringType(Text(VariableDataType->currentText()))) return;
+  const std::string value = QuoteValue(Text(VariableDefault->currentText()));
+  SetComboText(VariableDefault, value);
+  PageItem(kVariablesPage)->Var.Default = value;
+  RefreshCurrentListEntry(VarListBox);
+}
+
+void TComponentSetupDlg::VariableNameEnter() { EnterItemEdit(VariableName, VarListBox); }
+void TComponentSetupDlg::VariableDescriptionEnter() {
+  EnterItemEdit(VariableDescription, VarListBox);
+}
+
+}  // namespace tarnholt

@@ -1,0 +1,208 @@
+// The main window's Add and Delete: a new item of the current page made
+// from the name dialog's answer, and the current item removed.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "definition/class_catalogue.h"
+#include "definition/item_rules.h"
+#include "definition/message_boxes.h"
+#include "definition/standard_items.h"
+#include "definition/uses_list.h"
+#include "designer/ask_name_dlg.h"
+#include "designer/component_setup_controls.h"
+#include "designer/component_setup_dlg.h"
+#include "designer/data_type_combo.h"
+#include "designer/forms.h"
+#include "designer/link_property_dlg.h"
+#include "generation/implementation_part.h"
+#include "platform/qt/form_focus.h"
+#include "platform/ui.h"
+
+namespace tarnholt {
+
+namespace {
+
+// How the name dialog asks for a new item of a page.
+struct AddQuestion {
+  const char* caption;
+  const char* instructions;
+  bool filterName;
+  const char* prefix;
+  bool showDataType;
+  bool showMethodKind;
+};
+
+AddQuestion AddQuestionOf(int page, bool newEvents) {
+  switch (page) {
+    case kPropertiesPage:
+      return {"Add property", "Enter the name of the property:", true, "", true, false};
+    case kMethodsPage:
+      return {"Add method", "Enter the header for the method:", false, "", false, true};
+    case kEventsPage:
+      return {newEvents ? "Add new event" : "Add inherited event", "Enter the name of the event:",
+              true, "On", false, false};
+    default:
+      return {"Add variable", "Enter the name of the variable:", true, "", true, false};
+  }
+}
+
+bool NeedsUnitOfType(PropSpecialType kind) {
+  return kind == psLinkComponent || kind == psObjectAutoCreate || kind == psObjectManualCreate;
+}
+
+}  // namespace
+
+bool TComponentSetupDlg::AskNewItem(int page, ItemDef& item, std::string& typedName) {
+  const bool newEvents = ShowNewEventsBtn->isChecked();
+  const AddQuestion question = AddQuestionOf(page, newEvents);
+  TAskNameDlg& dialog = *AskNameDlg;
+  dialog.setWindowTitle(question.caption);
+  dialog.Instructions->setText(question.instructions);
+  dialog.FilterName = question.filterName;
+  dialog.NamePrefix = question.prefix;
+  dialog.NewItemName->setText(question.prefix);
+  dialog.ShowDataType = question.showDataType;
+  dialog.ShowMethodKind = question.showMethodKind;
+  dialog.DataType->SetIsProperty(page == kPropertiesPage);
+  if (dialog.ShowModal() != mrOk) return false;
+
+  typedName = Text(dialog.NewItemName->text());
+  const std::string type = Text(dialog.DataType->currentText());
+  switch (page) {
+    case kPropertiesPage:
+      InitPropertyItem(item, typedName);
+      item.Prop.PropType = type;
+      item.Prop.SP = DefaultSpecialType(item.Prop);
+      item.Prop.RO = IsFieldClass(type);
+      break;
+    case kMethodsPage:
+      InitMethodItem(item, typedName);
+      item.Method.MethodKind =
+          static_cast<std::uint8_t>(std::max(0, dialog.MethodKind->currentIndex()));
+      break;
+    case kEventsPage:
+      if (newEvents) {
+        InitNewEventItem(item, typedName);
+      } else {
+        InitExistingEventItem(item, typedName);
+        const StandardEventEntry entry = LookupStandardEvent(typedName);
+        item.Event.HandlerDecl = entry.Declaration;
+        item.DefaultCode = entry.Template;
+        item.Event.Ov = true;
+        item.Event.P = true;
+      }
+      break;
+    default:
+      InitVariableItem(item, typedName);
+      item.Var.DataType = type;
+      break;
+  }
+  return true;
+}
+
+void TComponentSetupDlg::AddBtnClick() {
+  const int page = CurrentPage();
+  if (page <= kMainPage || page >= kPageCount) return;
+  // The field being edited is left first; when it complains and takes the
+  // focus back, the command ends as a click on the button would.
+  Focus().SetActiveControl(AddBtn);
+  if (!Focus().IsActiveControl(AddBtn)) return;
+
+  ItemDef item;
+  std::string name;
+  if (!AskNewItem(page, item, name)) return;
+  Ui& ui = UserInterface();
+  const NameCheck check = CheckItemName(*CurrentDef, name);
+  if (check.Index != -1) {
+    InformBox(ui, check.Msg, "Add");
+    return;
+  }
+  MainInfoDef& info = CurrentDef->MainInfo;
+  if (item.Kind == ItemKind::Variable) {
+    VariableDef& var = item.Var;
+    var.IsObject = InVclClassTable(var.DataType);
+    var.IsSubComponent = var.IsObject && IsStandardComponentClass(var.DataType);
+    var.Sc = var.IsObject ? scPrivate : scProtected;
+    if (var.IsObject) {
+      AddUsesUnit(info.Units, UnitOfVclClass(var.DataType));
+      FillUnitList();
+    }
+  }
+  if (item.Kind == ItemKind::Property) {
+    PropertyDef& prop = item.Prop;
+    if (NeedsUnitOfType(prop.SP)) {
+      AddUsesUnit(info.Units, UnitOfVclClass(prop.PropType));
+      FillUnitList();
+    }
+    if (prop.SP == psObjectAutoCreate) prop.WM = true;
+    if (IsContainerClass(info.ParentClassName) && HasSubComponentVariable(*CurrentDef)) {
+      const int answer = ConfirmYesNoCancel(
+          ui, "Should " + name + " link with a sub-component property?", "Add property");
+      if (answer == mrCancel) return;
+      if (answer == mrYes) {
+        TLinkPropertyDlg& link = *LinkPropertyDlg;
+        link.Explanation->setText(Q(name + " links with"));
+        if (link.ShowModal() != mrOk) return;
+        prop.Link = Text(link.SubcompName->currentText()) + "." + Text(link.SubcompProp->text());
+        prop.RM = true;
+        prop.WM = true;
+      }
+    }
+  }
+
+  switch (AddItem(*CurrentDef, item)) {
+    case aiAdded: {
+      SetModified();
+      const ItemDef& added = CurrentDef->Item(CurrentDef->Count);
+      if (const std::string notice = InformAutoCreatedObject(added); !notice.empty())
+        MessageDlg(ui, notice, MsgType::Information, mbOK);
+      FillPage(page);
+      SelectItemInList(page, added);
+      break;
+    }
+    case aiFull:
+      MessageDlg(ui,
+                 "Storage full -- cannot add more properties, events, methods, or variables to "
+                 "this component.",
+                 MsgType::Error, mbOK);
+      break;
+    case aiNameTaken:
+      MessageDlg(ui, "Identifier " + name + " is already in the component", MsgType::Information,
+                 mbOK);
+      break;
+  }
+}
+
+void TComponentSetupDlg::DeleteBtnClick() {
+  const int page = CurrentPage();
+  const int index = CurrentItemIndex();
+  if (index < 1 || index > CurrentDef->Count) return;
+  Focus().SetActiveControl(DeleteBtn);
+  if (!Focus().IsActiveControl(DeleteBtn)) return;
+  if (MessageDlg(UserInterface(), "Delete " + ItemName(CurrentDef->Item(index)) + "?",
+                 MsgType::Confirmation, mbYes | mbNo) != mrYes)
+    return;
+  DeleteItem(*CurrentDef, index);
+  ItemDeleted(index);
+  SetModified();
+  FillPage(page);
+}
+
+void TComponentSetupDlg::ItemDeleted(int index) {
+  // The later items moved down one slot; a page that showed one of them
+  // would otherwise write its edits into its neighbour.
+  for (int page = kPropertiesPage; page < kPageCount; ++page) {
+    const auto slot = static_cast<std::size_t>(page);
+    if (PageItemIndex[slot] == index) {
+      PageItemIndex[slot] = -1;
+      PageListIndex[slot] = -1;
+    } else if (PageItemIndex[slot] > index) {
+      --PageItemIndex[slot];
+    }
+  }
+}
+
+}  // namespace tarnholt

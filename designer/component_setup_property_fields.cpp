@@ -1,0 +1,187 @@
+// The main window's fields on the Properties page. The property's boxes
+// depend on one another: being inherited, read-only, linked or of an
+// indexed or object kind decides which access methods the property may have,
+// and each click keeps the boxes, the special kind and the item in step.
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "definition/class_catalogue.h"
+#include "definition/item_rules.h"
+#include "designer/component_setup_controls.h"
+#include "designer/component_setup_dlg.h"
+#include "designer/data_type_combo.h"
+#include "designer/data_value_combo.h"
+#include "designer/entry_helpers.h"
+#include "designer/prop_special_combo.h"
+#include "platform/qt/sorted_list_box.h"
+
+namespace tarnholt {
+
+namespace {
+
+void SetBox(QCheckBox* box, bool checked, bool enabled) {
+  box->setChecked(checked);
+  box->setEnabled(enabled);
+}
+
+}  // namespace
+
+void TComponentSetupDlg::PropNameChange() {
+  if (Filling || PageItem(kPropertiesPage) == nullptr) return;
+  FilterIdentifierEdit("", PropName);
+  ChangedItem(kPropertiesPage)->Prop.Name = Text(PropName->text());
+  UpdatePropertyLabels();
+}
+
+void TComponentSetupDlg::PropTypeChange() {
+  ItemDef* item = ChangedItem(kPropertiesPage);
+  if (item == nullptr) return;
+  PropertyDef& prop = item->Prop;
+  const std::string type = Text(PropType->currentText());
+  prop.PropType = type;
+  prop.SP = DefaultSpecialType(prop);
+  if (!prop.IN) {
+    PropSpecialCombo->SetDataType(type);
+    PropSpecialCombo->SetSelection(prop.SP);
+  }
+  UpdatePropertyLabels();
+}
+
+void TComponentSetupDlg::PropDefaultChange() {
+  if (ItemDef* item = ChangedItem(kPropertiesPage))
+    item->Prop.PropDefault = Text(PropDefault->currentText());
+}
+
+void TComponentSetupDlg::PropDescriptionChange() {
+  if (ItemDef* item = ChangedItem(kPropertiesPage)) item->Descr = Text(PropDescription->text());
+}
+
+void TComponentSetupDlg::InheritedPropClick() {
+  ItemDef* item = ChangedItem(kPropertiesPage);
+  if (item == nullptr) return;
+  PropertyDef& prop = item->Prop;
+  prop.IN = InheritedProp->isChecked();
+  if (prop.IN) {
+    // The parent's own access methods serve, and it decides the kind.
+    SetBox(UseReadMethod, false, false);
+    SetBox(UseWriteMethod, false, false);
+    prop.RM = false;
+    prop.WM = false;
+    PropSpecialCombo->SetSelection(psNone);
+    PropSpecialCombo->setEnabled(false);
+    prop.SP = psNone;
+  } else {
+    for (QCheckBox* box : {UseReadMethod, UseWriteMethod, ReadOnly}) box->setEnabled(true);
+    PropSpecialCombo->SetDataType(prop.PropType);
+    prop.SP = DefaultSpecialType(prop);
+    PropSpecialCombo->setEnabled(true);
+    PropSpecialCombo->SetSelection(prop.SP);
+  }
+  UpdatePropertyLabels();
+}
+
+void TComponentSetupDlg::ReadOnlyClick() {
+  ItemDef* item = ChangedItem(kPropertiesPage);
+  if (item == nullptr) return;
+  PropertyDef& prop = item->Prop;
+  prop.RO = ReadOnly->isChecked();
+  if (prop.RO) {
+    PropEditorBtn->setEnabled(false);
+    SetBox(UseWriteMethod, false, false);
+    prop.WM = false;
+  } else if (prop.Link.empty()) {
+    UseWriteMethod->setEnabled(!prop.IN);
+    PropEditorBtn->setEnabled(true);
+  } else {
+    // A linked property writes through its link's write method.
+    SetBox(UseWriteMethod, true, false);
+    prop.WM = true;
+    PropEditorBtn->setEnabled(true);
+  }
+  UpdatePropertyLabels();
+}
+
+void TComponentSetupDlg::UseReadMethodClick() {
+  if (ItemDef* item = ChangedItem(kPropertiesPage)) item->Prop.RM = UseReadMethod->isChecked();
+}
+
+void TComponentSetupDlg::UseWriteMethodClick() {
+  if (ItemDef* item = ChangedItem(kPropertiesPage)) item->Prop.WM = UseWriteMethod->isChecked();
+}
+
+void TComponentSetupDlg::UnpublishPropClick() {
+  ItemDef* item = ChangedItem(kPropertiesPage);
+  if (item == nullptr) return;
+  PropertyDef& prop = item->Prop;
+  prop.Hide = UnpublishProp->isChecked();
+  if (prop.IN && prop.Hide) {
+    SetBox(UseReadMethod, false, false);
+    SetBox(UseWriteMethod, false, false);
+    prop.RM = false;
+    prop.WM = false;
+  }
+  UpdatePropertyLabels();
+}
+
+void TComponentSetupDlg::PropSpecialComboChange() {
+  ItemDef* item = ChangedItem(kPropertiesPage);
+  if (item == nullptr) return;
+  PropertyDef& prop = item->Prop;
+  prop.SP = PropSpecialCombo->Selection();
+  switch (prop.SP) {
+    case psIndexedI:
+    case psIndexedIJ:
+    case psIndexedString:
+      // An array property has no storage field: both methods are needed.
+      SetBox(UseReadMethod, true, false);
+      SetBox(UseWriteMethod, true, false);
+      prop.RM = true;
+      prop.WM = true;
+      break;
+    case psLinkComponent:
+    case psObjectManualCreate:
+      SetBox(UseWriteMethod, false, true);
+      prop.WM = false;
+      UseReadMethod->setEnabled(true);
+      break;
+    case psObjectAutoCreate:
+      // The owned object is assigned, not replaced, through the write method.
+      SetBox(UseWriteMethod, true, true);
+      prop.WM = true;
+      UseReadMethod->setEnabled(true);
+      break;
+    case psNone:
+      if (!prop.IN && prop.Link.empty()) {
+        UseReadMethod->setEnabled(true);
+        UseWriteMethod->setEnabled(true);
+      }
+      break;
+  }
+  UpdatePropertyLabels();
+}
+
+void TComponentSetupDlg::PropNameExit() {
+  if (ExitActsOn(kPropertiesPage))
+    LeaveListedField(kPropertiesPage, PropName, PropName->text().isEmpty(),
+                     "name for the selected property", true);
+}
+
+void TComponentSetupDlg::PropTypeExit() {
+  if (ExitActsOn(kPropertiesPage))
+    LeaveListedField(kPropertiesPage, PropType, PropType->currentText().isEmpty(),
+                     "data type for the selected property", false);
+}
+
+void TComponentSetupDlg::PropDefaultExit() {
+  if (!ExitActsOn(kPropertiesPage)) return;
+  if (IsStringType(Text(PropType->currentText())))
+    SetComboText(PropDefault, QuoteValue(Text(PropDefault->currentText())));
+  PageItem(kPropertiesPage)->Prop.PropDefault = Text(PropDefault->currentText());
+}
+
+void TComponentSetupDlg::PropNameEnter() { EnterItemEdit(PropName, PropListBox); }
+void TComponentSetupDlg::PropDescriptionEnter() { EnterItemEdit(PropDescription, PropListBox); }
+
+}  // namespace tarnholt
