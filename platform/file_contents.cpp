@@ -1,10 +1,16 @@
 #include "platform/file_contents.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 
 namespace tarnholt {
 
 std::optional<std::string> ReadFileContents(const std::string& path) {
+  // Opening a FIFO would wait for a writer and a device may never end.
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0 || !(S_ISREG(info.st_mode) || S_ISDIR(info.st_mode)))
+    return std::nullopt;
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (file == nullptr) return std::nullopt;
   std::string bytes;

@@ -7,7 +7,7 @@ namespace tarnholt {
 
 // The whole of the file at Path; nothing when it cannot be opened or read to
 // its end, a folder included, so that a caller never takes part of a file for
-// all of it.
+// all of it, and nothing for what is no regular file (a FIFO, a device).
 std::optional<std::string> ReadFileContents(const std::string& path);
 
 }  // namespace tarnholt

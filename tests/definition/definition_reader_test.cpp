@@ -1,6 +1,7 @@
 #include "definition/definition_reader.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <functional>
@@ -10,6 +11,7 @@
 #include "definition/item_rules.h"
 #include "tests/definition/deffiles/sample_definition.h"
 #include "tests/support/golden.h"
+#include "tests/support/time_limit.h"
 #include "tests/support/scripted_ui.h"
 
 namespace tarnholt {
@@ -92,6 +94,13 @@ TEST(DefinitionReader, UnopenableFileThrowsAndLeavesTheDefinition) {
   EXPECT_THROW(LoadDefinition(def, "/nonexistent-folder/x.cd", ui, "/d/"), DefinitionReadError);
   EXPECT_EQ(def.Count, 15);
   EXPECT_THROW(LoadDefinition(def, MakeTempFolder(), ui, "/d/"), DefinitionReadError);
+  EXPECT_EQ(def.Count, 15);
+  // Opening a FIFO would wait for a writer for ever.
+  const testing::TimeLimit limit(20);
+  const std::string fifo = MakeTempFolder() + "fifo.cd";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_THROW(LoadDefinition(def, fifo, ui, "/d/"), DefinitionReadError);
+  EXPECT_THROW(LoadDefinition(def, "/dev/zero", ui, "/d/"), DefinitionReadError);
   EXPECT_EQ(def.Count, 15);
 }
 

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "tests/support/golden.h"
+#include "tests/support/time_limit.h"
 
 namespace tarnholt {
 namespace {
@@ -16,6 +19,14 @@ TEST(FileContentsTest, TheWholeFileOrNothing) {
   EXPECT_EQ(ReadFileContents(folder + "empty"), "");
   EXPECT_EQ(ReadFileContents(folder + "missing"), std::nullopt);
   EXPECT_EQ(ReadFileContents(folder), std::nullopt);  // a folder opens but cannot be read
+}
+
+TEST(FileContentsTest, NothingFromAFifoOrADevice) {
+  const testing::TimeLimit limit(20);
+  const std::string fifo = testing::MakeTempFolder() + "fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_EQ(ReadFileContents(fifo), std::nullopt);
+  EXPECT_EQ(ReadFileContents("/dev/zero"), std::nullopt);
 }
 
 }  // namespace
