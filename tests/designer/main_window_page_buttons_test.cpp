@@ -254,7 +254,7 @@ TEST_F(MainWindowPageButtonsTest, ThePropertyEditorButtonChoosesAnEditorForAShow
 TEST_F(MainWindowPageButtonsTest, TheObjectBoxesAskOnlyWhenTheUserClicksAgainstTheType) {
   ComponentDef def = testing::EmptyDefinition(folder);
   for (auto [name, type, object, sub] :
-       {std::tuple{"Count", "Integer", false, false}, std::tuple{"Font", "TFont", true, false},
+       {std::tuple{"Count", "Integer", false, false}, std::tuple{"Font", "TFont", true, true},
         std::tuple{"List", "TStringList", false, false}, std::tuple{"Timer", "TTimer", true, true}}) {
     ItemDef item;
     InitVariableItem(item, name);
@@ -280,7 +280,8 @@ TEST_F(MainWindowPageButtonsTest, TheObjectBoxesAskOnlyWhenTheUserClicksAgainstT
       {"Count : Integer", window->VariableIsSubComponent, mrNo,
        "Integer is not an object type.  Are you sure you want to check this box?", false, false},
       {"Font : TFont", window->VariableIsObject, mrNo,
-       "TFont is a Delphi object type.  Are you sure you want to un-check this box?", true, false},
+       "TFont is a Delphi object type.  Are you sure you want to un-check this box?", true, true},
+      // Yes clears the sub-component too.
       {"Font : TFont", window->VariableIsObject, mrYes,
        "TFont is a Delphi object type.  Are you sure you want to un-check this box?", false, false},
       {"List : TStringList", window->VariableIsSubComponent, mrYes,
