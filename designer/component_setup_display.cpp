@@ -103,8 +103,12 @@ void TComponentSetupDlg::FillPage(int page) {
   const MainInfoDef& info = CurrentDef->MainInfo;
   switch (page) {
     case kMainPage:
+      // A limited box would cut the name it is given: the limit is the last
+      // definition's, and the box's own handler cuts only for a new limit.
+      UnitName->setMaxLength(kUnitNameWidth);
       SetEditText(UnitName, info.UnitName);
       UnitNameLimited->setChecked(info.LimitName);
+      LimitUnitName();
       SetEditText(NewClassName, info.NewClassName);
       SetLabelText(ParentClass, Q(info.ParentClassName), ChangeParentClass->x() - 8);
       SetLabelText(TargetDirLabel, QStringFromPath(info.TargetDir));

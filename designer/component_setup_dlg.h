@@ -351,6 +351,8 @@ class TComponentSetupDlg : public QMainWindow {
   // then (for a name) a name Add would refuse; else the line shows the change.
   void LeaveListedField(int page, QWidget* field, bool missing, std::string_view what, bool named);
   void FillUnitList();
+  // The unit name box takes as many characters as "Limit to 8 chars" allows.
+  void LimitUnitName();
   // Every page's item index moved down past a deleted item.
   void ItemDeleted(int index);
   // The item Add makes from the name dialog's answer for Page; false when

@@ -116,9 +116,13 @@ void TComponentSetupDlg::UnitNameLimitedClick() {
   // Runs also while a page is filled: the box shows the definition's limit.
   SetModified();
   const bool limited = UnitNameLimited->isChecked();
-  UnitName->setMaxLength(limited ? kLimitedUnitNameLength : kUnitNameWidth);
   if (limited) UnitName->setText(UnitName->text().left(kLimitedUnitNameLength));
+  LimitUnitName();
   CurrentDef->MainInfo.LimitName = limited;
+}
+
+void TComponentSetupDlg::LimitUnitName() {
+  UnitName->setMaxLength(UnitNameLimited->isChecked() ? kLimitedUnitNameLength : kUnitNameWidth);
 }
 
 void TComponentSetupDlg::PropEditorBtnClick() {

@@ -203,13 +203,18 @@ TEST_F(MainWindowPageButtonsTest, LimitingTheUnitNameCutsItToEightCharacters) {
   QTest::keyClicks(window->UnitName, "dDials");
   EXPECT_EQ(info.UnitName, "GaugesAndDials");
 
-  // A definition with the limit gets it when its page is filled.
+  // A definition with the limit gets it when its page is filled, and the
+  // next one without it shows its long name whole.
   ComponentDef limited = testing::EmptyDefinition(folder);
   limited.MainInfo.LimitName = true;
   Open(limited);
   EXPECT_TRUE(window->UnitNameLimited->isChecked());
   EXPECT_EQ(window->UnitName->maxLength(), 8);
   EXPECT_FALSE(window->Modified);  // a definition just read is unchanged
+  Open(def);
+  EXPECT_FALSE(window->UnitNameLimited->isChecked());
+  EXPECT_EQ(Text(window->UnitName->text()), "GaugesAndDials");
+  EXPECT_EQ(CurrentDef->MainInfo.UnitName, "GaugesAndDials");
 }
 
 TEST_F(MainWindowPageButtonsTest, ThePropertyEditorButtonChoosesAnEditorForAShownProperty) {
