@@ -114,9 +114,7 @@ void TComponentSetupDlg::FillPage(int page) {
       SetLabelText(TargetDirLabel, QStringFromPath(info.TargetDir));
       SetEditText(Description, CurrentDef->Global.Descr);
       SetComboText(DefaultPalette, info.DefaultPalette);
-      UnitList->clear();
-      if (info.Units)
-        for (const std::string& unit : *info.Units) UnitList->addItem(Q(unit));
+      FillUnitList();
       SetComboText(CopyrightLine, info.CopyrightLine);
       CopyrightLine->KeepLine(info.CopyrightLine);
       break;
