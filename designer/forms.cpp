@@ -1,23 +1,28 @@
 #include "designer/forms.h"
 
+#include "designer/about_box3.h"
 #include "designer/add_data_link_dlg.h"
 #include "designer/ask_name_dlg.h"
 #include "designer/edit_code_dlg3.h"
 #include "designer/link_property_dlg.h"
 #include "designer/memo_file_view_dlg.h"
+#include "designer/menu_actions.h"
 #include "designer/other_options_dlg.h"
 #include "designer/prop_editor_dlg.h"
 #include "designer/prop_read_wri_dlg.h"
 #include "designer/register_class_dlg.h"
 #include "designer/sel_class_dlg3.h"
 #include "designer/text_editor_dlg.h"
+#include "designer/text_kind_dlg.h"
 #include "designer/two_button_dlg.h"
 
 namespace tarnholt {
 
+QPointer<TAboutBox3> AboutBox3;
 QPointer<TEditCodeDlg3> EditCodeDlg3;
 QPointer<TAskNameDlg> AskNameDlg;
 QPointer<TPropReadWriDlg> PropReadWriDlg;
+QPointer<TMenuActions> MenuActions;
 QPointer<TLinkPropertyDlg> LinkPropertyDlg;
 QPointer<TMemoFileViewDlg> MemoFileViewDlg;
 QPointer<TRegisterClassDlg> RegisterClassDlg;
@@ -25,13 +30,17 @@ QPointer<TSelClassDlg3> SelClassDlg3;
 QPointer<TOtherOptionsDlg> OtherOptionsDlg;
 QPointer<TTwoButtonDlg> TwoButtonDlg;
 QPointer<TTextEditorDlg> TextEditorDlg;
+QPointer<TTextKindDlg> TextKindDlg;
 QPointer<TPropEditorDlg> PropEditorDlg;
 QPointer<TAddDataLinkDlg> AddDataLinkDlg;
 
 void CreateForms(QWidget* mainWindow, Ui& ui, const std::string& settingsFileName) {
+  AboutBox3 = new TAboutBox3(mainWindow, ui);
   EditCodeDlg3 = new TEditCodeDlg3(ui, mainWindow);
   AskNameDlg = new TAskNameDlg(mainWindow, ui);
   PropReadWriDlg = new TPropReadWriDlg(mainWindow, ui);
+  MenuActions = new TMenuActions(ui, mainWindow);
+  MenuActions->FormCreate();
   LinkPropertyDlg = new TLinkPropertyDlg(mainWindow, ui);
   MemoFileViewDlg = new TMemoFileViewDlg(ui, mainWindow);
   // Before the parent class dialog, which lists its registry when made.
@@ -40,9 +49,14 @@ void CreateForms(QWidget* mainWindow, Ui& ui, const std::string& settingsFileNam
   OtherOptionsDlg = new TOtherOptionsDlg(mainWindow, ui);
   TwoButtonDlg = new TTwoButtonDlg(mainWindow, ui);
   TextEditorDlg = new TTextEditorDlg(ui, mainWindow);
+  TextKindDlg = new TTextKindDlg(mainWindow, ui);
   // The editors' View commands show files in the one viewer.
   EditCodeDlg3->FileViewer = MemoFileViewDlg;
   TextEditorDlg->FileViewer = MemoFileViewDlg;
+  // The command form shows generated files in that viewer too; its editor
+  // choice asks for forms in the parent class dialog's form-file dialog.
+  MenuActions->FileViewer = MemoFileViewDlg;
+  MenuActions->DFMOpenDlg = &SelClassDlg3->DFMOpenDlg;
 }
 
 TPropEditorDlg& PropEditorDialog(QWidget* mainWindow, Ui& ui) {

@@ -12,23 +12,28 @@ class QWidget;
 
 namespace tarnholt {
 
+class TAboutBox3;
 class TAddDataLinkDlg;
 class TAskNameDlg;
 class TEditCodeDlg3;
 class TLinkPropertyDlg;
 class TMemoFileViewDlg;
+class TMenuActions;
 class TOtherOptionsDlg;
 class TPropEditorDlg;
 class TPropReadWriDlg;
 class TRegisterClassDlg;
 class TSelClassDlg3;
 class TTextEditorDlg;
+class TTextKindDlg;
 class TTwoButtonDlg;
 class Ui;
 
+extern QPointer<TAboutBox3> AboutBox3;
 extern QPointer<TEditCodeDlg3> EditCodeDlg3;
 extern QPointer<TAskNameDlg> AskNameDlg;
 extern QPointer<TPropReadWriDlg> PropReadWriDlg;
+extern QPointer<TMenuActions> MenuActions;
 extern QPointer<TLinkPropertyDlg> LinkPropertyDlg;
 extern QPointer<TMemoFileViewDlg> MemoFileViewDlg;
 extern QPointer<TRegisterClassDlg> RegisterClassDlg;
@@ -37,6 +42,7 @@ extern QPointer<TSelClassDlg3> SelClassDlg3;
 extern QPointer<TOtherOptionsDlg> OtherOptionsDlg;
 extern QPointer<TTwoButtonDlg> TwoButtonDlg;
 extern QPointer<TTextEditorDlg> TextEditorDlg;
+extern QPointer<TTextKindDlg> TextKindDlg;
 extern QPointer<TPropEditorDlg> PropEditorDlg;
 extern QPointer<TAddDataLinkDlg> AddDataLinkDlg;
 

@@ -2,11 +2,46 @@
 
 #include <Qsci/qsciprinter.h>
 
+#include <QApplication>
+#include <QEvent>
+#include <QPushButton>
 #include <QStatusBar>
+#include <QStatusTipEvent>
+#include <filesystem>
+#include <system_error>
 
-#include "platform/desktop_opener.h"
+#include "definition/component_def.h"
+#include "definition/item_rules.h"
+#include "definition/message_boxes.h"
+#include "designer/about_box3.h"
+#include "designer/forms.h"
+#include "designer/help_commands.h"
+#include "designer/memo_file_view_dlg.h"
+#include "designer/settings.h"
+#include "platform/qt/cp1252.h"
+#include "platform/qt/printer_setup.h"
+#include "platform/qt/qt_desktop_opener.h"
+#include "platform/qt/wait_cursor.h"
+#include "platform/text.h"
+
+// The command form's creation, the helpers its commands share, the hint,
+// the help commands and the about box.
 
 namespace tarnholt {
+
+namespace {
+
+// The options every save dialog of the form has: no overwrite question (the
+// commands ask their own), a folder that exists (Qt's dialog insists).
+FileRequest SaveRequest(const char* title, const char* filter, const char* defaultExt) {
+  FileRequest request;
+  request.title = title;
+  request.filter = filter;
+  request.defaultExt = defaultExt;
+  return request;
+}
+
+}  // namespace
 
 ItemMoves::ItemMoves(const std::vector<int>& movedFrom) : newIndex_(movedFrom.size()) {
   for (std::size_t i = 0; i < movedFrom.size(); ++i)
@@ -18,39 +53,133 @@ int ItemMoves::NewIndex(int oldIndex) const {
   return newIndex_[static_cast<std::size_t>(oldIndex - 1)];
 }
 
-TMenuActions::TMenuActions(Ui& ui, DesktopOpener& desktop, QWidget* parent)
-    : QWidget(parent, Qt::Window), ui_(ui), desktop_(desktop), printer_(std::make_unique<QsciPrinter>()) {
+bool OpenOutputFile(Ui& ui, FileLineWriter& file, const std::string& fileName) {
+  if (file.Open(fileName)) return true;
+  InformBox(ui, "Could not open " + fileName, "");
+  return false;
+}
+
+bool TMenuActions::IsFile(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(path, error);
+}
+
+bool TMenuActions::RefuseLongPath(const std::string& path, const char* caption) {
+  // The definition's path fields are this wide; a cut path would name another file.
+  constexpr std::size_t kWidth = decltype(MainInfoDef::FileName)::kCapacity;
+  if (path.size() <= kWidth) return false;
+  InformBox(ui_,
+            "The path of " + path + " is longer than " + std::to_string(kWidth) + " characters.",
+            caption);
+  return true;
+}
+
+TMenuActions::TMenuActions(Ui& ui, QWidget* parent)
+    : QWidget(parent, Qt::Window), ui_(ui), ownDesktop_(std::make_unique<QtDesktopOpener>()) {
   setObjectName("MenuActions");
+  Desktop = ownDesktop_.get();
   StatusBar = new QStatusBar(this);
   StatusBar->setObjectName("StatusBar");
   hintBar_ = StatusBar;
+
+  SaveDialog = SaveRequest("Select name for component definition file",
+                           "Component defs (*.cd)|*.cd|All files (*.*)|*.*", "cd");
+  PascalSaveDlg = SaveRequest("Name of code file to generate",
+                              "Pascal files (*.pas)|*.pas|All files (*.*)|*.*", "pas");
+  HTMLSaveDialog =
+      SaveRequest("Name of HTML file to generate",
+                  "HTML files (*.html, *.htm)|*.html;*.htm|All files (*.*)|*.*", "html");
+  SaveDCRdialog = SaveRequest("Name of resource file to generate",
+                              "Resource files (*.dcr)|*.dcr|All files (*.*)|*.*", "dcr");
+  // Linux programs have no extension: the finder shows all files and adds none.
+  FindResourceCompiler.title = "Find Resource Compiler";
+  FindResourceCompiler.filter = "Executable files (*.exe)|*.exe|All files (*.*)|*.*";
+  FindResourceCompiler.filterIndex = 1;
+  FindResourceCompiler.mustExist = true;
+
+  RunResourceCompiler.ShowBusy = ShowWaitCursor;
 }
 
 TMenuActions::~TMenuActions() = default;
 
-// The handlers follow in the next steps.
-void TMenuActions::ViewGeneratedFile(const std::string&) {}
-void TMenuActions::Code1Click() {}
-void TMenuActions::PropEditCode1Click() {}
-void TMenuActions::Documentation1Click() {}
-void TMenuActions::Printcomponentdefinition1Click() {}
-void TMenuActions::Printersetup1Click() {}
-SaveOutcome TMenuActions::Savecomponentdef1Click() { return SaveOutcome::Failed; }
-SaveOutcome TMenuActions::SaveItemClick() { return SaveOutcome::Failed; }
-void TMenuActions::Classhelp1Click() {}
-void TMenuActions::Helpindex1Click() {}
-void TMenuActions::DelphiHelpClick() {}
-void TMenuActions::Delphihelp1Click() {}
-void TMenuActions::About1Click() {}
-void TMenuActions::ResourceFile1Click() {}
-void TMenuActions::ResourceCompilerClick() {}
-void TMenuActions::FormCreate() {}
-void TMenuActions::ShowHint(const std::string&) {}
-void TMenuActions::ShowHintsIn(QStatusBar* bar) { hintBar_ = bar != nullptr ? bar : StatusBar; }
-bool TMenuActions::eventFilter(QObject* watched, QEvent* event) {
-  return QWidget::eventFilter(watched, event);
+QsciPrinter& TMenuActions::Printer() {
+  if (!printer_) printer_ = std::make_unique<QsciPrinter>();
+  return *printer_;
 }
 
-bool OpenOutputFile(Ui&, FileLineWriter&, const std::string&) { return false; }
+std::optional<std::string> TMenuActions::ExecuteSaveDialog(FileRequest& dialog) {
+  std::optional<std::string> chosen = ui_.SaveFileAs(dialog);
+  if (chosen) dialog.fileName = *chosen;
+  return chosen;
+}
+
+std::string TMenuActions::TargetFolder() const {
+  const std::string& own = CurrentDef->MainInfo.TargetDir;
+  return own.empty() ? CurrentSettings.DefaultTargetDir : own;
+}
+
+void TMenuActions::SortDefinitionItems() {
+  const ItemMoves moves(SortItems(*CurrentDef));
+  if (ItemsSorted) ItemsSorted(moves);
+}
+
+void TMenuActions::OfferGeneratedFile(const std::string& fileName, const std::string& written,
+                                      const char* caption, bool informWhenNotShown) {
+  switch (CurrentSettings.Codeview) {
+    case cvAsk:
+      if (ConfirmYesNoLong(ui_, written + "\n\nDo you want to view it now?", caption) == mrYes)
+        ViewGeneratedFile(fileName);
+      break;
+    case cvAlwaysShow:
+      ViewGeneratedFile(fileName);
+      break;
+    case cvNeverShow:
+      if (informWhenNotShown) InformBox(ui_, written, caption);
+      break;
+    default:
+      break;
+  }
+}
+
+void TMenuActions::ViewGeneratedFile(const std::string& fileName) {
+  if (FileViewer == nullptr) return;
+  // A generated file is only looked at: nothing to copy from it.
+  FileViewer->CopyBtn->hide();
+  FileViewer->ViewFileName = fileName;
+  FileViewer->ShowModal();
+  FileViewer->CopyBtn->show();
+}
+
+bool TMenuActions::PrinterSetupDialog1() { return RunPrinterSetup(Printer(), this); }
+
+void TMenuActions::Printersetup1Click() { PrinterSetupDialog1(); }
+
+void TMenuActions::Classhelp1Click() { ShowClassHelp(CurrentDef->MainInfo.ParentClassName.view()); }
+
+void TMenuActions::Helpindex1Click() { ShowProductHelp(); }
+
+void TMenuActions::DelphiHelpClick() { ShowVclHelp(); }
+
+void TMenuActions::Delphihelp1Click() { ShowDelphiHelp(); }
+
+void TMenuActions::About1Click() {
+  if (AboutBox3 != nullptr) AboutBox3->ShowModal();
+}
+
+void TMenuActions::FormCreate() { qApp->installEventFilter(this); }
+
+void TMenuActions::ShowHint(const std::string& hint) {
+  hintBar_->showMessage(QStringFromCp1252(hint));
+}
+
+void TMenuActions::ShowHintsIn(QStatusBar* bar) { hintBar_ = bar != nullptr ? bar : StatusBar; }
+
+bool TMenuActions::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::StatusTip) {
+    ShowHint(Cp1252FromQString(static_cast<QStatusTipEvent*>(event)->tip()));
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
 
 }  // namespace tarnholt

@@ -10,6 +10,7 @@
 // menu_actions_save.cpp (Save and Save as), menu_actions_resource.cpp (the
 // palette bitmap and the resource compiler path).
 
+#include <QPointer>
 #include <QWidget>
 #include <chrono>
 #include <functional>
@@ -30,6 +31,7 @@ class QsciPrinter;
 namespace tarnholt {
 
 class DesktopOpener;
+class TMemoFileViewDlg;
 
 // How Save and Save as ended. The window clears its modified mark only after
 // Written; Failed (the messages are shown by then) also ends a command that
@@ -66,9 +68,8 @@ inline constexpr char kGenerateBitmapCaption[] = "Generate component bitmap";
 
 class TMenuActions : public QWidget {
  public:
-  // Ui takes the commands' message boxes and file dialogs; Desktop opens the
-  // generated documentation.
-  TMenuActions(Ui& ui, DesktopOpener& desktop, QWidget* parent = nullptr);
+  // Ui takes the commands' message boxes and file dialogs.
+  explicit TMenuActions(Ui& ui, QWidget* parent = nullptr);
   ~TMenuActions() override;
 
   // The dialogs, kept between commands.
@@ -77,8 +78,9 @@ class TMenuActions : public QWidget {
   FileRequest HTMLSaveDialog;
   FileRequest SaveDCRdialog;
   FileRequest FindResourceCompiler;
-  // The printer that Print prints to, as Printer setup left it.
-  QsciPrinter& Printer() { return *printer_; }
+  // The printer that Print prints to, as Printer setup left it; made on
+  // first use, since finding the system's printers takes a while.
+  QsciPrinter& Printer();
   TRunProgram RunResourceCompiler;
   // How long Palette bitmap waits for the resource compiler.
   std::chrono::milliseconds ResourceCompilerTimeLimit{std::chrono::seconds(60)};
@@ -93,8 +95,12 @@ class TMenuActions : public QWidget {
   std::function<void(const ItemMoves&)> ItemsSorted;
   // The time the generated banners show.
   std::function<LocalDateTime()> Now = CurrentLocalDateTime;
-  // Shows a generated file; the program's file viewer until replaced.
-  std::function<void(const std::string& fileName)> FileViewer;
+  // The viewer of generated files: the program's one file viewer, set once
+  // both exist.
+  QPointer<TMemoFileViewDlg> FileViewer;
+  // The desktop's "open" action, which shows the documentation; the desktop's
+  // own unless replaced.
+  DesktopOpener* Desktop = nullptr;
 
   // Shows FileName in the file viewer, without its copy button.
   void ViewGeneratedFile(const std::string& fileName);
@@ -149,7 +155,7 @@ class TMenuActions : public QWidget {
   bool PrinterSetupDialog1();
 
   Ui& ui_;
-  DesktopOpener& desktop_;
+  std::unique_ptr<DesktopOpener> ownDesktop_;
   std::unique_ptr<QsciPrinter> printer_;
   FormFileDialog ownFormDialog_;
   QStatusBar* hintBar_ = nullptr;

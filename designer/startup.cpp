@@ -7,6 +7,7 @@
 #include "designer/component_setup_dlg.h"
 #include "designer/forms.h"
 #include "designer/help_commands.h"
+#include "designer/program_icon.h"
 #include "designer/settings.h"
 #include "platform/desktop_help_service.h"
 #include "platform/instance_lock.h"
@@ -85,6 +86,7 @@ int RunTarnholt(int argc, char** argv) {
   AllocateCurrentDef();
   LoadSettings();
   QCoreApplication::setApplicationName("Tarnholt");
+  QApplication::setWindowIcon(TarnholtIcon());
 
   // Help: the pages beside the program, the IDE's help files on the desktop;
   // its messages belong to whichever window is active.

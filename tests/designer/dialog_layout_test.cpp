@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 
+#include "designer/about_box3.h"
 #include "designer/add_data_link_dlg.h"
 #include "designer/ask_name_dlg.h"
 #include "designer/link_property_dlg.h"
@@ -25,6 +26,7 @@
 #include "designer/prop_read_wri_dlg.h"
 #include "designer/register_class_dlg.h"
 #include "designer/sel_class_dlg3.h"
+#include "designer/text_kind_dlg.h"
 #include "designer/two_button_dlg.h"
 #include "platform/qt/radio_group.h"
 #include "tests/designer/dialog_fixture.h"
@@ -162,6 +164,14 @@ TEST_F(DialogLayoutTest, NoTextIsCutOffAndNoControlCoversAnother) {
             << Text((*it)->text(0));
       }
     });
+  }
+  {
+    TTextKindDlg dialog(nullptr, ui);
+    Check(dialog);
+  }
+  {
+    TAboutBox3 dialog(nullptr, ui);
+    Check(dialog);
   }
 }
 

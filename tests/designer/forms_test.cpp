@@ -1,16 +1,19 @@
 #include "designer/forms.h"
 
+#include "designer/about_box3.h"
 #include "designer/add_data_link_dlg.h"
 #include "designer/ask_name_dlg.h"
 #include "designer/edit_code_dlg3.h"
 #include "designer/link_property_dlg.h"
 #include "designer/memo_file_view_dlg.h"
+#include "designer/menu_actions.h"
 #include "designer/other_options_dlg.h"
 #include "designer/prop_editor_dlg.h"
 #include "designer/prop_read_wri_dlg.h"
 #include "designer/register_class_dlg.h"
 #include "designer/sel_class_dlg3.h"
 #include "designer/text_editor_dlg.h"
+#include "designer/text_kind_dlg.h"
 #include "designer/two_button_dlg.h"
 
 #include <gtest/gtest.h>
@@ -34,10 +37,18 @@ TEST(Forms, AreMadeInTheProgramsOrderAfterTheMainWindowAndGoWithIt) {
   CreateForms(mainWindow.get(), ui, settingsFile);
   std::vector<QObject*> made;
   for (QObject* child : mainWindow->children())
-    if (dynamic_cast<ModalForm*>(child) != nullptr) made.push_back(child);
-  EXPECT_EQ(made, (std::vector<QObject*>{EditCodeDlg3, AskNameDlg, PropReadWriDlg, LinkPropertyDlg,
-                                         MemoFileViewDlg, RegisterClassDlg, SelClassDlg3,
-                                         OtherOptionsDlg, TwoButtonDlg, TextEditorDlg}));
+    if (dynamic_cast<ModalForm*>(child) != nullptr || dynamic_cast<TMenuActions*>(child) != nullptr)
+      made.push_back(child);
+  EXPECT_EQ(made, (std::vector<QObject*>{AboutBox3, EditCodeDlg3, AskNameDlg, PropReadWriDlg,
+                                         MenuActions, LinkPropertyDlg, MemoFileViewDlg,
+                                         RegisterClassDlg, SelClassDlg3, OtherOptionsDlg,
+                                         TwoButtonDlg, TextEditorDlg, TextKindDlg}));
+  // The command form is never shown; it shares the viewer and the parent
+  // class dialog's form-file dialog.
+  mainWindow->show();
+  EXPECT_FALSE(MenuActions->isVisible());
+  EXPECT_EQ(MenuActions->FileViewer, MemoFileViewDlg);
+  EXPECT_EQ(MenuActions->DFMOpenDlg, &SelClassDlg3->DFMOpenDlg);
   EXPECT_EQ(RegisterClassDlg->Registry().SettingsFile(), settingsFile);
   // The parent class dialog's creation loaded the registry.
   EXPECT_TRUE(RegisterClassDlg->Registry().CustomClassesLoaded());

@@ -1,0 +1,128 @@
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "definition/component_def.h"
+#include "definition/message_boxes.h"
+#include "designer/menu_actions.h"
+#include "designer/settings.h"
+#include "generation/bitmap_script.h"
+#include "platform/program_folder.h"
+#include "platform/text.h"
+
+// The palette bitmap: a resource script with the blank bitmap, compiled into
+// the component's ".dcr" by the resource compiler; and the command that
+// locates that compiler.
+
+namespace tarnholt {
+
+namespace {
+
+// The temporary script, in the target folder.
+constexpr char kScriptName[] = "tn$$$.rc";
+constexpr char kCompilerName[] = "tnrc";
+
+void WriteResourceScript(LineWriter& out, std::string_view className) {
+  out.WriteLine(UpperCase(className) + " BITMAP ");
+  WriteBlankBitmapRc(out);
+}
+
+// The absolute path of File, which need not exist yet; empty when its folder
+// does not exist, which the compiler then reports.
+std::string OutputPathName(const std::string& file) {
+  const std::filesystem::path path(file);
+  const std::string folder = ShortPathName(path.has_parent_path() ? path.parent_path().string() : ".");
+  if (folder.empty()) return "";
+  return (std::filesystem::path(folder) / path.filename()).string();
+}
+
+std::string BitsName(bool usingDelphi16) { return usingDelphi16 ? "16-bit" : "32-bit"; }
+
+}  // namespace
+
+void TMenuActions::ResourceFile1Click() {
+  const MainInfoDef& info = CurrentDef->MainInfo;
+  const std::string folder = TargetFolder();
+  const std::string proposedName = LowerCase(info.UnitName + ".dcr");
+  const std::string proposed = folder + proposedName;
+  std::string question = "Place blank component bitmap in " + proposed + "?";
+  if (IsFile(proposed)) question += "\n\nThe file already exists.";
+  std::string resourceFile;
+  switch (ConfirmYesNoCancelLong(ui_, question, kGenerateBitmapCaption)) {
+    case mrYes:
+      resourceFile = proposed;
+      break;
+    case mrNo: {
+      SaveDCRdialog.fileName = proposedName;
+      SaveDCRdialog.initialDir = CurrentSettings.DefaultTargetDir;
+      const std::optional<std::string> chosen = ExecuteSaveDialog(SaveDCRdialog);
+      if (!chosen) return;
+      resourceFile = *chosen;
+      break;
+    }
+    default:
+      return;
+  }
+
+  // Nothing of the resource file is made here: the compiler replaces it only
+  // with a complete result, so a ".dcr" that existed stays until then.
+  const bool usingDelphi16 = CurrentSettings.UsingDelphi16;
+  const std::string compiler = usingDelphi16 ? CurrentSettings.Compiler16 : CurrentSettings.Compiler32;
+  if (!IsFile(compiler)) {
+    InformBox(ui_,
+              "Resource compiler " + compiler + " not found.  " +
+                  "Use Options|Resource compiler path to locate it.",
+              kGenerateBitmapCaption);
+    return;
+  }
+
+  // The script always goes to the target folder, wherever the ".dcr" goes.
+  const std::string script = folder + kScriptName;
+  FileLineWriter file;
+  if (!OpenOutputFile(ui_, file, script)) {
+    InformBox(ui_, "Could not write temporary resource file " + script + ".", kGenerateBitmapCaption);
+    return;
+  }
+  WriteResourceScript(file, info.NewClassName.view());
+  file.Close();
+
+  RunResourceCompiler.ExeFile = compiler;
+  RunResourceCompiler.Arguments = {"-fo" + OutputPathName(resourceFile)};
+  if (usingDelphi16) RunResourceCompiler.Arguments.push_back("-31");
+  RunResourceCompiler.Arguments.push_back(ShortPathName(script));
+  const RunResult& result = RunResourceCompiler.ExecuteAndWait(ResourceCompilerTimeLimit);
+  if (result.Succeeded()) {
+    InformBox(ui_, "Component resource written to " + resourceFile + ".", kGenerateBitmapCaption);
+    return;
+  }
+  std::string message =
+      "Error while writing component resource to " + resourceFile + " (" + result.StatusText() + ")";
+  if (const std::string line = result.FirstErrorLine(); !line.empty()) message += ":\n\n" + line;
+  InformBox(ui_, message, kGenerateBitmapCaption);
+}
+
+void TMenuActions::ResourceCompilerClick() {
+  const bool usingDelphi16 = CurrentSettings.UsingDelphi16;
+  const std::string bits = BitsName(usingDelphi16);
+  const std::string& current = usingDelphi16 ? CurrentSettings.Compiler16 : CurrentSettings.Compiler32;
+  if (MessageDlg(ui_,
+                 "The " + bits + " Resource Compiler path name is now " + current +
+                     ".  Do you want to change it?",
+                 MsgType::Confirmation, mbYes | mbNo) != mrYes)
+    return;
+
+  // Always the shipped compiler's folder and name, whatever was chosen before.
+  FindResourceCompiler.initialDir = ProgramFolder();
+  FindResourceCompiler.fileName = kCompilerName;
+  const std::optional<std::string> chosen = ui_.OpenFile(FindResourceCompiler);
+  if (!chosen) return;
+  if (usingDelphi16)
+    WriteCompiler16(CurrentSettings, *chosen);
+  else
+    WriteCompiler32(CurrentSettings, *chosen);
+  const std::string& changed = usingDelphi16 ? CurrentSettings.Compiler16 : CurrentSettings.Compiler32;
+  MessageDlg(ui_, "The " + bits + " Resource Compiler path name has been changed to " + changed + ".",
+             MsgType::Information, mbOK);
+}
+
+}  // namespace tarnholt

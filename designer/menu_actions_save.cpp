@@ -1,0 +1,71 @@
+#include <exception>
+#include <filesystem>
+
+#include "definition/component_def.h"
+#include "definition/definition_writer.h"
+#include "definition/message_boxes.h"
+#include "designer/menu_actions.h"
+#include "designer/settings.h"
+#include "platform/qt/application.h"
+#include "platform/save_file.h"
+#include "platform/text.h"
+
+// Save and Save as: the definition goes to its file through the safe save,
+// which keeps the previous file as its ".bak".
+
+namespace tarnholt {
+
+namespace {
+
+// An untitled definition's file: the unit's name, in the default folder.
+std::string UntitledFileName(const MainInfoDef& info) { return LowerCase(info.UnitName + ".cd"); }
+
+}  // namespace
+
+SaveOutcome TMenuActions::Savecomponentdef1Click() {
+  const MainInfoDef& info = CurrentDef->MainInfo;
+  if (!info.FileName.empty()) return WriteDefinitionFile();
+  SaveDialog.initialDir = CurrentSettings.DefaultSourceDir;
+  SaveDialog.fileName = UntitledFileName(info);
+  return SaveUnderChosenName();
+}
+
+SaveOutcome TMenuActions::SaveItemClick() {
+  const MainInfoDef& info = CurrentDef->MainInfo;
+  // Once set, the folder stays, also when the default folder changes.
+  if (SaveDialog.initialDir.empty()) SaveDialog.initialDir = CurrentSettings.DefaultSourceDir;
+  SaveDialog.fileName = info.FileName.empty()
+                            ? UntitledFileName(info)
+                            : std::filesystem::path(info.FileName.str()).filename().string();
+  return SaveUnderChosenName();
+}
+
+SaveOutcome TMenuActions::SaveUnderChosenName() {
+  const std::optional<std::string> chosen = ExecuteSaveDialog(SaveDialog);
+  if (!chosen) return SaveOutcome::Cancelled;
+  if (RefuseLongPath(*chosen, "")) return SaveOutcome::Failed;
+  CurrentDef->MainInfo.FileName = *chosen;
+  return WriteDefinitionFile();
+}
+
+SaveOutcome TMenuActions::WriteDefinitionFile() {
+  const std::string fileName = CurrentDef->MainInfo.FileName;
+  // Whether the folder takes the file, asked of the safe save's own
+  // temporary file: the previous file and its backup stay as they are.
+  try {
+    const SaveFile probe(fileName);
+  } catch (const WriteError&) {
+    InformBox(ui_, "Could not open " + fileName, "");
+    MessageDlg(ui_, "Could not open " + fileName + " for writing.", MsgType::Information, mbOK);
+    return SaveOutcome::Failed;
+  }
+  try {
+    SaveDefinitionFile(*CurrentDef, fileName);
+  } catch (const std::exception& error) {
+    HandleApplicationException(error);
+    return SaveOutcome::Failed;
+  }
+  return SaveOutcome::Written;
+}
+
+}  // namespace tarnholt

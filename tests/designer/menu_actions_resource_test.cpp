@@ -1,0 +1,251 @@
+// The palette bitmap through the resource compiler, and the command that
+// locates the compiler.
+
+#include <sys/stat.h>
+
+#include <QCursor>
+#include <filesystem>
+
+#include "designer/menu_actions.h"
+#include "platform/ini_file.h"
+#include "platform/program_folder.h"
+#include "tests/designer/menu_actions_fixture.h"
+
+namespace tarnholt {
+namespace {
+
+using testing::Box;
+using testing::Inform;
+using testing::MenuActionsTest;
+using testing::Question;
+using testing::ReadFileBytes;
+using testing::WriteFileBytes;
+
+class PaletteBitmapTest : public MenuActionsTest {
+ protected:
+  void SetUp() override {
+    MenuActionsTest::SetUp();
+    CurrentDef->MainInfo.UnitName = "MyUnit";
+    CurrentDef->MainInfo.NewClassName = "TMyButton";
+    comps = MakeFolder("Comps/");
+    CurrentDef->MainInfo.TargetDir = comps;
+    dcr = comps + "myunit.dcr";
+    script = comps + "tn$$$.rc";
+  }
+
+  std::string PlaceQuestion(bool exists = false) const {
+    return "Place blank component bitmap in " + dcr + "?" + (exists ? "\n\nThe file already exists." : "");
+  }
+
+  // A stand-in compiler that fails the way a compiler does.
+  std::string FailingCompiler(const std::string& name, const std::string& body) {
+    const std::string path = folder + name;
+    WriteFileBytes(path, "#!/bin/sh\n" + body + "\n");
+    ::chmod(path.c_str(), 0755);
+    return path;
+  }
+
+  std::string comps;
+  std::string dcr;
+  std::string script;
+};
+
+TEST_F(PaletteBitmapTest, The32BitCompilerMakesTheResourceFromTheScriptInTheTargetFolder) {
+  ui.AnswerMessage(mrYes);
+  ui.AnswerMessage(mrOk);
+  // The wait cursor shows while the compiler runs.
+  std::vector<bool> busy;
+  bool waitCursorShown = false;
+  const auto showBusy = actions->RunResourceCompiler.ShowBusy;
+  actions->RunResourceCompiler.ShowBusy = [&](bool on) {
+    showBusy(on);
+    busy.push_back(on);
+    const QCursor* cursor = QApplication::overrideCursor();
+    if (on) waitCursorShown = cursor != nullptr && cursor->shape() == Qt::WaitCursor;
+  };
+  actions->ResourceFile1Click();
+  EXPECT_EQ(Boxes(), (std::vector<Box>{Question(PlaceQuestion(), kGenerateBitmapCaption),
+                                       Inform("Component resource written to " + dcr + ".",
+                                              kGenerateBitmapCaption)}));
+  EXPECT_EQ(ui.Calls()[0].message.buttons, mbYes | mbNo | mbCancel);
+  EXPECT_EQ(busy, (std::vector<bool>{true, false}));
+  EXPECT_TRUE(waitCursorShown);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+  EXPECT_EQ(actions->RunResourceCompiler.ExeFile, TARNHOLT_TNRC);
+  EXPECT_EQ(actions->RunResourceCompiler.Arguments, (std::vector<std::string>{"-fo" + dcr, script}));
+  // The script is left in place: its first line is the class's resource name.
+  testing::ExpectMatchesGolden(ReadFileBytes(script), "designer/golden/tmybutton.rc");
+  EXPECT_TRUE(ReadFileBytes(script).starts_with("TMYBUTTON BITMAP \r\nBEGIN\r\n"));
+  // A 32-bit resource file: the empty first entry, then the bitmap named TMYBUTTON.
+  const std::string resource = ReadFileBytes(dcr);
+  EXPECT_TRUE(resource.starts_with(std::string("\0\0\0\0\x20\0\0\0\xFF\xFF\0\0\xFF\xFF\0\0", 16)));
+  EXPECT_NE(resource.find(std::string("T\0M\0Y\0B\0U\0T\0T\0O\0N\0\0\0", 20)), std::string::npos);
+}
+
+TEST_F(PaletteBitmapTest, Under16BitDelphiTheCommandLineAsksFor16BitResources) {
+  CurrentSettings.UsingDelphi16 = true;
+  CurrentSettings.Compiler32 = folder + "not-this-one";
+  ui.AnswerMessage(mrYes);
+  ui.AnswerMessage(mrOk);
+  actions->ResourceFile1Click();
+  EXPECT_EQ(actions->RunResourceCompiler.Arguments,
+            (std::vector<std::string>{"-fo" + dcr, "-31", script}));
+  EXPECT_EQ(Boxes().back(), Inform("Component resource written to " + dcr + ".", kGenerateBitmapCaption));
+  EXPECT_TRUE(ReadFileBytes(dcr).starts_with(std::string("\xFF\x02\0TMYBUTTON\0", 13)));
+}
+
+TEST_F(PaletteBitmapTest, AResourceFileElsewhereStillHasItsScriptInTheTargetFolder) {
+  const std::string other = MakeFolder("Other Place/") + "Palette.DCR";
+  ui.AnswerMessage(mrNo);
+  ui.AnswerFile(other);
+  ui.AnswerMessage(mrOk);
+  actions->ResourceFile1Click();
+  const FileRequest dialog = FileDialogs().at(0);
+  EXPECT_EQ(dialog.title, "Name of resource file to generate");
+  EXPECT_EQ(dialog.filter, "Resource files (*.dcr)|*.dcr|All files (*.*)|*.*");
+  EXPECT_EQ(dialog.defaultExt, "dcr");
+  EXPECT_EQ(dialog.fileName, "myunit.dcr");
+  EXPECT_EQ(dialog.initialDir, CurrentSettings.DefaultTargetDir);
+  EXPECT_EQ(actions->RunResourceCompiler.Arguments, (std::vector<std::string>{"-fo" + other, script}));
+  EXPECT_EQ(Boxes().back(), Inform("Component resource written to " + other + ".", kGenerateBitmapCaption));
+  EXPECT_TRUE(std::filesystem::exists(other));
+  EXPECT_TRUE(std::filesystem::exists(script));
+  EXPECT_FALSE(std::filesystem::exists(dcr));
+}
+
+TEST_F(PaletteBitmapTest, CancelledOrWithoutACompilerNothingIsMade) {
+  const std::string missing = folder + "Delphi/Bin/tnrc";
+  struct Case {
+    const char* name;
+    std::vector<int> messages;
+    std::vector<std::optional<std::string>> files;
+    std::vector<Box> boxes;
+  };
+  const Case cases[] = {
+      {"cancel", {mrCancel}, {}, {Question(PlaceQuestion(), kGenerateBitmapCaption)}},
+      {"no, then cancel", {mrNo}, {std::nullopt}, {Question(PlaceQuestion(), kGenerateBitmapCaption)}},
+      {"no compiler",
+       {mrYes, mrOk},
+       {},
+       {Question(PlaceQuestion(), kGenerateBitmapCaption),
+        Inform("Resource compiler " + missing + " not found.  Use Options|Resource compiler path to locate it.",
+               kGenerateBitmapCaption)}},
+  };
+  CurrentSettings.Compiler32 = missing;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ui = testing::ScriptedUi();
+    for (const int answer : c.messages) ui.AnswerMessage(answer);
+    for (const auto& file : c.files) ui.AnswerFile(file);
+    actions->ResourceFile1Click();
+    EXPECT_EQ(Boxes(), c.boxes);
+    EXPECT_TRUE(std::filesystem::is_empty(comps));
+  }
+}
+
+TEST_F(PaletteBitmapTest, AFailedCompileShowsWhyAndLeavesAnExistingResourceAlone) {
+  WriteFileBytes(dcr, "the bitmap the developer drew");
+  struct Case {
+    const char* name;
+    std::string compiler;
+    std::string status;
+  };
+  const Case cases[] = {
+      {"error", FailingCompiler("badrc", "echo >&2\necho 'tn$$$.rc:3: no END' >&2\necho more >&2\nexit 3"),
+       " (exit code 3):\n\ntn$$$.rc:3: no END"},
+      {"missing", folder + "Delphi/brcc32", ""},
+      {"slow", FailingCompiler("slowrc", "sleep 20"), " (still running after 1 second)"},
+  };
+  actions->ResourceCompilerTimeLimit = std::chrono::seconds(1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ui = testing::ScriptedUi();
+    CurrentSettings.Compiler32 = c.compiler;
+    ui.AnswerMessage(mrYes);
+    ui.AnswerMessage(mrOk);
+    actions->ResourceFile1Click();
+    ASSERT_EQ(Boxes().size(), 2u);
+    // The question mentions the file, after an empty line.
+    EXPECT_EQ(Boxes()[0], Question(PlaceQuestion(true), kGenerateBitmapCaption));
+    if (!c.status.empty()) {
+      EXPECT_EQ(Boxes()[1], Inform("Error while writing component resource to " + dcr + c.status,
+                                   kGenerateBitmapCaption));
+    }
+    // Neither emptied nor deleted.
+    EXPECT_EQ(ReadFileBytes(dcr), "the bitmap the developer drew");
+  }
+}
+
+TEST_F(PaletteBitmapTest, AScriptThatCannotBeWrittenIsReported) {
+  CurrentDef->MainInfo.TargetDir = folder + "gone/";
+  const std::string lostScript = folder + "gone/tn$$$.rc";
+  ui.AnswerMessage(mrNo);
+  ui.AnswerFile(dcr);
+  ui.AnswerMessage(mrOk);
+  ui.AnswerMessage(mrOk);
+  actions->ResourceFile1Click();
+  const std::vector<Box> boxes = Boxes();
+  ASSERT_EQ(boxes.size(), 3u);
+  EXPECT_EQ(boxes[1], Inform("Could not open " + lostScript, ""));
+  EXPECT_EQ(boxes[2], Inform("Could not write temporary resource file " + lostScript + ".",
+                             kGenerateBitmapCaption));
+  EXPECT_FALSE(std::filesystem::exists(dcr));
+}
+
+TEST_F(MenuActionsTest, TheResourceCompilerPathIsChangedAndWrittenAtOnce) {
+  struct Case {
+    bool usingDelphi16;
+    const char* bits;
+    const char* key;
+  };
+  const Case cases[] = {{false, "32-bit", kCompiler32Key}, {true, "16-bit", kCompiler16Key}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bits);
+    CurrentSettings.UsingDelphi16 = c.usingDelphi16;
+    std::string& compiler = c.usingDelphi16 ? CurrentSettings.Compiler16 : CurrentSettings.Compiler32;
+    const std::string before = compiler;
+    const std::string question = std::string("The ") + c.bits + " Resource Compiler path name is now " +
+                                 before + ".  Do you want to change it?";
+    const std::string chosen = folder + "Tools/" + c.bits + "/tnrc";
+
+    // No, and Cancel in the finder: nothing changes.
+    ui = testing::ScriptedUi();
+    ui.AnswerMessage(mrNo);
+    ui.AnswerMessage(mrYes);
+    ui.AnswerFile(std::nullopt);
+    actions->ResourceCompilerClick();
+    actions->ResourceCompilerClick();
+    EXPECT_EQ(compiler, before);
+    EXPECT_EQ(IniFile(CurrentSettings.SettingsPath).ReadString(kResourcesSection, c.key, ""), "");
+
+    ui.AnswerMessage(mrYes);
+    ui.AnswerFile(chosen);
+    ui.AnswerMessage(mrOk);
+    actions->ResourceCompilerClick();
+    EXPECT_EQ(Boxes(),
+              (std::vector<Box>{{MsgType::Confirmation, "", question},
+                                {MsgType::Confirmation, "", question},
+                                {MsgType::Confirmation, "", question},
+                                {MsgType::Information, "",
+                                 std::string("The ") + c.bits +
+                                     " Resource Compiler path name has been changed to " + chosen + "."}}));
+    EXPECT_EQ(ui.Calls()[0].message.buttons, mbYes | mbNo);
+    EXPECT_EQ(compiler, chosen);
+    EXPECT_EQ(IniFile(CurrentSettings.SettingsPath).ReadString(kResourcesSection, c.key, ""), chosen);
+
+    // The finder starts at the shipped compiler, showing every file.
+    for (const FileRequest& finder : FileDialogs()) {
+      EXPECT_EQ(finder.title, "Find Resource Compiler");
+      EXPECT_EQ(finder.filter, "Executable files (*.exe)|*.exe|All files (*.*)|*.*");
+      EXPECT_EQ(finder.filterIndex, 1);
+      EXPECT_EQ(finder.defaultExt, "");
+      EXPECT_TRUE(finder.mustExist);
+      EXPECT_EQ(finder.initialDir, ProgramFolder());
+      EXPECT_EQ(finder.fileName, "tnrc");
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tarnholt

@@ -1,0 +1,180 @@
+// Save and Save as, and the outcome each ends in.
+
+#include <filesystem>
+
+#include "definition/definition_reader.h"
+#include "definition/definition_writer.h"
+#include "designer/menu_actions.h"
+#include "tests/designer/menu_actions_fixture.h"
+
+namespace tarnholt {
+namespace {
+
+using testing::Box;
+using testing::Inform;
+using testing::MenuActionsTest;
+using testing::ReadFileBytes;
+
+std::string OutcomeName(SaveOutcome outcome) {
+  switch (outcome) {
+    case SaveOutcome::Written:
+      return "written";
+    case SaveOutcome::Cancelled:
+      return "cancelled";
+    case SaveOutcome::Failed:
+      return "failed";
+  }
+  return "?";
+}
+
+class SaveTest : public MenuActionsTest {
+ protected:
+  // The bytes the definition saves as.
+  static std::string DefinitionBytes() {
+    const std::string reference = testing::MakeTempFolder() + "reference.cd";
+    SaveDefinitionFile(*CurrentDef, reference);
+    return ReadFileBytes(reference);
+  }
+};
+
+TEST_F(SaveTest, AnUntitledDefinitionAsksForItsFile) {
+  const std::string chosen = CurrentSettings.DefaultSourceDir + "My Gauge.CD";
+  const std::string tooLong = CurrentSettings.DefaultSourceDir + std::string(130, 'g') + ".cd";
+  struct Case {
+    std::optional<std::string> answer;
+    SaveOutcome outcome;
+    std::vector<Box> boxes;
+    std::string fileName;  // the definition's afterwards
+  };
+  const Case cases[] = {
+      {std::nullopt, SaveOutcome::Cancelled, {}, ""},
+      // Refused, never cut into the name of another file.
+      {tooLong,
+       SaveOutcome::Failed,
+       {Inform("The path of " + tooLong + " is longer than 127 characters.", "")},
+       ""},
+      // The name keeps the case of its letters.
+      {chosen, SaveOutcome::Written, {}, chosen},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer.value_or("cancel"));
+    ui = testing::ScriptedUi();
+    ui.AnswerFile(c.answer);
+    for (std::size_t i = 0; i < c.boxes.size(); ++i) ui.AnswerMessage(mrOk);
+    EXPECT_EQ(OutcomeName(actions->Savecomponentdef1Click()), OutcomeName(c.outcome));
+    EXPECT_EQ(Boxes(), c.boxes);
+    EXPECT_EQ(CurrentDef->MainInfo.FileName.str(), c.fileName);
+    const FileRequest dialog = FileDialogs().at(0);
+    EXPECT_EQ(dialog.title, "Select name for component definition file");
+    EXPECT_EQ(dialog.filter, "Component defs (*.cd)|*.cd|All files (*.*)|*.*");
+    EXPECT_EQ(dialog.defaultExt, "cd");
+    EXPECT_EQ(dialog.initialDir, CurrentSettings.DefaultSourceDir);
+    EXPECT_EQ(dialog.fileName, "gauges2.cd");  // the unit's name, in lower case
+    EXPECT_FALSE(dialog.overwritePrompt);
+  }
+  EXPECT_EQ(ReadFileBytes(chosen), DefinitionBytes());
+  EXPECT_EQ(std::filesystem::directory_iterator(CurrentSettings.DefaultSourceDir)->path(), chosen);
+}
+
+TEST_F(SaveTest, ATitledDefinitionIsSavedWithoutAQuestionAndKeepsItsBackup) {
+  const std::string file = folder + "Gauges2.cd";
+  CurrentDef->MainInfo.FileName = file;
+  EXPECT_EQ(actions->Savecomponentdef1Click(), SaveOutcome::Written);
+  const std::string first = ReadFileBytes(file);
+  CurrentDef->MainInfo.CopyrightLine = "Copyright \xA9 2027 by Ann Example";
+  EXPECT_EQ(actions->Savecomponentdef1Click(), SaveOutcome::Written);
+  EXPECT_EQ(ReadFileBytes(folder + "Gauges2.bak"), first);
+  EXPECT_EQ(ReadFileBytes(file), DefinitionBytes());
+  EXPECT_TRUE(ui.Calls().empty());
+}
+
+TEST_F(SaveTest, AFailedSaveSaysSoAndLeavesTheFilesAsTheyWere) {
+  // A folder that cannot take the file: two messages.
+  const std::string lost = folder + "gone/gauges2.cd";
+  CurrentDef->MainInfo.FileName = lost;
+  ui.AnswerMessage(mrOk);
+  ui.AnswerMessage(mrOk);
+  EXPECT_EQ(actions->Savecomponentdef1Click(), SaveOutcome::Failed);
+  EXPECT_EQ(Boxes(), (std::vector<Box>{Inform("Could not open " + lost, ""),
+                                       {MsgType::Information, "",
+                                        "Could not open " + lost + " for writing."}}));
+  EXPECT_EQ(ui.Calls()[1].message.captionAsGiven, false);  // a standard box, titled by its type
+  EXPECT_FALSE(std::filesystem::exists(folder + "gone"));
+
+  // The writer refuses an item without a name: its message, and the previous
+  // file and backup stay.
+  ui = testing::ScriptedUi();
+  const std::string file = folder + "gauges2.cd";
+  CurrentDef->MainInfo.FileName = file;
+  ASSERT_EQ(actions->Savecomponentdef1Click(), SaveOutcome::Written);
+  ASSERT_EQ(actions->Savecomponentdef1Click(), SaveOutcome::Written);
+  const std::string saved = ReadFileBytes(file);
+  const std::string backup = ReadFileBytes(folder + "gauges2.bak");
+  CurrentDef->Item(1).Prop.Name = "";
+  EXPECT_EQ(actions->Savecomponentdef1Click(), SaveOutcome::Failed);
+  EXPECT_EQ(errors.size(), 1u);
+  EXPECT_EQ(ReadFileBytes(file), saved);
+  EXPECT_EQ(ReadFileBytes(folder + "gauges2.bak"), backup);
+}
+
+TEST_F(SaveTest, SaveAsProposesTheFilesOwnNameInTheFolderLastSet) {
+  const std::string file = folder + "Gauges2.cd";
+  CurrentDef->MainInfo.FileName = file;
+  const std::string firstSource = CurrentSettings.DefaultSourceDir;
+
+  // Cancel: nothing changes.
+  ui.AnswerFile(std::nullopt);
+  EXPECT_EQ(actions->SaveItemClick(), SaveOutcome::Cancelled);
+  EXPECT_EQ(CurrentDef->MainInfo.FileName.str(), file);
+  EXPECT_FALSE(std::filesystem::exists(file));
+
+  // The folder set stays, also when the default one changes since.
+  CurrentSettings.DefaultSourceDir = MakeFolder("Later/");
+  const std::string copy = firstSource + "Copy.cd";
+  ui.AnswerFile(copy);
+  EXPECT_EQ(actions->SaveItemClick(), SaveOutcome::Written);
+  EXPECT_EQ(CurrentDef->MainInfo.FileName.str(), copy);
+  EXPECT_EQ(ReadFileBytes(copy), DefinitionBytes());
+
+  // A name too long: refused, and the definition keeps its file.
+  const std::string tooLong = firstSource + std::string(130, 'x') + ".cd";
+  ui.AnswerFile(tooLong);
+  ui.AnswerMessage(mrOk);
+  EXPECT_EQ(actions->SaveItemClick(), SaveOutcome::Failed);
+  EXPECT_EQ(CurrentDef->MainInfo.FileName.str(), copy);
+
+  const std::vector<FileRequest> dialogs = FileDialogs();
+  ASSERT_EQ(dialogs.size(), 3u);
+  EXPECT_EQ(dialogs[0].initialDir, firstSource);
+  EXPECT_EQ(dialogs[0].fileName, "Gauges2.cd");
+  EXPECT_EQ(dialogs[1].initialDir, firstSource);
+  EXPECT_EQ(dialogs[2].fileName, "Copy.cd");
+
+  // An untitled definition is proposed under its unit's name; Save sets the
+  // folder again each time.
+  CurrentDef->MainInfo.FileName = "";
+  ui.AnswerFile(std::nullopt);
+  EXPECT_EQ(actions->SaveItemClick(), SaveOutcome::Cancelled);
+  EXPECT_EQ(FileDialogs().back().fileName, "gauges2.cd");
+  EXPECT_EQ(FileDialogs().back().initialDir, firstSource);
+  ui.AnswerFile(std::nullopt);
+  actions->Savecomponentdef1Click();
+  EXPECT_EQ(FileDialogs().back().initialDir, CurrentSettings.DefaultSourceDir);
+  ui.AnswerFile(std::nullopt);
+  actions->SaveItemClick();
+  EXPECT_EQ(FileDialogs().back().initialDir, CurrentSettings.DefaultSourceDir);
+}
+
+TEST_F(SaveTest, ASavedDefinitionReadsBackTheSame) {
+  const std::string file = CurrentSettings.DefaultSourceDir + "Gauges2.cd";
+  ui.AnswerFile(file);
+  ASSERT_EQ(actions->Savecomponentdef1Click(), SaveOutcome::Written);
+  const std::string bytes = ReadFileBytes(file);
+  ASSERT_TRUE(LoadDefinition(*CurrentDef, file, ui, CurrentSettings.DefaultTargetDir));
+  EXPECT_EQ(CurrentDef->MainInfo.FileName.str(), file);
+  EXPECT_EQ(actions->Savecomponentdef1Click(), SaveOutcome::Written);
+  EXPECT_EQ(ReadFileBytes(file), bytes);
+}
+
+}  // namespace
+}  // namespace tarnholt
