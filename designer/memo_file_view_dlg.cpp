@@ -5,7 +5,6 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPrintDialog>
 #include <QPushButton>
 #include <stdexcept>
 
@@ -17,33 +16,23 @@
 #include "platform/qt/cp1252.h"
 #include "platform/qt/font_roles.h"
 #include "platform/qt/help_context.h"
+#include "platform/qt/printer_setup.h"
 #include "platform/qt/syntax_edit.h"
 #include "platform/text.h"
 
 namespace tarnholt {
-
-namespace {
-
-FileRequest SaveRequest(const char* title, const char* filter, const char* defaultExt) {
-  FileRequest request;
-  request.title = title;
-  request.filter = filter;
-  request.defaultExt = defaultExt;
-  request.overwritePrompt = true;
-  return request;
-}
-
-}  // namespace
 
 TMemoFileViewDlg::TMemoFileViewDlg(Ui& ui, QWidget* parent)
     : MenuForm(parent, "MainMenu1", {kClientWidth, kClientHeight}, 11), ui_(ui) {
   setObjectName("MemoFileViewDlg");
   SetHelpContext(this, kHelpContext);
   MainMenu1 = MenuBar();
-  RTFSaveDialog = SaveRequest("Name of RTF file to save",
-                              "Rich Text Format files (*.rtf)|*.rtf|All files (*.*)|*.*", "rtf");
-  HTMLSaveDialog = SaveRequest("Name of HTML file to save",
-                               "HTML files (*.htm, *.html)|*.htm;*.html|All files (*.*)|*.*", "htm");
+  RTFSaveDialog = SaveDialogRequest("Name of RTF file to save",
+                                    "Rich Text Format files (*.rtf)|*.rtf|All files (*.*)|*.*",
+                                    "rtf", true);
+  HTMLSaveDialog = SaveDialogRequest("Name of HTML file to save",
+                                     "HTML files (*.htm, *.html)|*.htm;*.html|All files (*.*)|*.*",
+                                     "htm", true);
 }
 
 TMemoFileViewDlg::~TMemoFileViewDlg() = default;
@@ -148,21 +137,11 @@ QsciPrinter& TMemoFileViewDlg::Printer() {
   return *printer_;
 }
 
-bool TMemoFileViewDlg::PrinterSetupDialog1() {
-  QPrintDialog dialog(&Printer(), this);
-  dialog.setWindowTitle("Printer setup");
-  return dialog.exec() == QDialog::Accepted;
-}
-
-bool TMemoFileViewDlg::HasPrintTarget() {
-  const QsciPrinter& printer = Printer();
-  if (!printer.outputFileName().isEmpty()) return true;
-  return printer.outputFormat() == QPrinter::NativeFormat && !printer.printerName().isEmpty();
-}
+bool TMemoFileViewDlg::PrinterSetupDialog1() { return RunPrinterSetup(Printer(), this); }
 
 void TMemoFileViewDlg::Print1Click() {
   // Without a printer the user chooses where to print (a PDF file) first.
-  if (!HasPrintTarget() && !PrinterSetupDialog1()) return;
+  if (!HasPrintTarget(Printer()) && !PrinterSetupDialog1()) return;
   const bool onScreenScheme = Memo1->Scheme() == SyntaxScheme::Pascal;
   if (onScreenScheme) Memo1->SetScheme(SyntaxScheme::PascalPrinting);
   const bool printed = Memo1->Print(Printer());

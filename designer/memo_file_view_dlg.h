@@ -76,8 +76,6 @@ class TMemoFileViewDlg : public MenuForm {
   // Qt's print dialog on the printer, which also offers printing to a PDF
   // file; false when cancelled.
   bool PrinterSetupDialog1();
-  // The printer names a printer or a file to print to.
-  bool HasPrintTarget();
 
   Ui& ui_;
   std::unique_ptr<QsciPrinter> printer_;

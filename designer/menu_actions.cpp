@@ -29,20 +29,6 @@
 
 namespace tarnholt {
 
-namespace {
-
-// The options every save dialog of the form has: no overwrite question (the
-// commands ask their own), a folder that exists (Qt's dialog insists).
-FileRequest SaveRequest(const char* title, const char* filter, const char* defaultExt) {
-  FileRequest request;
-  request.title = title;
-  request.filter = filter;
-  request.defaultExt = defaultExt;
-  return request;
-}
-
-}  // namespace
-
 ItemMoves::ItemMoves(const std::vector<int>& movedFrom) : newIndex_(movedFrom.size()) {
   for (std::size_t i = 0; i < movedFrom.size(); ++i)
     newIndex_.at(static_cast<std::size_t>(movedFrom[i] - 1)) = static_cast<int>(i) + 1;
@@ -82,15 +68,16 @@ TMenuActions::TMenuActions(Ui& ui, QWidget* parent)
   StatusBar->setObjectName("StatusBar");
   hintBar_ = StatusBar;
 
-  SaveDialog = SaveRequest("Select name for component definition file",
-                           "Component defs (*.cd)|*.cd|All files (*.*)|*.*", "cd");
-  PascalSaveDlg = SaveRequest("Name of code file to generate",
-                              "Pascal files (*.pas)|*.pas|All files (*.*)|*.*", "pas");
-  HTMLSaveDialog =
-      SaveRequest("Name of HTML file to generate",
-                  "HTML files (*.html, *.htm)|*.html;*.htm|All files (*.*)|*.*", "html");
-  SaveDCRdialog = SaveRequest("Name of resource file to generate",
-                              "Resource files (*.dcr)|*.dcr|All files (*.*)|*.*", "dcr");
+  // The save dialogs ask no overwrite question: the commands ask their own.
+  SaveDialog = SaveDialogRequest("Select name for component definition file",
+                                 "Component defs (*.cd)|*.cd|All files (*.*)|*.*", "cd", false);
+  PascalSaveDlg = SaveDialogRequest("Name of code file to generate",
+                                    "Pascal files (*.pas)|*.pas|All files (*.*)|*.*", "pas", false);
+  HTMLSaveDialog = SaveDialogRequest(
+      "Name of HTML file to generate",
+      "HTML files (*.html, *.htm)|*.html;*.htm|All files (*.*)|*.*", "html", false);
+  SaveDCRdialog = SaveDialogRequest("Name of resource file to generate",
+                                    "Resource files (*.dcr)|*.dcr|All files (*.*)|*.*", "dcr", false);
   // Linux programs have no extension: the finder shows all files and adds none.
   FindResourceCompiler.title = "Find Resource Compiler";
   FindResourceCompiler.filter = "Executable files (*.exe)|*.exe|All files (*.*)|*.*";
@@ -111,6 +98,15 @@ std::optional<std::string> TMenuActions::ExecuteSaveDialog(FileRequest& dialog) 
   std::optional<std::string> chosen = ui_.SaveFileAs(dialog);
   if (chosen) dialog.fileName = *chosen;
   return chosen;
+}
+
+std::optional<std::string> TMenuActions::ChosenPlace(int answer, const std::string& proposed,
+                                                     FileRequest& dialog) {
+  if (answer == mrYes) return proposed;
+  if (answer != mrNo) return std::nullopt;
+  dialog.fileName = std::filesystem::path(proposed).filename().string();
+  dialog.initialDir = CurrentSettings.DefaultTargetDir;
+  return ExecuteSaveDialog(dialog);
 }
 
 std::string TMenuActions::TargetFolder() const {

@@ -139,6 +139,11 @@ class TMenuActions : public QWidget {
   SaveOutcome WriteDefinitionFile();
   // Shows Dialog; a chosen file becomes its file name for the next time.
   std::optional<std::string> ExecuteSaveDialog(FileRequest& dialog);
+  // Where a generated file goes by the answer to the question that proposed
+  // it: Proposed on Yes; on No the file chosen in Dialog, which offers
+  // Proposed's name in the default target folder; none otherwise.
+  std::optional<std::string> ChosenPlace(int answer, const std::string& proposed,
+                                         FileRequest& dialog);
   // The folder of generated files: the definition's target folder, else the
   // default one.
   std::string TargetFolder() const;

@@ -97,22 +97,9 @@ void TMenuActions::PropEditCode1Click() {
   const std::string proposed = TargetFolder() + LowerCase(editorUnit + ".pas");
   std::string question = "Place property editor code in " + proposed + "?";
   if (IsFile(proposed)) question += "\n\nThe file already exists.";
-  std::string fileName;
-  switch (ConfirmYesNoLong(ui_, question, kGenerateEditorsCaption)) {
-    case mrYes:
-      fileName = proposed;
-      break;
-    case mrNo: {
-      PascalSaveDlg.fileName = LowerCase(editorUnit + ".pas");
-      PascalSaveDlg.initialDir = CurrentSettings.DefaultTargetDir;
-      const std::optional<std::string> chosen = ExecuteSaveDialog(PascalSaveDlg);
-      if (!chosen) return;
-      fileName = *chosen;
-      break;
-    }
-    default:  // the box closed without an answer
-      return;
-  }
+  const std::optional<std::string> fileName =
+      ChosenPlace(ConfirmYesNoLong(ui_, question, kGenerateEditorsCaption), proposed, PascalSaveDlg);
+  if (!fileName) return;
 
   // Every question comes before the file is touched: a cancelled choice
   // leaves an existing unit as it was.
@@ -122,10 +109,10 @@ void TMenuActions::PropEditCode1Click() {
   if (!selection) return;
 
   FileLineWriter file;
-  if (!OpenOutputFile(ui_, file, fileName)) return;
+  if (!OpenOutputFile(ui_, file, *fileName)) return;
   WritePropertyEditorUnit(file, *selection, editorUnit, *CurrentDef, Now());
   file.Close();
-  OfferGeneratedFile(fileName, "Property editor code written to " + fileName + ".",
+  OfferGeneratedFile(*fileName, "Property editor code written to " + *fileName + ".",
                      kGenerateEditorsCaption, true);
 }
 

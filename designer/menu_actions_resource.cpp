@@ -43,26 +43,13 @@ std::string BitsName(bool usingDelphi16) { return usingDelphi16 ? "16-bit" : "32
 void TMenuActions::ResourceFile1Click() {
   const MainInfoDef& info = CurrentDef->MainInfo;
   const std::string folder = TargetFolder();
-  const std::string proposedName = LowerCase(info.UnitName + ".dcr");
-  const std::string proposed = folder + proposedName;
+  const std::string proposed = folder + LowerCase(info.UnitName + ".dcr");
   std::string question = "Place blank component bitmap in " + proposed + "?";
   if (IsFile(proposed)) question += "\n\nThe file already exists.";
-  std::string resourceFile;
-  switch (ConfirmYesNoCancelLong(ui_, question, kGenerateBitmapCaption)) {
-    case mrYes:
-      resourceFile = proposed;
-      break;
-    case mrNo: {
-      SaveDCRdialog.fileName = proposedName;
-      SaveDCRdialog.initialDir = CurrentSettings.DefaultTargetDir;
-      const std::optional<std::string> chosen = ExecuteSaveDialog(SaveDCRdialog);
-      if (!chosen) return;
-      resourceFile = *chosen;
-      break;
-    }
-    default:
-      return;
-  }
+  const std::optional<std::string> chosen = ChosenPlace(
+      ConfirmYesNoCancelLong(ui_, question, kGenerateBitmapCaption), proposed, SaveDCRdialog);
+  if (!chosen) return;
+  const std::string& resourceFile = *chosen;
 
   // Nothing of the resource file is made here: the compiler replaces it only
   // with a complete result, so a ".dcr" that existed stays until then.

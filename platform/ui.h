@@ -58,6 +58,18 @@ struct FileRequest {
   int helpContext = 0;
 };
 
+// A save dialog titled Title, showing Filter, adding DefaultExt to a name
+// without one; OverwritePrompt: whether it asks before a file is replaced.
+inline FileRequest SaveDialogRequest(std::string title, std::string filter, std::string defaultExt,
+                                     bool overwritePrompt) {
+  FileRequest request;
+  request.title = std::move(title);
+  request.filter = std::move(filter);
+  request.defaultExt = std::move(defaultExt);
+  request.overwritePrompt = overwritePrompt;
+  return request;
+}
+
 struct ListChoiceRequest {
   std::string caption;
   std::string label;
