@@ -140,6 +140,7 @@ void TMenuActions::OfferGeneratedFile(const std::string& fileName, const std::st
 void TMenuActions::ViewGeneratedFile(const std::string& fileName) {
   if (FileViewer == nullptr) return;
   // A generated file is only looked at: nothing to copy from it.
+  FileViewer->EnsureControls();
   FileViewer->CopyBtn->hide();
   FileViewer->ViewFileName = fileName;
   FileViewer->ShowModal();
