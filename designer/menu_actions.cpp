@@ -111,7 +111,7 @@ std::optional<std::string> TMenuActions::ChosenPlace(int answer, const std::stri
 
 std::string TMenuActions::TargetFolder() const {
   const std::string& own = CurrentDef->MainInfo.TargetDir;
-  return own.empty() ? CurrentSettings.DefaultTargetDir : own;
+  return FolderWithSlash(own.empty() ? CurrentSettings.DefaultTargetDir : own);
 }
 
 void TMenuActions::SortDefinitionItems() {

@@ -188,6 +188,19 @@ TEST_F(QtUiTest, FileChoosersApplyTheExtensionAndRememberTheFolder) {
   EXPECT_EQ(ui.OpenFile(request), std::nullopt);
   EXPECT_EQ(offered.toStdString(), folder);
   EXPECT_EQ(title, "Open");
+
+  // Another filter may show first: programs without an extension are found
+  // under "All files".
+  request.filterIndex = 1;
+  QString shown;
+  WhenModal([&](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    shown = dialog->selectedNameFilter();
+    QMetaObject::invokeMethod(dialog, "reject");
+  });
+  EXPECT_EQ(ui.OpenFile(request), std::nullopt);
+  EXPECT_TRUE(shown.startsWith("All files")) << shown.toStdString();
   std::filesystem::remove_all(folder);
 }
 
