@@ -13,7 +13,8 @@
 // component_setup_property_fields.cpp (the fields' change, click, Enter and
 // Exit handlers), component_setup_items.cpp (Add and Delete),
 // component_setup_page_buttons.cpp (the pages' buttons and the boxes that
-// ask before they change something).
+// ask before they change something), component_setup_dlg_code.cpp (the Code
+// and Text commands).
 
 #include <QMainWindow>
 #include <array>
@@ -229,6 +230,14 @@ class TComponentSetupDlg : public QMainWindow {
   void UnitNameLimitedClick();
   void PropEditorBtnClick();
 
+  // The Code and Text commands, and the lists' double-clicks, which run Code.
+  void CodeBtnClick();
+  void HelpTextBtnClick();
+  void PropListBoxDblClick();
+  void MethodsListBoxDblClick();
+  void EventsListBoxDblClick();
+  void VarListBoxDblClick();
+
   // The caret after the edit's text, nothing selected; with a list box, its
   // line of the current item chosen again.
   void EnterItemEdit(QLineEdit* edit, SortedListBox* listBox);
@@ -361,6 +370,16 @@ class TComponentSetupDlg : public QMainWindow {
   // The boxes' own question of a variable's object and sub-component
   // boxes: true to go on, false when the answer put the box back.
   bool ConfirmBoxClick(QCheckBox* box, const std::string& question);
+  // Code and Text: false when the page has no item to work on, or when the
+  // field left for Button took the focus back.
+  bool StartItemCommand(QPushButton* button);
+  // The question whether to check an inherited event's override box before
+  // editing; false on Cancel. After Yes the item's override is the box's,
+  // once its own handler has run.
+  bool AskToOverrideHandler(ItemDef& item, const char* beforeEditing);
+  void EditGlobalDeclarations();
+  // The code editor's caption, class help and templates for this definition.
+  void PrepareCodeEditor(const std::string& caption);
 
   QWidget* clientArea_ = nullptr;
   FormFocus* focus_ = nullptr;

@@ -17,6 +17,7 @@
 #include "platform/qt/control_events.h"
 #include "platform/qt/form_focus.h"
 #include "platform/qt/radio_group.h"
+#include "platform/qt/sorted_list_box.h"
 
 namespace tarnholt {
 
@@ -102,9 +103,19 @@ void TComponentSetupDlg::ConnectHandlers() {
       {ChangeParentClass, &T::ChangeParentClassClick},
       {TargetDirBtn, &T::TargetDirBtnClick},
       {PropEditorBtn, &T::PropEditorBtnClick},
+      {CodeBtn, &T::CodeBtnClick},
+      {HelpTextBtn, &T::HelpTextBtnClick},
   };
   for (const auto& [button, click] : buttons)
     QObject::connect(button, &QPushButton::clicked, this, run(click));
+
+  const std::pair<SortedListBox*, Handler> lists[] = {
+      {PropListBox, &T::PropListBoxDblClick},
+      {MethodsListBox, &T::MethodsListBoxDblClick},
+      {EventsListBox, &T::EventsListBoxDblClick},
+      {VarListBox, &T::VarListBoxDblClick},
+  };
+  for (const auto& [list, dblClick] : lists) OnDblClick(list, run(dblClick));
 
   OnKeyPress(WinMessage, [this](char& key) { WinMessageKeyPress(key); });
   OnKeyDown(UnitList,

@@ -1,9 +1,11 @@
 #include "platform/qt/control_events.h"
 
+#include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QObject>
 #include <memory>
@@ -80,6 +82,23 @@ class KeyPressFilter : public QObject {
   bool replaying_ = false;
 };
 
+// Runs the handler on a double-click of the left button in the list's area.
+class DblClickFilter : public QObject {
+ public:
+  DblClickFilter(QWidget* viewport, std::function<void()> handler)
+      : QObject(viewport), handler_(std::move(handler)) {}
+
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonDblClick &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+      handler_();
+    return false;
+  }
+
+ private:
+  std::function<void()> handler_;
+};
+
 // Hands each key pressed in the control to the handler, then to the control.
 class KeyDownFilter : public QObject {
  public:
@@ -99,6 +118,10 @@ class KeyDownFilter : public QObject {
 };
 
 }  // namespace
+
+void OnDblClick(QAbstractScrollArea* list, std::function<void()> handler) {
+  list->viewport()->installEventFilter(new DblClickFilter(list->viewport(), std::move(handler)));
+}
 
 void OnKeyDown(QWidget* control, KeyDownHandler handler) {
   control->installEventFilter(new KeyDownFilter(control, std::move(handler)));

@@ -8,12 +8,15 @@
 // - a drop-down list's change event fires only when the user picks a row,
 //   and an editable combo box's only when the user types or picks;
 // - a key-press handler sees each typed character before the box does and
-//   may drop it (set it to 0) or replace it with another.
+//   may drop it (set it to 0) or replace it with another;
+// - a list's double-click event fires wherever in the list the user
+//   double-clicks, once the first click has chosen its line.
 
 #include <QString>
 #include <QtCore/qnamespace.h>
 #include <functional>
 
+class QAbstractScrollArea;
 class QCheckBox;
 class QComboBox;
 class QKeyEvent;
@@ -25,6 +28,7 @@ namespace tarnholt {
 void OnChange(QLineEdit* edit, std::function<void()> handler);
 void OnChange(QComboBox* combo, std::function<void()> handler);
 void OnClick(QCheckBox* box, std::function<void()> handler);
+void OnDblClick(QAbstractScrollArea* list, std::function<void()> handler);
 
 // Key is the Qt key code of every key pressed in the control, those that
 // type no character (Insert, Delete, arrows) included; the control still

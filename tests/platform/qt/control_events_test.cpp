@@ -96,6 +96,25 @@ TEST_F(ControlEventsTest, ComboBoxesChangeOnlyWhenTheUserTypesOrPicks) {
   EXPECT_EQ(log, std::vector<std::string>{"edit:x"});
 }
 
+TEST_F(ControlEventsTest, ListDoubleClicksFireAnywhereInTheListAfterTheFirstClickChose) {
+  QListWidget list;
+  list.addItems({"Alpha", "Beta"});
+  list.resize(200, 200);
+  list.show();
+  OnDblClick(&list, [&] { log.push_back("dbl " + std::to_string(list.currentRow())); });
+  // As the mouse makes it: a click, then the second press.
+  auto doubleClick = [&](Qt::MouseButton button, QPoint at) {
+    QTest::mouseClick(list.viewport(), button, {}, at);
+    QTest::mouseDClick(list.viewport(), button, {}, at);
+    QTest::mouseRelease(list.viewport(), button, {}, at);
+  };
+  const QPoint beta = list.visualItemRect(list.item(1)).center();
+  doubleClick(Qt::LeftButton, beta);
+  doubleClick(Qt::LeftButton, QPoint(100, 180));  // below the lines
+  doubleClick(Qt::RightButton, beta);
+  EXPECT_EQ(log, (std::vector<std::string>{"dbl 1", "dbl 1"}));
+}
+
 TEST_F(ControlEventsTest, KeyPressHandlerDropsOrReplacesTypedCharacters) {
   QLineEdit edit;
   std::vector<int> seen;
