@@ -64,11 +64,24 @@ ComponentDef CodeDefinition() {
   return def;
 }
 
+// A list line of a page and the caption an editor has for its item.
+struct ListedItem {
+  int page;
+  bool newEvents;
+  const char* line;
+  const char* caption;
+};
+
 class MainWindowCodeTest : public testing::MainWindowDriving {
  protected:
   void SetUp() override {
     MainWindowDriving::SetUp();
     Open(CodeDefinition());
+  }
+
+  void ShowItem(const ListedItem& listed) {
+    if (listed.page == kEventsPage) ShowEvents(listed.newEvents);
+    ClickLine(listed.page, listed.line);
   }
 
   void ShowEvents(bool newEvents) {
@@ -153,22 +166,15 @@ TEST_F(MainWindowCodeTest, CodeRefusesWhatHasNoCodeInItsOrder) {
 }
 
 TEST_F(MainWindowCodeTest, TheCodeEditorsCaptionNamesWhatItEdits) {
-  struct Case {
-    int page;
-    bool newEvents;
-    const char* line;
-    const char* caption;
-  };
-  const Case cases[] = {
+  const ListedItem cases[] = {
       {kPropertiesPage, false, "Width : Integer", "Write method for property Width"},
       {kMethodsPage, false, "Value(Index : Integer) : Integer", "Value method"},
       {kEventsPage, true, "OnChange", "Change - Event trigger"},
       {kEventsPage, false, "OnClick", "OnClick - Handler"},
       {kVariablesPage, false, "FTimer : TTimer", "Initialize properties of subcomponent FTimer"},
   };
-  for (const Case& c : cases) {
-    if (c.page == kEventsPage) ShowEvents(c.newEvents);
-    ClickLine(c.page, c.line);
+  for (const ListedItem& c : cases) {
+    ShowItem(c);
     EXPECT_EQ(CodeCaption(), c.caption);
   }
   // An object that is no sub-component.
@@ -314,22 +320,15 @@ TEST_F(MainWindowCodeTest, TextAfterYesTakesTheOverrideFromTheBoxOnceItsHandlerH
 }
 
 TEST_F(MainWindowCodeTest, TextCaptionsAndTheComponentsOwnText) {
-  struct Case {
-    int page;
-    bool newEvents;
-    const char* line;
-    const char* caption;
-  };
-  const Case cases[] = {
+  const ListedItem cases[] = {
       {kPropertiesPage, false, "Alpha : String", "Text for Alpha property"},
       {kMethodsPage, false, "Paint", "Text for Paint method"},
       {kEventsPage, true, "OnChange", "Text for OnChange event"},
       {kEventsPage, false, "OnClick", "Text for OnClick inherited event"},
       {kVariablesPage, false, "Count : Longint", "Text for Count variable"},
   };
-  for (const Case& c : cases) {
-    if (c.page == kEventsPage) ShowEvents(c.newEvents);
-    ClickLine(c.page, c.line);
+  for (const ListedItem& c : cases) {
+    ShowItem(c);
     RunCommand(window->HelpTextBtn, TextEditorDlg, [c] {
       EXPECT_EQ(Text(TextEditorDlg->windowTitle()), c.caption);
       EXPECT_EQ(TextEditorDlg->HelpClassName, "TGraphicControl");
@@ -392,19 +391,13 @@ TEST_F(MainWindowCodeTest, BothEditorsGetTheDefinitionsTemplatesAndOneGoesInAtIt
 }
 
 TEST_F(MainWindowCodeTest, ADoubleClickOnAnyListLineRunsCode) {
-  struct Case {
-    int page;
-    bool newEvents;
-    const char* line;
-    const char* caption;
-  };
-  const Case cases[] = {
+  const ListedItem cases[] = {
       {kPropertiesPage, false, "Width : Integer", "Write method for property Width"},
       {kMethodsPage, false, "Paint", "Paint method"},
       {kEventsPage, false, "OnClick", "OnClick - Handler"},
       {kVariablesPage, false, "FTimer : TTimer", "Initialize properties of subcomponent FTimer"},
   };
-  for (const Case& c : cases) {
+  for (const ListedItem& c : cases) {
     SCOPED_TRACE(c.line);
     if (c.page == kEventsPage) ShowEvents(c.newEvents);
     else ClickTab(c.page);
