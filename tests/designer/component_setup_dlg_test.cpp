@@ -24,6 +24,7 @@
 #include "designer/forms.h"
 #include "designer/form_resizer.h"
 #include "designer/prop_special_combo.h"
+#include "designer/two_button_dlg.h"
 #include "platform/qt/cp1252.h"
 #include "platform/qt/radio_group.h"
 #include "platform/qt/sorted_list_box.h"
@@ -348,6 +349,9 @@ TEST_F(MainWindowTest, EnterPressesTheDefaultButtonOfThePage) {
 
   CreateWithSample();
   CreateForms(window.get(), ui, folder + "Tarnholt.ini");
+  // Code on the Main page asks which global declarations to edit: Cancel.
+  testing::WhenModal([](QWidget*) { QTest::mouseClick(TwoButtonDlg->CancelBtn, Qt::LeftButton); },
+                     window.get());
   enter(window->NewClassName);
   EXPECT_EQ(clicks, (std::map<std::string, int>{{"CodeBtn", 1}}));
   Click(kPropertiesPage, "Zeta : Integer");
