@@ -275,7 +275,7 @@ void TComponentSetupDlg::ShowDefinition() {
   SetActivePage(kMainPage);
   SetDescriptionLimits();
   RefillAllPages();
-  HelpContext = 100;
+  SetWindowHelpContext(100);
   ShowDefinitionControls(true);
 }
 
@@ -287,7 +287,7 @@ void TComponentSetupDlg::ShowNoDefinition() {
   SetActivePage(kMainPage);
   FilledPages.reset();
   SetDescriptionLimits();
-  HelpContext = 0;
+  SetWindowHelpContext(0);
   EnableDefinitionCommands(false);
   ShowDefinitionControls(false);
 }
@@ -306,6 +306,7 @@ void TComponentSetupDlg::ShowDefinitionControls(bool show) {
 void TComponentSetupDlg::EnableDefinitionCommands(bool enable) {
   if (!enable)
     for (QPushButton* button : {AddBtn, DeleteBtn, CodeBtn, HelpTextBtn}) button->setEnabled(false);
+  EnableDefinitionMenuItems(enable);
 }
 
 void TComponentSetupDlg::PropListBoxClick() { ShowSelectedItem(PropListBox, ItemKind::Property); }
@@ -325,7 +326,7 @@ void TComponentSetupDlg::ShowNewEventsBtnClick() { FillPage(CurrentPage()); }
 
 void TComponentSetupDlg::TabbedNotebook1PageChange(int newPage) {
   if (newPage < 0 || newPage >= kPageCount) return;
-  HelpContext = 100 + newPage;
+  SetWindowHelpContext(100 + newPage);
   if (!FilledPages.test(static_cast<std::size_t>(newPage))) FillPage(newPage);
   EnableItemButtons(newPage);
 }

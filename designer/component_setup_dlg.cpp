@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
@@ -67,7 +68,9 @@ TComponentSetupDlg::TComponentSetupDlg(QWidget* parent) : QMainWindow(parent) {
   clientArea_ = new QWidget(this);
   clientArea_->setAutoFillBackground(true);
   setCentralWidget(clientArea_);
-  resize(kDesignWidth, kDesignHeight);
+  BuildMenus();
+  // The designed client area lies below the menu bar.
+  resize(kDesignWidth, kDesignHeight + menuBar()->sizeHint().height());
 
   TabbedNotebook1 = Place<QTabWidget>(clientArea_, "TabbedNotebook1", {8, 8, 520, 414});
   const std::vector<QWidget*> pages =
@@ -273,6 +276,7 @@ void TComponentSetupDlg::FormCreate(const MainWindowStart& start) {
       move(frame.topLeft());
     }
   }
+  Threadhelp1->setVisible(true);
   if (start.palettePageNames) {
     std::vector<std::string> names = start.palettePageNames();
     if (!names.empty()) SetPaletteNames(std::move(names));
@@ -306,6 +310,7 @@ void TComponentSetupDlg::resizeEvent(QResizeEvent* event) {
 }
 
 void TComponentSetupDlg::keyPressEvent(QKeyEvent* event) {
+  if (FormKeyDown(event)) return;
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
   if (!enter || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
     QMainWindow::keyPressEvent(event);

@@ -14,7 +14,8 @@
 // Exit handlers), component_setup_items.cpp (Add and Delete),
 // component_setup_page_buttons.cpp (the pages' buttons and the boxes that
 // ask before they change something), component_setup_dlg_code.cpp (the Code
-// and Text commands).
+// and Text commands), component_setup_menus.cpp (the menu bar),
+// component_setup_commands.cpp (the menu commands and the window's close).
 
 #include <QMainWindow>
 #include <array>
@@ -25,14 +26,18 @@
 #include <vector>
 
 #include "definition/component_def.h"
+#include "platform/ui.h"
 
+class QAction;
 class QCheckBox;
+class QCloseEvent;
 class QKeyEvent;
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMenu;
 class QPushButton;
 class QTabWidget;
 class QToolButton;
@@ -47,6 +52,9 @@ class TDataValueCombo;
 class TPropSpecialCombo;
 class FormFocus;
 class TFormResizer;
+class ItemMoves;
+class TMenuActions;
+enum class SaveOutcome;
 class Ui;
 
 // Page numbers of the notebook.
@@ -319,13 +327,120 @@ class TComponentSetupDlg : public QMainWindow {
 
   TFormResizer* FormResizer1 = nullptr;
 
+  // The menus and their items, each named as its object.
+  QMenu* File1 = nullptr;
+  QAction* Newcomponentdefinition1 = nullptr;
+  QAction* Opencomponentdefinition1 = nullptr;
+  QAction* Savecomponentdef1 = nullptr;
+  QAction* SaveItem = nullptr;
+  QAction* Printcomponentdefinition1 = nullptr;
+  QAction* Printersetup1 = nullptr;
+  QAction* ExitItem = nullptr;
+  QMenu* Edit1 = nullptr;
+  QAction* Cut1 = nullptr;
+  QAction* Copy1 = nullptr;
+  QAction* Paste1 = nullptr;
+  QAction* Adddatalink1 = nullptr;
+  QMenu* Page1 = nullptr;
+  QAction* Main1 = nullptr;
+  QAction* Properties1 = nullptr;
+  QAction* Methods1 = nullptr;
+  QAction* Events1 = nullptr;
+  QAction* Variables1 = nullptr;
+  QMenu* Generate1 = nullptr;
+  QAction* Code1 = nullptr;
+  QAction* Propertyeditors1 = nullptr;
+  QAction* Palettebitmap1 = nullptr;
+  QAction* Documentation1 = nullptr;
+  QMenu* Options1 = nullptr;
+  QAction* Sourcedirectory1 = nullptr;
+  QAction* Codepasdirectory1 = nullptr;
+  QAction* Commentinglevel1 = nullptr;
+  QAction* Resourcecompiler1 = nullptr;
+  QAction* Delphiversion1 = nullptr;
+  QAction* Otheroptions1 = nullptr;
+  QMenu* Help1 = nullptr;
+  QAction* Helpindex1 = nullptr;
+  QAction* Threadhelp1 = nullptr;
+  QAction* Classhelp1 = nullptr;
+  QAction* DelphiHelp = nullptr;
+  QAction* Delphihelp1 = nullptr;
+  QAction* About1 = nullptr;
+
+  // The window's open dialog, kept between uses.
+  FileRequest OpenDialog;
+  // The hidden command form that the file, generate and help commands use;
+  // set once both exist.
+  TMenuActions* MenuActions = nullptr;
+
+  // "Y", "N" or "C": whether to save the unsaved changes first; "N" without
+  // a question when there are none.
+  char AskSaveChanges(const std::string& caption);
+  void NewDefinition();
+  void OpenDefinition();
+  // Sets the window's help context, which F1 opens where no control has one.
+  void SetWindowHelpContext(int context);
+
+  // Menu handlers.
+  void Newcomponentdefinition1Click();
+  void Opencomponentdefinition1Click();
+  SaveOutcome Savecomponentdef1Click();
+  SaveOutcome SaveItemClick();
+  void Printcomponentdefinition1Click();
+  void Printersetup1Click();
+  void ExitItemClick();
+  void Edit1Click();
+  void Cut1Click();
+  void Copy1Click();
+  void Paste1Click();
+  void Adddatalink1Click();
+  void Main1Click();
+  void Properties1Click();
+  void Methods1Click();
+  void Events1Click();
+  void Variables1Click();
+  void Code1Click();
+  void Propertyeditors1Click();
+  void Palettebitmap1Click();
+  void Documentation1Click();
+  void Sourcedirectory1Click();
+  void Definitions1Click();
+  void Codepasdirectory1Click();
+  void Pascalcode1Click();
+  void Commentinglevel1Click();
+  void Resourcecompiler1Click();
+  void Delphiversion1Click();
+  void Otheroptions1Click();
+  void Helpindex1Click();
+  void Threadhelp1Click();
+  void Classhelp1Click();
+  void DelphiHelpClick();
+  void Delphihelp1Click();
+  void About1Click();
+  // F1 while no definition is shown opens the help contents; true when the
+  // key was taken.
+  bool FormKeyDown(QKeyEvent* event);
+
  protected:
   void resizeEvent(QResizeEvent* event) override;  // FormResize
   // Enter that no control took presses the focused push button, else the
   // window's default button, as in a dialog.
   void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;  // FormClose
 
  private:
+  void BuildMenus();
+  // The menu items that need a definition.
+  void EnableDefinitionMenuItems(bool enable);
+  // Ends the window's own share of a command that may drop unsaved changes:
+  // true to go on, after the changes were saved or the user chose not to.
+  bool ChangesSettled(const std::string& caption);
+  // Whether the window may close now, after asking about unsaved changes.
+  bool CloseQuery();
+  // Takes every page's shown item through a sort of the items.
+  void ItemsSorted(const ItemMoves& moves);
+  // The command form, which tells this window where a sort moved the items.
+  TMenuActions& Actions();
   void BuildMainPage(QWidget* page);
   void BuildPropertiesPage(QWidget* page);
   void BuildMethodsPage(QWidget* page);

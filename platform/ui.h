@@ -107,8 +107,10 @@ class Ui {
                                            const std::string& value) = 0;
   virtual std::optional<std::string> OpenFile(const FileRequest& request) = 0;
   virtual std::optional<std::string> SaveFileAs(const FileRequest& request) = 0;
+  // HelpContext: the topic F1 opens in the chooser.
   virtual std::optional<std::string> ChooseFolder(const std::string& caption,
-                                                  const std::string& start) = 0;
+                                                  const std::string& start,
+                                                  int helpContext = 0) = 0;
   // A modal dialog with a label and a drop-down list: the index chosen, or
   // nothing when cancelled.
   virtual std::optional<int> ChooseFromList(const ListChoiceRequest& request) = 0;

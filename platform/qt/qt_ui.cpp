@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "platform/qt/cp1252.h"
+#include "platform/qt/help_context.h"
 #include "platform/qt/radio_group.h"
 
 namespace tarnholt {
@@ -220,6 +221,7 @@ std::optional<std::string> QtUi::Input(const std::string& caption, const std::st
 std::optional<std::string> QtUi::ChooseFile(const FileRequest& request, bool save) {
   QFileDialog dialog(Owner());
   dialog.setObjectName(save ? QStringLiteral("SaveDialog") : QStringLiteral("OpenDialog"));
+  if (request.helpContext != 0) SetHelpContext(&dialog, request.helpContext);
   dialog.setWindowTitle(!request.title.empty() ? QStringFromCp1252(request.title)
                         : save                 ? QStringLiteral("Save As")
                                                : QStringLiteral("Open"));
@@ -260,9 +262,10 @@ std::optional<std::string> QtUi::SaveFileAs(const FileRequest& request) {
 }
 
 std::optional<std::string> QtUi::ChooseFolder(const std::string& caption,
-                                              const std::string& start) {
+                                              const std::string& start, int helpContext) {
   QFileDialog dialog(Owner());
   dialog.setObjectName(QStringLiteral("FolderDialog"));
+  if (helpContext != 0) SetHelpContext(&dialog, helpContext);
   dialog.setWindowTitle(QStringFromCp1252(caption));
   dialog.setFileMode(QFileDialog::Directory);
   dialog.setOption(QFileDialog::ShowDirsOnly);

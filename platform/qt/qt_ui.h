@@ -42,7 +42,8 @@ class QtUi : public Ui {
   std::optional<std::string> OpenFile(const FileRequest& request) override;
   std::optional<std::string> SaveFileAs(const FileRequest& request) override;
   std::optional<std::string> ChooseFolder(const std::string& caption,
-                                          const std::string& start) override;
+                                          const std::string& start,
+                                          int helpContext = 0) override;
   // Nothing when cancelled or when the list is empty.
   std::optional<int> ChooseFromList(const ListChoiceRequest& request) override;
   std::optional<ImportFieldAnswer> ImportField(const ImportFieldRequest& request) override;

@@ -75,11 +75,12 @@ std::optional<std::string> ScriptedUi::SaveFileAs(const FileRequest& request) {
 }
 
 std::optional<std::string> ScriptedUi::ChooseFolder(const std::string& caption,
-                                                    const std::string& start) {
+                                                    const std::string& start, int helpContext) {
   UiCall call;
   call.kind = UiCall::Kind::ChooseFolder;
   call.caption = caption;
   call.value = start;
+  call.helpContext = helpContext;
   calls_.push_back(call);
   return Take(folders_, "folder chooser", std::optional<std::string>());
 }

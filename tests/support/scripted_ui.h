@@ -19,6 +19,7 @@ struct UiCall {
   std::string caption;              // Input, ChooseFolder, file and list captions
   std::string prompt;               // Input prompt, list label
   std::string value;                // Input start value, folder start
+  int helpContext = 0;              // ChooseFolder
   FileRequest file;                 // OpenFile, SaveFile
   ListChoiceRequest list;           // ChooseFromList
   ImportFieldRequest importField;   // ImportField
@@ -50,7 +51,8 @@ class ScriptedUi : public Ui {
   std::optional<std::string> OpenFile(const FileRequest& request) override;
   std::optional<std::string> SaveFileAs(const FileRequest& request) override;
   std::optional<std::string> ChooseFolder(const std::string& caption,
-                                          const std::string& start) override;
+                                          const std::string& start,
+                                          int helpContext = 0) override;
   std::optional<int> ChooseFromList(const ListChoiceRequest& request) override;
   std::optional<ImportFieldAnswer> ImportField(const ImportFieldRequest& request) override;
 

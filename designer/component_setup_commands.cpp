@@ -1,0 +1,444 @@
+#include <QAction>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <exception>
+
+#include "definition/class_catalogue.h"
+#include "definition/definition_reader.h"
+#include "definition/item_rules.h"
+#include "definition/message_boxes.h"
+#include "definition/new_definition.h"
+#include "definition/standard_items.h"
+#include "designer/add_data_link_dlg.h"
+#include "designer/component_setup_controls.h"
+#include "designer/component_setup_dlg.h"
+#include "designer/copyright_combo.h"
+#include "designer/forms.h"
+#include "designer/help_commands.h"
+#include "designer/menu_actions.h"
+#include "designer/other_options_dlg.h"
+#include "designer/sel_class_dlg3.h"
+#include "designer/settings.h"
+#include "platform/qt/application.h"
+#include "platform/qt/editable_combo_box.h"
+#include "platform/qt/help_context.h"
+#include "platform/qt/radio_group.h"
+#include "platform/text.h"
+
+// The main window's menu commands: the file commands with the save question
+// that guards every command that would drop unsaved changes, the window's
+// close, the Edit menu, the generate commands around the command form's
+// own, the option commands and the help items.
+
+namespace tarnholt {
+
+namespace {
+
+constexpr char kNewCaption[] = "New Component";
+constexpr char kOpenCaption[] = "Open Component Definition";
+constexpr char kExitCaption[] = "Exit Tarnholt";
+constexpr char kAddDataLinkCaption[] = "Add data link";
+constexpr char kSourceDirCaption[] = "Default source directory";
+constexpr char kTargetDirCaption[] = "Default target directory";
+constexpr int kSourceDirHelpContext = 350;
+constexpr int kTargetDirHelpContext = 351;
+
+// How the Edit menu treats the focused control.
+enum class EditKind {
+  Text,        // an edit box or memo: cut, copy and paste
+  EntryCombo,  // an entry combo box: copy and paste, never cut
+  Other,       // nothing
+};
+
+// The combo box whose edit field Widget is, if it is one.
+QComboBox* ComboOfEdit(QWidget* widget) {
+  return widget == nullptr ? nullptr : qobject_cast<QComboBox*>(widget->parentWidget());
+}
+
+EditKind EditKindOf(QWidget* focused) {
+  if (focused == nullptr) return EditKind::Other;
+  QComboBox* combo = qobject_cast<QComboBox*>(focused);
+  if (combo == nullptr && qobject_cast<QLineEdit*>(focused) != nullptr) combo = ComboOfEdit(focused);
+  if (combo != nullptr)
+    return dynamic_cast<EditableComboBox*>(combo) != nullptr ? EditKind::EntryCombo
+                                                             : EditKind::Other;
+  if (qobject_cast<QLineEdit*>(focused) != nullptr ||
+      qobject_cast<QPlainTextEdit*>(focused) != nullptr ||
+      qobject_cast<QTextEdit*>(focused) != nullptr)
+    return EditKind::Text;
+  return EditKind::Other;
+}
+
+bool HasSelection(QWidget* focused) {
+  if (auto* edit = qobject_cast<QLineEdit*>(focused)) return edit->hasSelectedText();
+  if (auto* combo = qobject_cast<QComboBox*>(focused))
+    return combo->lineEdit() != nullptr && combo->lineEdit()->hasSelectedText();
+  if (auto* memo = qobject_cast<QPlainTextEdit*>(focused)) return memo->textCursor().hasSelection();
+  if (auto* memo = qobject_cast<QTextEdit*>(focused)) return memo->textCursor().hasSelection();
+  return false;
+}
+
+bool ClipboardHoldsText() {
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  return data != nullptr && data->hasText();
+}
+
+// The clipboard request, as the control itself answers it: an edit box, the
+// edit field of a combo box, or a memo; any other control ignores it.
+enum class ClipboardRequest { Cut, Copy, Paste };
+
+template <typename Control>
+void Apply(Control* control, ClipboardRequest request) {
+  switch (request) {
+    case ClipboardRequest::Cut:
+      control->cut();
+      break;
+    case ClipboardRequest::Copy:
+      control->copy();
+      break;
+    case ClipboardRequest::Paste:
+      control->paste();
+      break;
+  }
+}
+
+void SendClipboardRequest(QWidget* focused, ClipboardRequest request) {
+  if (auto* combo = qobject_cast<QComboBox*>(focused)) {
+    if (combo->lineEdit() != nullptr) Apply(combo->lineEdit(), request);
+  } else if (auto* edit = qobject_cast<QLineEdit*>(focused)) {
+    Apply(edit, request);
+  } else if (auto* memo = qobject_cast<QPlainTextEdit*>(focused)) {
+    Apply(memo, request);
+  } else if (auto* memo = qobject_cast<QTextEdit*>(focused)) {
+    Apply(memo, request);
+  }
+}
+
+// A data link counts as present in a definition of a catalogue class whose
+// name begins with "TDB" or that already has an item named DataSource.
+bool HasDataLink(const ComponentDef& def) {
+  const std::string& parent = def.MainInfo.ParentClassName.str();
+  if (!IsStandardComponentClass(parent)) return false;
+  return UpperCase(parent).starts_with("TDB") || CheckItemName(def, "DataSource").Index > 0;
+}
+
+// The folder that holds the settings file: the program's folder.
+std::string SettingsFolder() {
+  const std::string& path = CurrentSettings.SettingsPath;
+  return path.substr(0, path.rfind('/') + 1);
+}
+
+bool AskYesNo(Ui& ui, const std::string& question) {
+  return MessageDlg(ui, question, MsgType::Confirmation, mbYes | mbNo) == mrYes;
+}
+
+void Inform(Ui& ui, const std::string& note) {
+  MessageDlg(ui, note, MsgType::Information, mbOK);
+}
+
+}  // namespace
+
+void TComponentSetupDlg::SetWindowHelpContext(int context) {
+  HelpContext = context;
+  SetHelpContext(this, context);
+}
+
+char TComponentSetupDlg::AskSaveChanges(const std::string& caption) {
+  if (!Modified) return 'N';
+  const std::string& fileName = CurrentDef->MainInfo.FileName.str();
+  const std::string question =
+      fileName.empty() ? "Save this component definition?" : "Save " + fileName + "?";
+  switch (ConfirmYesNoCancel(UserInterface(), question, caption)) {
+    case mrYes:
+      return 'Y';
+    case mrNo:
+      return 'N';
+    default:
+      return 'C';
+  }
+}
+
+bool TComponentSetupDlg::ChangesSettled(const std::string& caption) {
+  switch (AskSaveChanges(caption)) {
+    case 'N':
+      return true;
+    case 'Y':
+      // A save that was cancelled in its file dialog saved nothing: the
+      // command ends as if the question had been cancelled.
+      return Savecomponentdef1Click() == SaveOutcome::Written;
+    default:
+      return false;
+  }
+}
+
+void TComponentSetupDlg::NewDefinition() {
+  if (DefinitionOpen && !ChangesSettled(kNewCaption)) return;
+  TSelClassDlg3& dialog = *SelClassDlg3;
+  dialog.ForNewDefinition = true;
+  if (dialog.ShowModal() != mrOk) return;
+  if (DefinitionOpen) FreeComponentDef(*CurrentDef);
+  const FormDef form = dialog.SelectedForm;
+  const std::string unit = form.FormMode == 1 ? form.FormUnit.str() : dialog.SelectedUnit;
+  NewComponentDef(*CurrentDef, dialog.SelectedClass, dialog.SelectedAncestor, unit,
+                  dialog.SelectedKind, form,
+                  {CurrentSettings.Copyright, CurrentSettings.DefaultTargetDir}, UserInterface());
+  EnableDefinitionCommands(true);
+  ShowDefinition();
+  Modified = true;
+}
+
+void TComponentSetupDlg::OpenDefinition() {
+  if (DefinitionOpen && !ChangesSettled(kOpenCaption)) return;
+  OpenDialog.initialDir = CurrentSettings.DefaultSourceDir;
+  const std::optional<std::string> fileName = UserInterface().OpenFile(OpenDialog);
+  if (!fileName) return;
+  if (DefinitionOpen) FreeComponentDef(*CurrentDef);
+  bool loaded = false;
+  try {
+    loaded = LoadDefinition(*CurrentDef, *fileName, UserInterface(),
+                            CurrentSettings.DefaultTargetDir);
+  } catch (const std::exception& error) {
+    ShowNoDefinition();
+    HandleApplicationException(error);
+    return;
+  }
+  if (!loaded) {
+    ShowNoDefinition();
+    return;
+  }
+  EnableDefinitionCommands(true);
+  ShowDefinition();
+  Modified = false;
+}
+
+void TComponentSetupDlg::Newcomponentdefinition1Click() { NewDefinition(); }
+
+void TComponentSetupDlg::Opencomponentdefinition1Click() { OpenDefinition(); }
+
+SaveOutcome TComponentSetupDlg::Savecomponentdef1Click() {
+  const SaveOutcome outcome = Actions().Savecomponentdef1Click();
+  if (outcome == SaveOutcome::Written) {
+    Modified = false;
+    SetCaption();
+  }
+  return outcome;
+}
+
+SaveOutcome TComponentSetupDlg::SaveItemClick() {
+  const SaveOutcome outcome = Actions().SaveItemClick();
+  if (outcome == SaveOutcome::Written) {
+    Modified = false;
+    SetCaption();
+  }
+  return outcome;
+}
+
+void TComponentSetupDlg::ExitItemClick() {
+  if (!ChangesSettled(kExitCaption)) return;
+  ExitConfirmed = true;
+  close();
+}
+
+bool TComponentSetupDlg::CloseQuery() { return ExitConfirmed || ChangesSettled(kExitCaption); }
+
+void TComponentSetupDlg::closeEvent(QCloseEvent* event) {
+  if (CloseQuery())
+    event->accept();
+  else
+    event->ignore();
+}
+
+void TComponentSetupDlg::Printcomponentdefinition1Click() {
+  Actions().Printcomponentdefinition1Click();
+  FillUnitList();
+}
+
+void TComponentSetupDlg::Printersetup1Click() { Actions().Printersetup1Click(); }
+
+void TComponentSetupDlg::Edit1Click() {
+  QWidget* focused = focusWidget();
+  const EditKind kind = EditKindOf(focused);
+  const bool selection = kind != EditKind::Other && HasSelection(focused);
+  Cut1->setEnabled(kind == EditKind::Text && selection);
+  Copy1->setEnabled(selection);
+  Paste1->setEnabled(kind != EditKind::Other && ClipboardHoldsText());
+}
+
+void TComponentSetupDlg::Cut1Click() { SendClipboardRequest(focusWidget(), ClipboardRequest::Cut); }
+
+void TComponentSetupDlg::Copy1Click() {
+  SendClipboardRequest(focusWidget(), ClipboardRequest::Copy);
+}
+
+void TComponentSetupDlg::Paste1Click() {
+  SendClipboardRequest(focusWidget(), ClipboardRequest::Paste);
+}
+
+void TComponentSetupDlg::Adddatalink1Click() {
+  Ui& ui = UserInterface();
+  TAddDataLinkDlg& dialog = AddDataLinkDialog(this, ui);
+  const bool present = HasDataLink(*CurrentDef);
+  if (present &&
+      ConfirmYesNoLong(ui,
+                       "The component already contains a data link.  Are you sure you want to "
+                       "add another?",
+                       kAddDataLinkCaption) != mrYes)
+    return;
+  dialog.SecondLink = present;
+  const int readWrite = ConfirmYesNoCancel(
+      ui, "Should the new data link be a read-write data link?", kAddDataLinkCaption);
+  if (readWrite != mrYes && readWrite != mrNo) return;
+  dialog.ReadOnlyLink = readWrite == mrNo;
+  if (!HasRoomForItems(*CurrentDef, dialog.ReadOnlyLink)) {
+    InformBox(ui,
+              "There is not enough room left in the component definition to add the data link.",
+              kAddDataLinkCaption);
+    return;
+  }
+  if (dialog.ShowModal() != mrOk) return;
+  SetModified();
+  RefillAllPages();
+}
+
+void TComponentSetupDlg::Main1Click() { TabbedNotebook1->setCurrentIndex(kMainPage); }
+void TComponentSetupDlg::Properties1Click() { TabbedNotebook1->setCurrentIndex(kPropertiesPage); }
+void TComponentSetupDlg::Methods1Click() { TabbedNotebook1->setCurrentIndex(kMethodsPage); }
+void TComponentSetupDlg::Events1Click() { TabbedNotebook1->setCurrentIndex(kEventsPage); }
+void TComponentSetupDlg::Variables1Click() { TabbedNotebook1->setCurrentIndex(kVariablesPage); }
+
+TMenuActions& TComponentSetupDlg::Actions() {
+  // The commands that sort the items tell where each went, so each page
+  // goes on showing its own item whatever its list line reads by now.
+  MenuActions->ItemsSorted = [this](const ItemMoves& moves) { ItemsSorted(moves); };
+  return *MenuActions;
+}
+
+void TComponentSetupDlg::ItemsSorted(const ItemMoves& moves) {
+  for (int page = kPropertiesPage; page <= kVariablesPage; ++page) {
+    int& index = PageItemIndex[static_cast<std::size_t>(page)];
+    index = moves.NewIndex(index);
+  }
+}
+
+void TComponentSetupDlg::Code1Click() {
+  Actions().Code1Click();
+  // The unit writer may have added to the uses list.
+  FillUnitList();
+}
+
+void TComponentSetupDlg::Propertyeditors1Click() { Actions().PropEditCode1Click(); }
+
+void TComponentSetupDlg::Palettebitmap1Click() { Actions().ResourceFile1Click(); }
+
+void TComponentSetupDlg::Documentation1Click() { Actions().Documentation1Click(); }
+
+void TComponentSetupDlg::Sourcedirectory1Click() { Definitions1Click(); }
+
+void TComponentSetupDlg::Definitions1Click() {
+  Ui& ui = UserInterface();
+  if (ConfirmYesCancel(ui,
+                       "The default directory for component definitions is now " +
+                           CurrentSettings.DefaultSourceDir + ".  Do you want to change it?",
+                       kSourceDirCaption) != mrYes)
+    return;
+  const std::optional<std::string> folder =
+      ui.ChooseFolder("Select default source (*.cd) directory", CurrentSettings.DefaultSourceDir,
+                      kSourceDirHelpContext);
+  if (folder) WriteDefaultSourceDir(CurrentSettings, *folder);
+}
+
+void TComponentSetupDlg::Codepasdirectory1Click() { Pascalcode1Click(); }
+
+void TComponentSetupDlg::Pascalcode1Click() {
+  Ui& ui = UserInterface();
+  if (ConfirmYesCancel(ui,
+                       "The default target directory for Pascal code files is now " +
+                           CurrentSettings.DefaultTargetDir + ".  Do you want to change it?",
+                       kTargetDirCaption) != mrYes)
+    return;
+  const std::optional<std::string> folder =
+      ui.ChooseFolder("Select default target (*.pas) directory", CurrentSettings.DefaultTargetDir,
+                      kTargetDirHelpContext);
+  if (folder) WriteDefaultTargetDir(CurrentSettings, *folder);
+}
+
+void TComponentSetupDlg::Commentinglevel1Click() {
+  Ui& ui = UserInterface();
+  const bool full = CurrentSettings.FullComments;
+  if (!AskYesNo(ui, full ? "Code is now generated with detailed comments.  Do you want to turn "
+                           "detailed commenting off?"
+                         : "Code is now generated with normal comments.  Do you want to turn "
+                           "detailed commenting on?"))
+    return;
+  WriteFullComments(CurrentSettings, !full);
+  Inform(ui, !full ? "New code will be generated with detailed comments."
+                   : "New code will be generated with normal comments.");
+}
+
+void TComponentSetupDlg::Resourcecompiler1Click() { Actions().ResourceCompilerClick(); }
+
+void TComponentSetupDlg::Delphiversion1Click() {
+  Ui& ui = UserInterface();
+  const bool delphi16 = CurrentSettings.UsingDelphi16;
+  if (!AskYesNo(ui, delphi16 ? "Tarnholt is now set up to work with Delphi 1.0.  Do you want it "
+                               "set up for 32-bit Delphi instead?"
+                             : "Tarnholt is now set up to work with 32-bit Delphi.  Do you want "
+                               "it set up for Delphi 1.0 instead?"))
+    return;
+  WriteUsingDelphi16(CurrentSettings, !delphi16);
+  CurrentHelpFiles.HelpUsingDelphi16 = !delphi16;
+  InitHelpFiles(SettingsFolder());
+  Inform(ui, !delphi16 ? "Tarnholt is now set up to work with Delphi 1.0."
+                       : "Tarnholt is now set up to work with 32-bit Delphi.");
+}
+
+void TComponentSetupDlg::Otheroptions1Click() {
+  TOtherOptionsDlg& dialog = *OtherOptionsDlg;
+  SetComboText(dialog.DefaultCopyright, CurrentSettings.Copyright);
+  dialog.CodeViewOptions->SetItemIndex(CurrentSettings.Codeview);
+  if (dialog.ShowModal() == mrCancel) return;
+  WriteCopyright(CurrentSettings, Text(dialog.DefaultCopyright->currentText()));
+  WriteCodeview(CurrentSettings, dialog.CodeViewOptions->ItemIndex());
+}
+
+void TComponentSetupDlg::Helpindex1Click() { Actions().Helpindex1Click(); }
+
+void TComponentSetupDlg::Threadhelp1Click() { ShowThreadHelp(); }
+
+void TComponentSetupDlg::Classhelp1Click() { Actions().Classhelp1Click(); }
+
+void TComponentSetupDlg::DelphiHelpClick() { Actions().DelphiHelpClick(); }
+
+void TComponentSetupDlg::Delphihelp1Click() {
+  const int context = HelpContext;
+  SetWindowHelpContext(0);
+  try {
+    Actions().Delphihelp1Click();
+  } catch (...) {
+    SetWindowHelpContext(context);
+    throw;
+  }
+  SetWindowHelpContext(context);
+}
+
+void TComponentSetupDlg::About1Click() { Actions().About1Click(); }
+
+bool TComponentSetupDlg::FormKeyDown(QKeyEvent* event) {
+  constexpr auto kShiftCtrlAlt = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
+  if (DefinitionOpen || event->key() != Qt::Key_F1 || (event->modifiers() & kShiftCtrlAlt) != 0)
+    return false;
+  ShowProductHelp();
+  event->accept();
+  return true;
+}
+
+}  // namespace tarnholt
