@@ -135,7 +135,11 @@ void TComponentSetupDlg::BuildMenus() {
   for (const MenuDesign& design : kMenus) {
     QMenu* menu = bar->addMenu(QString::fromLatin1(design.caption));
     menu->setObjectName(QString::fromLatin1(design.name));
-    if (design.helpContext != 0) SetHelpContext(menu, design.helpContext);
+    if (design.helpContext != 0) {
+      // The open menu's, and its title's in the menu bar.
+      SetHelpContext(menu, design.helpContext);
+      SetHelpContext(menu->menuAction(), design.helpContext);
+    }
     this->*design.field = menu;
     for (const MenuItemDesign& item : design.items) {
       QAction* action = menu->addAction(QString::fromLatin1(item.caption));

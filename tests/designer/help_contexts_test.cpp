@@ -1,0 +1,114 @@
+// The help contexts the running program carries: every window made at
+// start-up or on first use, its controls and menu items, each has its help
+// page; and F1 opens that page in the browser.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <filesystem>
+#include <map>
+#include <set>
+
+#include "designer/forms.h"
+#include "designer/other_options_dlg.h"
+#include "platform/desktop_help_service.h"
+#include "platform/qt/help_context.h"
+#include "platform/qt/help_key_filter.h"
+#include "platform/qt/sorted_list_box.h"
+#include "tests/designer/commands_fixture.h"
+
+namespace tarnholt {
+namespace {
+
+using testing::Text;
+
+const std::string kPagesFolder = testing::TestDataPath("../help/");
+
+class HelpContextsTest : public testing::CommandsTest {
+ protected:
+  // Every help context an object under Root carries, with the first
+  // carrier's name.
+  static void Collect(QObject* root, std::map<int, std::string>& carriers) {
+    QList<QObject*> objects = root->findChildren<QObject*>();
+    objects.push_back(root);
+    for (QObject* object : objects)
+      if (const int context = HelpContextOf(object); context != 0)
+        carriers.emplace(context, Text(object->metaObject()->className()) + " " +
+                                      Text(object->objectName()));
+  }
+};
+
+TEST_F(HelpContextsTest, EveryContextOfEveryWindowControlAndMenuItemHasItsPage) {
+  StartWithSample();
+  // The two forms made on first use.
+  PropEditorDialog(window.get(), ui);
+  AddDataLinkDialog(window.get(), ui);
+  std::map<int, std::string> carriers;
+  for (QWidget* top : QApplication::topLevelWidgets()) Collect(top, carriers);
+  // The window's own, page by page.
+  for (int page = 0; page < kPageCount; ++page) {
+    window->TabbedNotebook1->setCurrentIndex(page);
+    Collect(window.get(), carriers);
+  }
+  // The command form's file dialogs.
+  for (const FileRequest* dialog : {&actions->SaveDialog, &actions->PascalSaveDlg,
+                                    &actions->HTMLSaveDialog, &actions->SaveDCRdialog,
+                                    &actions->FindResourceCompiler})
+    if (dialog->helpContext != 0) carriers.emplace(dialog->helpContext, dialog->title);
+
+  for (const auto& [context, carrier] : carriers)
+    EXPECT_TRUE(std::filesystem::is_regular_file(kPagesFolder + HelpPageName(context)))
+        << "no page for context " << context << " of " << carrier;
+  // What the walk must have found: the main window's pages and menus, and a
+  // context of each kind of window.
+  for (int context : {1, 100, 101, 102, 103, 104, 301, 306, 321, 335, 343, 362, 202, 204, 210,
+                      220, 501})
+    EXPECT_TRUE(carriers.count(context)) << context;
+}
+
+TEST_F(HelpContextsTest, F1OpensThePageOfTheFocusedControlTheMenuItemOrTheWindow) {
+  StartWithSample();
+  CurrentSettings.ApplicationHelpFile = folder + kProductHelpFile;
+  testing::RecordingDesktopOpener browser;
+  DesktopHelpService pages({kProductHelpFile, kPagesFolder, {}}, browser, ui);
+  const HelpServiceInstallation installation(pages);
+  HelpKeyFilter helpKey([](int context) { ShowContextHelp(context); });
+  QApplication::instance()->installEventFilter(&helpKey);
+
+  // A control of each page: the page's own topic.
+  window->TabbedNotebook1->setCurrentIndex(kPropertiesPage);
+  window->PropListBox->setFocus();
+  QTest::keyClick(window->PropListBox, Qt::Key_F1);
+  window->TabbedNotebook1->setCurrentIndex(kVariablesPage);
+  window->VariableName->setFocus();
+  QTest::keyClick(window->VariableName, Qt::Key_F1);
+
+  // The highlighted item of an open menu.
+  testing::Reactivate(window.get());
+  QMenuBar* bar = window->menuBar();
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(window->Generate1->menuAction()).center());
+  window->Generate1->setActiveAction(window->Documentation1);
+  QTest::keyClick(window->Generate1, Qt::Key_F1);
+  QTest::keyClick(window->Generate1, Qt::Key_Escape);
+
+  // A dialog's own topic.
+  testing::WhenModal([&](QWidget* modal) {
+    QTest::keyClick(modal->focusWidget() != nullptr ? modal->focusWidget() : modal, Qt::Key_F1);
+    Click(OtherOptionsDlg->CancelBtn);
+  });
+  Choose(window->Options1, window->Otheroptions1);
+
+  EXPECT_EQ(browser.opened, (std::vector<std::string>{kPagesFolder + "101.html",
+                                                     kPagesFolder + "104.html",
+                                                     kPagesFolder + "362.html",
+                                                     kPagesFolder + "220.html"}));
+  QApplication::instance()->removeEventFilter(&helpKey);
+}
+
+}  // namespace
+}  // namespace tarnholt

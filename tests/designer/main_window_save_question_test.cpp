@@ -1,0 +1,209 @@
+// The save question that guards New, Open, Exit and closing the window: its
+// text by the definition's file name, and what each answer and each end of
+// the save leaves of the definition and the window.
+
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <filesystem>
+#include <optional>
+
+#include "designer/sel_class_dlg3.h"
+#include "tests/designer/commands_fixture.h"
+
+namespace tarnholt {
+namespace {
+
+using testing::Text;
+
+enum class Command { New, Open, Exit, Close };
+enum class Saved { Titled, Untitled, Unmodified };
+
+const char* Name(Command command) {
+  switch (command) {
+    case Command::New:
+      return "New";
+    case Command::Open:
+      return "Open";
+    case Command::Exit:
+      return "Exit";
+    case Command::Close:
+      return "closing the window";
+  }
+  return "";
+}
+
+const char* Caption(Command command) {
+  switch (command) {
+    case Command::New:
+      return "New Component";
+    case Command::Open:
+      return "Open Component Definition";
+    default:
+      return "Exit Tarnholt";
+  }
+}
+
+class SaveQuestionTest : public testing::CommandsTest {
+ protected:
+  // Runs Command. A New or Open expected to go on is ended in its own
+  // dialog, so going on changes nothing but shows that dialog. True when
+  // the command went on.
+  bool Run(Command command, bool expectGoingOn) {
+    bool wentOn = false;
+    switch (command) {
+      case Command::New:
+        if (expectGoingOn)
+          testing::WhenModal([&](QWidget* modal) {
+            auto* dialog = dynamic_cast<TSelClassDlg3*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            wentOn = true;
+            Click(dialog->CancelBtn);
+          });
+        Choose(window->File1, window->Newcomponentdefinition1);
+        break;
+      case Command::Open: {
+        if (expectGoingOn) ui.AnswerFile(std::nullopt);
+        const std::size_t before = ui.Calls().size();
+        Choose(window->File1, window->Opencomponentdefinition1);
+        for (std::size_t i = before; i < ui.Calls().size(); ++i)
+          wentOn = wentOn || ui.Calls()[i].kind == testing::UiCall::Kind::OpenFile;
+        break;
+      }
+      case Command::Exit:
+        Choose(window->File1, window->ExitItem);
+        wentOn = !window->isVisible();
+        break;
+      case Command::Close:
+        window->close();
+        wentOn = !window->isVisible();
+        break;
+    }
+    return wentOn;
+  }
+};
+
+TEST_F(SaveQuestionTest, EachAnswerAndEachEndOfTheSave) {
+  struct Case {
+    const char* name;
+    Saved saved;
+    std::optional<int> answer;                   // none: no question
+    std::optional<std::string> saveDialogFile;   // relative to the folder; none: cancelled
+    bool saveFails;
+    bool goesOn;
+    bool written;
+  };
+  const Case cases[] = {
+      {"no changes", Saved::Unmodified, std::nullopt, std::nullopt, false, true, false},
+      {"Cancel", Saved::Untitled, mrCancel, std::nullopt, false, false, false},
+      {"No", Saved::Titled, mrNo, std::nullopt, false, true, false},
+      {"Yes, saved under its name", Saved::Titled, mrYes, std::nullopt, false, true, true},
+      {"Yes, then Cancel in the save dialog", Saved::Untitled, mrYes, std::nullopt, false, false,
+       false},
+      {"Yes, saved under a new name", Saved::Untitled, mrYes, "Gauge Two.cd", false, true, true},
+      {"Yes, the save fails", Saved::Titled, mrYes, std::nullopt, true, false, false},
+  };
+  for (Command command : {Command::New, Command::Open, Command::Exit, Command::Close}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(Name(command)) + ": " + c.name);
+      StartWithSample();
+      FixedString<127>& fileName = CurrentDef->MainInfo.FileName;
+      if (c.saved == Saved::Untitled) fileName.clear();
+      if (c.saveFails) fileName = folder + "gone/gauges2.cd";
+      if (c.saved != Saved::Unmodified) window->SetModified();
+      const std::string fileBefore = fileName.str();
+      const std::string title = Text(window->windowTitle());
+      const auto sampleBytes = testing::ReadFileBytes(folder + "gauges2.cd");
+
+      const std::size_t before = ui.Calls().size();
+      if (c.answer) ui.AnswerMessage(*c.answer);
+      if (c.answer == mrYes && c.saved == Saved::Untitled)
+        ui.AnswerFile(c.saveDialogFile ? std::optional(folder + *c.saveDialogFile) : std::nullopt);
+      if (c.saveFails) {
+        ui.AnswerMessage(mrOk);
+        ui.AnswerMessage(mrOk);
+      }
+      const bool wentOn = Run(command, c.goesOn);
+      EXPECT_EQ(wentOn, c.goesOn);
+
+      if (c.answer) {
+        ASSERT_GT(ui.Calls().size(), before);
+        const testing::UiCall& question = ui.Calls()[before];
+        EXPECT_EQ(question.message.caption, Caption(command));
+        EXPECT_EQ(question.message.text, c.saved == Saved::Untitled
+                                             ? "Save this component definition?"
+                                             : "Save " + fileBefore + "?");
+        EXPECT_EQ(question.message.buttons, unsigned{mbYes | mbNo | mbCancel});
+      } else {
+        EXPECT_EQ(ui.Calls().size(), before + (command == Command::Open ? 1 : 0));
+      }
+      if (c.written) {
+        const std::string savedAs =
+            c.saveDialogFile ? folder + *c.saveDialogFile : folder + "gauges2.cd";
+        EXPECT_TRUE(std::filesystem::exists(savedAs));
+        EXPECT_EQ(CurrentDef->MainInfo.FileName.str(), savedAs);
+        EXPECT_FALSE(window->Modified);
+        EXPECT_EQ(Text(window->windowTitle()), "Component Definition - " + savedAs);
+      } else {
+        EXPECT_EQ(testing::ReadFileBytes(folder + "gauges2.cd"), sampleBytes);
+        EXPECT_FALSE(std::filesystem::exists(folder + "Gauge Two.cd"));
+      }
+      if (!c.goesOn) {
+        // Nothing lost: the definition shown and marked as it was.
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_TRUE(window->DefinitionOpen);
+        EXPECT_TRUE(window->Modified);
+        EXPECT_EQ(CurrentDef->MainInfo.FileName.str(), fileBefore);
+        EXPECT_EQ(Text(window->windowTitle()), title);
+        EXPECT_EQ(CurrentDef->MainInfo.NewClassName.str(), "TGauge2");
+      }
+      EXPECT_TRUE(ui.AllAnswersUsed());
+      window.reset();
+    }
+  }
+}
+
+TEST_F(SaveQuestionTest, ExitWithoutADefinitionClosesAtOnce) {
+  Start();
+  Choose(window->File1, window->ExitItem);
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_TRUE(ui.Calls().empty());
+}
+
+// Exit asks once: the window's close that follows does not ask again.
+TEST_F(SaveQuestionTest, ExitAsksOnlyOnce) {
+  StartWithSample();
+  window->SetModified();
+  ui.AnswerMessage(mrNo);
+  Choose(window->File1, window->ExitItem);
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(ui.Calls().size(), 1u);
+}
+
+TEST_F(SaveQuestionTest, SaveOfAnUntitledDefinitionCancelledChangesNothing) {
+  StartWithSample();
+  CurrentDef->MainInfo.FileName = "";
+  window->ShowDefinition();
+  window->SetModified();
+  EXPECT_EQ(Text(window->windowTitle()), "Component Definition - (Untitled)");
+  ui.AnswerFile(std::nullopt);
+  Choose(window->File1, window->Savecomponentdef1);
+  EXPECT_EQ(Text(window->windowTitle()), "Component Definition - (Untitled)");
+  EXPECT_TRUE(window->Modified);
+  // A later Exit still asks.
+  ui.AnswerMessage(mrCancel);
+  Choose(window->File1, window->ExitItem);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(ui.Calls().back().message.text, "Save this component definition?");
+
+  // Save as under a name of the user's own case: the title follows.
+  ui.AnswerFile(folder + "Gauge2.cd");
+  Choose(window->File1, window->SaveItem);
+  EXPECT_FALSE(window->Modified);
+  EXPECT_EQ(Text(window->windowTitle()), "Component Definition - " + folder + "Gauge2.cd");
+  EXPECT_TRUE(std::filesystem::exists(folder + "Gauge2.cd"));
+  EXPECT_TRUE(ui.AllAnswersUsed());
+}
+
+}  // namespace
+}  // namespace tarnholt
