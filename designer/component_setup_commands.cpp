@@ -147,6 +147,15 @@ void Inform(Ui& ui, const std::string& note) {
 
 }  // namespace
 
+FileRequest DefinitionOpenDialog() {
+  FileRequest request;
+  request.title = "Select a definition file";
+  request.filter = "Component defs (*.cd)|*.cd|All files (*.*)|*.*";
+  request.defaultExt = "cd";
+  request.mustExist = true;
+  return request;
+}
+
 void TComponentSetupDlg::SetWindowHelpContext(int context) {
   HelpContext = context;
   SetHelpContext(this, context);

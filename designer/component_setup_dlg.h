@@ -91,6 +91,9 @@ bool IsStringType(std::string_view typeName);
 // with one.
 std::string QuoteValue(std::string_view value);
 
+// The open dialog of definition files, as the window starts with it.
+FileRequest DefinitionOpenDialog();
+
 // What the window's creation needs from the program around it.
 struct MainWindowStart {
   // The command-line arguments after the program's name.
@@ -368,10 +371,7 @@ class TComponentSetupDlg : public QMainWindow {
   QAction* About1 = nullptr;
 
   // The window's open dialog, kept between uses.
-  FileRequest OpenDialog;
-  // The hidden command form that the file, generate and help commands use;
-  // set once both exist.
-  TMenuActions* MenuActions = nullptr;
+  FileRequest OpenDialog = DefinitionOpenDialog();
 
   // "Y", "N" or "C": whether to save the unsaved changes first; "N" without
   // a question when there are none.

@@ -50,8 +50,8 @@ class CommandsTest : public DialogTest {
     start.defaultTargetDir = CurrentSettings.DefaultTargetDir;
     window->FormCreate(start);
     CreateForms(window.get(), ui, CurrentSettings.SettingsPath);
-    actions = new TMenuActions(ui, desktop, window.get());
-    window->MenuActions = actions;
+    actions = MenuActions;
+    actions->Desktop = &desktop;
     window->show();
     Reactivate(window.get());
   }

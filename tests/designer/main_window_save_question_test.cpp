@@ -106,6 +106,7 @@ TEST_F(SaveQuestionTest, EachAnswerAndEachEndOfTheSave) {
   for (Command command : {Command::New, Command::Open, Command::Exit, Command::Close}) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(Name(command)) + ": " + c.name);
+      std::filesystem::remove(folder + "Gauge Two.cd");
       StartWithSample();
       FixedString<127>& fileName = CurrentDef->MainInfo.FileName;
       if (c.saved == Saved::Untitled) fileName.clear();
