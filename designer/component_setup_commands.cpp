@@ -67,7 +67,8 @@ QComboBox* ComboOfEdit(QWidget* widget) {
 EditKind EditKindOf(QWidget* focused) {
   if (focused == nullptr) return EditKind::Other;
   QComboBox* combo = qobject_cast<QComboBox*>(focused);
-  if (combo == nullptr && qobject_cast<QLineEdit*>(focused) != nullptr) combo = ComboOfEdit(focused);
+  if (combo == nullptr && qobject_cast<QLineEdit*>(focused) != nullptr)
+    combo = ComboOfEdit(focused);
   if (combo != nullptr)
     return dynamic_cast<EditableComboBox*>(combo) != nullptr ? EditKind::EntryCombo
                                                              : EditKind::Other;
@@ -137,13 +138,32 @@ std::string SettingsFolder() {
   return path.substr(0, path.rfind('/') + 1);
 }
 
+// A default folder command: its question, the chooser, the setting it changes.
+struct DefaultFolderCommand {
+  const char* questionStart;
+  const char* caption;
+  const char* chooserCaption;
+  int helpContext;
+  std::string Settings::*folder;
+  void (*write)(Settings&, std::string_view);
+};
+
+void AskForDefaultFolder(Ui& ui, const DefaultFolderCommand& command) {
+  const std::string& folder = CurrentSettings.*command.folder;
+  if (ConfirmYesCancel(ui, command.questionStart + folder + ".  Do you want to change it?",
+                       command.caption) != mrYes)
+    return;
+  // The chosen folder keeps its case; the writer ends it with "/".
+  if (const std::optional<std::string> chosen =
+          ui.ChooseFolder(command.chooserCaption, folder, command.helpContext))
+    command.write(CurrentSettings, *chosen);
+}
+
 bool AskYesNo(Ui& ui, const std::string& question) {
   return MessageDlg(ui, question, MsgType::Confirmation, mbYes | mbNo) == mrYes;
 }
 
-void Inform(Ui& ui, const std::string& note) {
-  MessageDlg(ui, note, MsgType::Information, mbOK);
-}
+void Inform(Ui& ui, const std::string& note) { MessageDlg(ui, note, MsgType::Information, mbOK); }
 
 }  // namespace
 
@@ -213,8 +233,8 @@ void TComponentSetupDlg::OpenDefinition() {
   if (DefinitionOpen) FreeComponentDef(*CurrentDef);
   bool loaded = false;
   try {
-    loaded = LoadDefinition(*CurrentDef, *fileName, UserInterface(),
-                            CurrentSettings.DefaultTargetDir);
+    loaded =
+        LoadDefinition(*CurrentDef, *fileName, UserInterface(), CurrentSettings.DefaultTargetDir);
   } catch (const std::exception& error) {
     ShowNoDefinition();
     HandleApplicationException(error);
@@ -308,8 +328,7 @@ void TComponentSetupDlg::Adddatalink1Click() {
   if (readWrite != mrYes && readWrite != mrNo) return;
   dialog.ReadOnlyLink = readWrite == mrNo;
   if (!HasRoomForItems(*CurrentDef, dialog.ReadOnlyLink)) {
-    InformBox(ui,
-              "There is not enough room left in the component definition to add the data link.",
+    InformBox(ui, "There is not enough room left in the component definition to add the data link.",
               kAddDataLinkCaption);
     return;
   }
@@ -353,31 +372,20 @@ void TComponentSetupDlg::Documentation1Click() { Actions().Documentation1Click()
 void TComponentSetupDlg::Sourcedirectory1Click() { Definitions1Click(); }
 
 void TComponentSetupDlg::Definitions1Click() {
-  Ui& ui = UserInterface();
-  if (ConfirmYesCancel(ui,
-                       "The default directory for component definitions is now " +
-                           CurrentSettings.DefaultSourceDir + ".  Do you want to change it?",
-                       kSourceDirCaption) != mrYes)
-    return;
-  const std::optional<std::string> folder =
-      ui.ChooseFolder("Select default source (*.cd) directory", CurrentSettings.DefaultSourceDir,
-                      kSourceDirHelpContext);
-  if (folder) WriteDefaultSourceDir(CurrentSettings, *folder);
+  AskForDefaultFolder(UserInterface(),
+                      {"The default directory for component definitions is now ", kSourceDirCaption,
+                       "Select default source (*.cd) directory", kSourceDirHelpContext,
+                       &Settings::DefaultSourceDir, WriteDefaultSourceDir});
 }
 
 void TComponentSetupDlg::Codepasdirectory1Click() { Pascalcode1Click(); }
 
+// The definition's own target folder stays as it is.
 void TComponentSetupDlg::Pascalcode1Click() {
-  Ui& ui = UserInterface();
-  if (ConfirmYesCancel(ui,
-                       "The default target directory for Pascal code files is now " +
-                           CurrentSettings.DefaultTargetDir + ".  Do you want to change it?",
-                       kTargetDirCaption) != mrYes)
-    return;
-  const std::optional<std::string> folder =
-      ui.ChooseFolder("Select default target (*.pas) directory", CurrentSettings.DefaultTargetDir,
-                      kTargetDirHelpContext);
-  if (folder) WriteDefaultTargetDir(CurrentSettings, *folder);
+  AskForDefaultFolder(UserInterface(),
+                      {"The default target directory for Pascal code files is now ",
+                       kTargetDirCaption, "Select default target (*.pas) directory",
+                       kTargetDirHelpContext, &Settings::DefaultTargetDir, WriteDefaultTargetDir});
 }
 
 void TComponentSetupDlg::Commentinglevel1Click() {

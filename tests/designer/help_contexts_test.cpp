@@ -91,7 +91,8 @@ TEST_F(HelpContextsTest, F1OpensThePageOfTheFocusedControlTheMenuItemOrTheWindow
   // The highlighted item of an open menu.
   testing::Reactivate(window.get());
   QMenuBar* bar = window->menuBar();
-  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(window->Generate1->menuAction()).center());
+  QTest::mouseClick(bar, Qt::LeftButton, {},
+                    bar->actionGeometry(window->Generate1->menuAction()).center());
   window->Generate1->setActiveAction(window->Documentation1);
   QTest::keyClick(window->Generate1, Qt::Key_F1);
   QTest::keyClick(window->Generate1, Qt::Key_Escape);

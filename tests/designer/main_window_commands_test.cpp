@@ -273,8 +273,8 @@ TEST_F(MainWindowCommandsTest, AddDataLinkAsksByTheLinksPresentAndTheRoomLeft) {
       {"parent outside the catalogue never asks", "TDBMyGauge", true, -1, {mrNo}, {readWrite},
        true, false, true},
       {"6 free slots, read-only", "TEdit", false, 6, {mrNo}, {readWrite}, true, false, true},
-      {"6 free slots, read-write", "TEdit", false, 6, {mrYes, mrOk}, {readWrite, noRoom}, false, false,
-       false},
+      {"6 free slots, read-write", "TEdit", false, 6, {mrYes, mrOk}, {readWrite, noRoom}, false,
+       false, false},
       {"7 free slots, read-write", "TEdit", false, 7, {mrYes}, {readWrite}, true, false, false},
   };
   StartWithSample();
@@ -309,7 +309,8 @@ TEST_F(MainWindowCommandsTest, AddDataLinkAsksByTheLinksPresentAndTheRoomLeft) {
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->SecondLink, c.secondLink);
         EXPECT_EQ(dialog->ReadOnlyLink, c.readOnly);
-        EXPECT_EQ(Text(dialog->DataSourceName->text()), c.secondLink ? "DataSource2" : "DataSource");
+        EXPECT_EQ(Text(dialog->DataSourceName->text()),
+                  c.secondLink ? "DataSource2" : "DataSource");
         Click(dialog->CancelBtn);
       });
     Choose(window->Edit1, window->Adddatalink1);
