@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <algorithm>
@@ -69,8 +70,11 @@ TComponentSetupDlg::TComponentSetupDlg(QWidget* parent) : QMainWindow(parent) {
   clientArea_->setAutoFillBackground(true);
   setCentralWidget(clientArea_);
   BuildMenus();
-  // The designed client area lies below the menu bar.
-  resize(kDesignWidth, kDesignHeight + menuBar()->sizeHint().height());
+  // The menu items' hints show in the status bar.
+  statusBar()->setSizeGripEnabled(false);
+  // The designed client area lies between the menu bar and the status bar.
+  resize(kDesignWidth,
+         kDesignHeight + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
 
   TabbedNotebook1 = Place<QTabWidget>(clientArea_, "TabbedNotebook1", {8, 8, 520, 414});
   const std::vector<QWidget*> pages =

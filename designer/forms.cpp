@@ -1,5 +1,8 @@
 #include "designer/forms.h"
 
+#include <QMainWindow>
+#include <QStatusBar>
+
 #include "designer/about_box3.h"
 #include "designer/add_data_link_dlg.h"
 #include "designer/ask_name_dlg.h"
@@ -41,6 +44,9 @@ void CreateForms(QWidget* mainWindow, Ui& ui, const std::string& settingsFileNam
   PropReadWriDlg = new TPropReadWriDlg(mainWindow, ui);
   MenuActions = new TMenuActions(ui, mainWindow);
   MenuActions->FormCreate();
+  // The menu items' hints go to the main window's status bar.
+  if (auto* window = qobject_cast<QMainWindow*>(mainWindow))
+    MenuActions->ShowHintsIn(window->statusBar());
   LinkPropertyDlg = new TLinkPropertyDlg(mainWindow, ui);
   MemoFileViewDlg = new TMemoFileViewDlg(ui, mainWindow);
   // Before the parent class dialog, which lists its registry when made.

@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <optional>
 
@@ -113,6 +114,19 @@ TEST_F(MainWindowCommandsTest, TheMenuBarIsAsDesigned) {
             "  Delphihelp1 &Delphi help [334] \"Contents page for Delphi help\"\n"
             "  -\n"
             "  About1 &About... [335] \"Information about Tarnholt for Delphi\"\n");
+}
+
+TEST_F(MainWindowCommandsTest, AHighlightedMenuItemsHintShowsInTheStatusBar) {
+  StartWithSample();
+  testing::Reactivate(window.get());
+  QMenuBar* bar = window->menuBar();
+  QTest::mouseClick(bar, Qt::LeftButton, {},
+                    bar->actionGeometry(window->Generate1->menuAction()).center());
+  QTest::mouseMove(window->Generate1,
+                   window->Generate1->actionGeometry(window->Code1).center());
+  EXPECT_EQ(Text(window->statusBar()->currentMessage()),
+            "Generate Pascal unit for the component");
+  QTest::keyClick(window->Generate1, Qt::Key_Escape);
 }
 
 TEST_F(MainWindowCommandsTest, TheCommandsThatNeedADefinitionFollowTheWindowsState) {
