@@ -50,8 +50,12 @@ void MenuForm::EnsureControls() {
   CreateControls();
 }
 
+void MenuForm::setVisible(bool visible) {
+  if (visible) EnsureControls();
+  ModalForm::setVisible(visible);
+}
+
 void MenuForm::showEvent(QShowEvent* event) {
-  EnsureControls();
   ModalForm::showEvent(event);
   // The menu bar's height is known once its menus are in.
   if (designedClientSize_.isValid()) {

@@ -40,6 +40,9 @@ class MenuForm : public ModalForm {
   int OuterWidth() const;
   int OuterHeight() const;
 
+  // Makes the controls before the window shows: controls made once it is
+  // visible would stay hidden.
+  void setVisible(bool visible) override;
   void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 

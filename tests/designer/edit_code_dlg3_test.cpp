@@ -420,6 +420,10 @@ TEST_F(CodeEditorTest, ViewingAFileKeepsWhatWasTyped) {
                     EXPECT_EQ(shown, viewer.get());
                     EXPECT_EQ(viewer->windowTitle().toStdString(), "View " + folder + "other.pas");
                     EXPECT_EQ(viewer->Memo1->Line(0), "unit Other;");
+                    // Its controls, made on this first show, show with it.
+                    for (QWidget* control : std::initializer_list<QWidget*>{
+                             viewer->Memo1, viewer->OKBtn, viewer->CopyBtn, viewer->HelpBtn})
+                      EXPECT_TRUE(control->isVisible()) << control->objectName().toStdString();
                     Click(viewer->OKBtn);
                   },
                   codeEditor.get());
