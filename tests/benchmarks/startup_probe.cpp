@@ -43,7 +43,7 @@ class FirstPaint : public QObject {
         QString name;
         for (QWidget* widget : QApplication::topLevelWidgets())
           if (widget->windowHandle() == window)
-            name = QString::fromLatin1(widget->metaObject()->className());
+            name = QString::fromLatin1(widget->metaObject()->className()) + " " + widget->objectName();
         std::printf("%.1f %.1f %s\n", shown, applicationMade, qPrintable(name));
         std::fflush(stdout);
         _exit(0);
