@@ -215,7 +215,7 @@ TEST_F(MainWindowCodeTest, TheMainPageAsksWhichDeclarationsAndStoresThemThere) {
   // Cancel in the choice opens no editor.
   window->Modified = false;
   WhenShown(TwoButtonDlg, [] { QTest::mouseClick(TwoButtonDlg->CancelBtn, Qt::LeftButton); });
-  ExpectNoDialog([this] { QTest::mouseClick(window->CodeBtn, Qt::LeftButton); });
+  ExpectNoDialog([this] { QTest::mouseClick(window->CodeBtn, Qt::LeftButton); }, TwoButtonDlg);
   EXPECT_FALSE(window->Modified);
 }
 
@@ -230,7 +230,7 @@ TEST_F(MainWindowCodeTest, BothMethodsOfAPropertyAskWhichOneOnlyOneDoesNot) {
     EXPECT_EQ(Text(PropReadWriDlg->windowTitle()), "Property Alpha");
     QTest::mouseClick(PropReadWriDlg->CancelBtn, Qt::LeftButton);
   });
-  ExpectNoDialog([this] { QTest::mouseClick(window->CodeBtn, Qt::LeftButton); });
+  ExpectNoDialog([this] { QTest::mouseClick(window->CodeBtn, Qt::LeftButton); }, PropReadWriDlg);
 
   struct Case {
     bool read;

@@ -194,12 +194,15 @@ class MainWindowDriving : public ::testing::Test {
     });
   }
 
-  // Fails when a modal window opens while Steps run, and closes it.
-  static void ExpectNoDialog(const std::function<void()>& steps) {
+  // Fails when a modal window opens while Steps run, and closes it;
+  // Answered is a dialog that a WhenShown step answers, so it may open.
+  static void ExpectNoDialog(const std::function<void()>& steps,
+                             const QWidget* answered = nullptr) {
     QTimer guard;
     guard.setInterval(50);
-    QObject::connect(&guard, &QTimer::timeout, [] {
-      if (auto* modal = dynamic_cast<ModalForm*>(QApplication::activeModalWidget())) {
+    QObject::connect(&guard, &QTimer::timeout, [answered] {
+      auto* modal = dynamic_cast<ModalForm*>(QApplication::activeModalWidget());
+      if (modal != nullptr && modal != answered) {
         ADD_FAILURE() << "unexpected dialog " << Text(modal->windowTitle());
         modal->SetModalResult(mrCancel);
       }
