@@ -1,9 +1,11 @@
 #include "designer/designer_dialog.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <map>
 #include <utility>
 
 #include "designer/designed_controls.h"
@@ -12,6 +14,20 @@
 #include "platform/qt/help_context.h"
 
 namespace tarnholt {
+
+namespace {
+
+// The style looks each icon up in the desktop's icon theme; the dialogs are
+// all made at start-up, so each of the three is looked up once.
+const QIcon& ButtonIcon(QStyle::StandardPixmap kind) {
+  static std::map<QStyle::StandardPixmap, QIcon> icons;
+  auto found = icons.find(kind);
+  if (found == icons.end())
+    found = icons.emplace(kind, QApplication::style()->standardIcon(kind)).first;
+  return found->second;
+}
+
+}  // namespace
 
 QFont DialogFont() {
   QFont font = QGuiApplication::font();
@@ -49,21 +65,21 @@ void DesignerDialog::SetCaption(std::string_view caption) {
 
 void DesignerDialog::PlaceOkButton(QRect bounds, std::function<void()> handler) {
   OKBtn = Place<QPushButton>(this, "OKBtn", bounds, "OK");
-  OKBtn->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+  OKBtn->setIcon(ButtonIcon(QStyle::SP_DialogOkButton));
   OnButtonClick(OKBtn, std::move(handler), mrOk);
   SetDefaultButton(OKBtn);
 }
 
 void DesignerDialog::PlaceCancelButton(QRect bounds) {
   CancelBtn = Place<QPushButton>(this, "CancelBtn", bounds, "Cancel");
-  CancelBtn->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+  CancelBtn->setIcon(ButtonIcon(QStyle::SP_DialogCancelButton));
   OnButtonClick(CancelBtn, nullptr, mrCancel);
   SetCancelButton(CancelBtn);
 }
 
 void DesignerDialog::PlaceHelpButton(QRect bounds) {
   HelpBtn = Place<QPushButton>(this, "HelpBtn", bounds, "&Help");
-  HelpBtn->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+  HelpBtn->setIcon(ButtonIcon(QStyle::SP_DialogHelpButton));
   OnButtonClick(HelpBtn, [this] { ShowContextHelp(HelpContextOf(this)); });
 }
 

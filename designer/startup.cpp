@@ -80,6 +80,9 @@ bool IsAnotherInstanceRunning(const std::string& lockPath) {
 bool IsAnotherInstanceRunning() { return IsAnotherInstanceRunning(InstanceLock::DefaultPath()); }
 
 int RunTarnholt(int argc, char** argv) {
+  // The menu bar stays in the window, above the designed client area, also
+  // on desktops that offer a global menu; looking for one costs start-up time.
+  QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
   TarnholtApplication app(argc, argv);
   // Module set-up, in unit order: help files, the definition, the settings.
   InitHelpFiles();
