@@ -5,8 +5,8 @@ build_dir=${1:-build}
 shift || true
 exe="$build_dir/designer/tarnholt"
 if [ ! -x "$exe" ]; then
-  echo "The designer window is not built yet; everything else was built in $build_dir."
-  exit 0
+  echo "$exe is missing: build it first (make build)." >&2
+  exit 1
 fi
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
   exec xvfb-run -a "$exe" "$@"
