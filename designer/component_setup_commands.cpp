@@ -31,6 +31,7 @@
 #include "platform/qt/application.h"
 #include "platform/qt/editable_combo_box.h"
 #include "platform/qt/help_context.h"
+#include "platform/qt/menu_focus.h"
 #include "platform/qt/radio_group.h"
 #include "platform/text.h"
 
@@ -293,8 +294,10 @@ void TComponentSetupDlg::Printcomponentdefinition1Click() {
 
 void TComponentSetupDlg::Printersetup1Click() { Actions().Printersetup1Click(); }
 
+// The Edit menu and its commands act on the control that had the focus
+// before the menu bar took it, however the menu was opened.
 void TComponentSetupDlg::Edit1Click() {
-  QWidget* focused = focusWidget();
+  QWidget* focused = FocusedControl(this);
   const EditKind kind = EditKindOf(focused);
   const bool selection = kind != EditKind::Other && HasSelection(focused);
   Cut1->setEnabled(kind == EditKind::Text && selection);
@@ -302,14 +305,16 @@ void TComponentSetupDlg::Edit1Click() {
   Paste1->setEnabled(kind != EditKind::Other && ClipboardHoldsText());
 }
 
-void TComponentSetupDlg::Cut1Click() { SendClipboardRequest(focusWidget(), ClipboardRequest::Cut); }
+void TComponentSetupDlg::Cut1Click() {
+  SendClipboardRequest(FocusedControl(this), ClipboardRequest::Cut);
+}
 
 void TComponentSetupDlg::Copy1Click() {
-  SendClipboardRequest(focusWidget(), ClipboardRequest::Copy);
+  SendClipboardRequest(FocusedControl(this), ClipboardRequest::Copy);
 }
 
 void TComponentSetupDlg::Paste1Click() {
-  SendClipboardRequest(focusWidget(), ClipboardRequest::Paste);
+  SendClipboardRequest(FocusedControl(this), ClipboardRequest::Paste);
 }
 
 void TComponentSetupDlg::Adddatalink1Click() {

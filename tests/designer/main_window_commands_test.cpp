@@ -10,10 +10,13 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <functional>
 #include <optional>
 
 #include "designer/add_data_link_dlg.h"
@@ -254,6 +257,143 @@ TEST_F(MainWindowCommandsTest, CutCopyAndPasteWorkOnTheFocusedControl) {
   window->Cut1->trigger();
   EXPECT_EQ(window->UnitList->count(), 3);
   EXPECT_EQ(Text(QGuiApplication::clipboard()->text()), "Copyright");
+}
+
+// The menu that is open; none when every menu is closed.
+QMenu* OpenMenu() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
+
+// Closes every menu and gives the menu bar's keyboard back.
+void CloseMenus() {
+  while (QMenu* menu = OpenMenu()) QTest::keyClick(menu, Qt::Key_Escape);
+  if (QWidget* bar = qobject_cast<QMenuBar*>(QApplication::focusWidget()))
+    QTest::keyClick(bar, Qt::Key_Escape);
+  QApplication::processEvents();
+}
+
+// However the Edit menu is opened, from the keyboard or with the mouse and
+// the arrows, its items and its commands follow the box that had the focus,
+// with its selection, and the real clipboard.
+TEST_F(MainWindowCommandsTest, TheEditMenuOpenedAnyWayActsOnTheBoxThatHadTheFocus) {
+  StartWithSample();
+  QMenuBar* bar = window->menuBar();
+  auto fileByMouse = [bar, this] {
+    QTest::mouseClick(bar, Qt::LeftButton, {},
+                      bar->actionGeometry(window->File1->menuAction()).center());
+  };
+  struct Opening {
+    const char* name;
+    std::function<void(QWidget* box)> open;
+  };
+  const Opening openings[] = {
+      {"Alt+E", [](QWidget* box) { QTest::keyClick(box, Qt::Key_E, Qt::AltModifier); }},
+      {"Alt, then E",
+       [](QWidget* box) {
+         QTest::keyClick(box, Qt::Key_Alt);
+         QTest::keyClick(QApplication::focusWidget(), Qt::Key_E);
+       }},
+      {"Alt+F, then Right",
+       [](QWidget* box) {
+         QTest::keyClick(box, Qt::Key_F, Qt::AltModifier);
+         QTest::keyClick(OpenMenu(), Qt::Key_Right);
+       }},
+      {"F10, then Right",
+       [](QWidget* box) {
+         QTest::keyClick(box, Qt::Key_F10);
+         QTest::keyClick(OpenMenu(), Qt::Key_Right);
+       }},
+      {"File by mouse, then Right",
+       [&](QWidget*) {
+         fileByMouse();
+         QTest::keyClick(OpenMenu(), Qt::Key_Right);
+       }},
+  };
+  struct Box {
+    const char* name;
+    QWidget* control;
+    QLineEdit* edit;
+    bool cuts;  // an entry combo box never cuts
+  };
+  const Box boxes[] = {
+      {"edit box", window->Description, window->Description, true},
+      {"entry combo box", window->CopyrightLine, window->CopyrightLine->lineEdit(), false},
+  };
+  struct Command {
+    Qt::Key key;
+    const char* clipboard;  // afterwards, with "round" selected and "clip" on it
+    const char* text;
+  };
+  const Command commands[] = {
+      {Qt::Key_T, "round", "A  gauge"},
+      {Qt::Key_C, "round", "A round gauge"},
+      {Qt::Key_P, "clip", "A clip gauge"},
+  };
+  for (const Opening& opening : openings) {
+    for (const Box& box : boxes) {
+      for (const Command& command : commands) {
+        SCOPED_TRACE(std::string(opening.name) + ", " + box.name + ", " +
+                     Text(QKeySequence(command.key).toString()));
+        testing::Reactivate(window.get());
+        box.control->setFocus();
+        box.edit->setText("A round gauge");
+        box.edit->setSelection(2, 5);
+        QGuiApplication::clipboard()->setText("clip");
+        opening.open(box.control);
+        ASSERT_EQ(OpenMenu(), window->Edit1);
+        EXPECT_EQ(window->Cut1->isEnabled(), box.cuts);
+        EXPECT_TRUE(window->Copy1->isEnabled());
+        EXPECT_TRUE(window->Paste1->isEnabled());
+        // The box keeps its selection while the menu is open.
+        EXPECT_EQ(Text(box.edit->selectedText()), "round");
+        QTest::keyClick(window->Edit1, command.key);
+        CloseMenus();  // open still when its item was disabled
+        const bool done = command.key != Qt::Key_T || box.cuts;
+        EXPECT_EQ(Text(QGuiApplication::clipboard()->text()), done ? command.clipboard : "clip");
+        EXPECT_EQ(Text(box.edit->text()), done ? command.text : "A round gauge");
+        EXPECT_EQ(window->focusWidget(), box.control);
+      }
+    }
+  }
+}
+
+// Opening a menu is no move of the focus: the copyright box neither trims its
+// line nor keeps it in its list for it. Leaving the box for another control
+// does both, also when the menu bar hands the focus on.
+TEST_F(MainWindowCommandsTest, OpeningAMenuIsNoExitFromTheCopyrightBox) {
+  StartWithSample();
+  TCopyrightCombo* box = window->CopyrightLine;
+  const QString typed = "  Copyright 2026 by Ann  ";
+  auto type = [&](const QString& line) {
+    testing::Reactivate(window.get());
+    box->setFocus();
+    box->lineEdit()->setText(line);
+  };
+  type(typed);
+  const int rows = box->count();
+  QTest::keyClick(box, Qt::Key_Alt);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  for (const auto& [key, modifier] : {std::pair{Qt::Key_F, Qt::AltModifier},
+                                      std::pair{Qt::Key_F10, Qt::NoModifier}}) {
+    QTest::keyClick(box, key, modifier);
+    CloseMenus();
+    testing::Reactivate(window.get());
+  }
+  EXPECT_EQ(box->currentText(), typed);
+  EXPECT_EQ(box->count(), rows);
+  EXPECT_EQ(QApplication::focusWidget(), box);
+
+  // Alt, then a click on another box: the copyright box is left.
+  QTest::keyClick(box, Qt::Key_Alt);
+  QTest::mouseClick(window->Description, Qt::LeftButton);
+  EXPECT_EQ(QApplication::focusWidget(), window->Description);
+  EXPECT_EQ(Text(box->currentText()), "Copyright 2026 by Ann");
+  EXPECT_EQ(box->count(), rows + 1);
+
+  // Tab away from it.
+  type("  A line of my own ");
+  QTest::keyClick(box, Qt::Key_Tab);
+  EXPECT_NE(QApplication::focusWidget(), box);
+  EXPECT_EQ(Text(box->currentText()), "A line of my own");
+  EXPECT_EQ(box->count(), rows + 2);
 }
 
 // Add data link: whether a link is there already, the kind asked for and
