@@ -28,6 +28,7 @@
 #include "designer/other_options_dlg.h"
 #include "designer/sel_class_dlg3.h"
 #include "designer/settings.h"
+#include "platform/ini_file.h"
 #include "platform/qt/application.h"
 #include "platform/qt/editable_combo_box.h"
 #include "platform/qt/help_context.h"
@@ -416,7 +417,15 @@ void TComponentSetupDlg::Delphiversion1Click() {
                              : "Tarnholt is now set up to work with 32-bit Delphi.  Do you want "
                                "it set up for Delphi 1.0 instead?"))
     return;
-  WriteUsingDelphi16(CurrentSettings, !delphi16);
+  try {
+    WriteUsingDelphi16(CurrentSettings, !delphi16);
+  } catch (const IniFileError& error) {
+    // The help files follow the settings file, which still holds the old
+    // version: memory keeps it too.
+    CurrentSettings.UsingDelphi16 = delphi16;
+    throw IniFileError(std::string(error.what()) + ".  Tarnholt is still set up to work with " +
+                       (delphi16 ? "Delphi 1.0." : "32-bit Delphi."));
+  }
   CurrentHelpFiles.HelpUsingDelphi16 = !delphi16;
   InitHelpFiles(SettingsFolder());
   Inform(ui, !delphi16 ? "Tarnholt is now set up to work with Delphi 1.0."

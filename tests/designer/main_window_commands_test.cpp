@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <filesystem>
 #include <functional>
 #include <optional>
 
@@ -581,6 +582,38 @@ TEST_F(MainWindowCommandsTest, TheOptionCommandsAskThenWriteTheirKeyAtOnce) {
     c.check();
   }
   EXPECT_TRUE(ui.AllAnswersUsed());
+}
+
+// A settings file that cannot be written: the version stays as it was in
+// memory, in the file and in the help files, and the message says so.
+TEST_F(MainWindowCommandsTest, TheDelphiVersionStaysWhenTheSettingsFileCannotBeWritten) {
+  StartWithSample();
+  const std::string unwritable = folder + "missing/Tarnholt.ini";
+  CurrentSettings.SettingsPath = unwritable;
+  for (const bool delphi16 : {false, true}) {
+    SCOPED_TRACE(delphi16 ? "Delphi 1" : "32-bit Delphi");
+    CurrentSettings.UsingDelphi16 = delphi16;
+    CurrentHelpFiles = HelpFileSettings{};
+    CurrentHelpFiles.HelpUsingDelphi16 = delphi16;
+    CurrentHelpFiles.DelphiHelpFile = delphi16 ? "c:\\delphi\\bin\\DELPHI.HLP" : "DELPHI3.HLP";
+    CurrentHelpFiles.VclHelpFile = delphi16 ? "" : "VCL3.HLP";
+    errors.clear();
+    const std::size_t callsBefore = ui.Calls().size();
+    ui.AnswerMessage(mrYes);
+    Choose(window->Options1, window->Delphiversion1);
+    EXPECT_EQ(CurrentSettings.UsingDelphi16, delphi16);
+    EXPECT_EQ(CurrentHelpFiles.HelpUsingDelphi16, delphi16);
+    EXPECT_EQ(CurrentHelpFiles.DelphiHelpFile.str(),
+              delphi16 ? "c:\\delphi\\bin\\DELPHI.HLP" : "DELPHI3.HLP");
+    EXPECT_EQ(CurrentHelpFiles.VclHelpFile.str(), delphi16 ? "" : "VCL3.HLP");
+    EXPECT_FALSE(std::filesystem::exists(unwritable));
+    EXPECT_EQ(errors, (std::vector<std::string>{
+                          "Unable to write to " + unwritable +
+                          ".  Tarnholt is still set up to work with " +
+                          (delphi16 ? "Delphi 1.0." : "32-bit Delphi.")}));
+    // Only the question: no note that the version changed.
+    EXPECT_EQ(ui.Calls().size(), callsBefore + 1);
+  }
 }
 
 // The default folders keep the case the user chose them in and end with "/".
