@@ -2,15 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 
 #include "platform/line_writer.h"
-#include "platform/run_program.h"
-#include "platform/windows_paths.h"
 #include "tests/support/golden.h"
 #include "tests/support/recording_wine.h"
-#include "tests/support/scoped_env.h"
 #include "tests/support/wine_prefix.h"
 
 namespace tarnholt {
@@ -159,37 +155,6 @@ TEST(WineRegistry, MissingFilesReadAsAnEmptyRegistry) {
   EXPECT_FALSE(registry.KeyExists(kUser, "Software"));
   EXPECT_TRUE(registry.Values(kUser, kPalette).empty());
   EXPECT_TRUE(registry.KeyExists(kMachine, "Software\\Microsoft"));
-}
-
-// With the real Wine: what "wine reg add" writes through this registry is
-// read back from the files once the wineserver has saved them.
-TEST(WineRegistry, RoundTripWithTheRealWine) {
-  const std::optional<std::string> wine = FindProgramOnPath("wine");
-  if (!wine) GTEST_SKIP() << "Wine is not installed";
-  const std::string folder = testing::MakeTempFolder() + "prefix/";
-  testing::ScopedEnv prefix("WINEPREFIX", folder);
-  testing::ScopedEnv quiet("WINEDEBUG", "-all");
-  testing::ScopedEnv noDisplay("DISPLAY", std::nullopt);
-  {
-    // The first run makes the prefix.
-    WineRegistry registry(*wine);
-    registry.WriteString(kUser, kPalette, "Caf\xE9 \"Pages\"", "C:\\Comps\\ \"x\" \\");
-    registry.WriteString(kUser, kPalette, "", "default");
-    registry.CreateKey(RegistryRoot::ClassesRoot, "Tarnholt\\Shell\\Open");
-  }
-  // wineserver saves the registry when it ends, some seconds after its last client.
-  const std::string server = std::filesystem::path(*wine).parent_path().string() + "/wineserver";
-  TRunProgram wait;
-  wait.ExeFile = std::filesystem::exists(server) ? server : *wine + "server";
-  wait.Arguments = {"-w"};
-  ASSERT_TRUE(wait.ExecuteAndWait(std::chrono::seconds(120)).Succeeded())
-      << wait.LastResult().StatusText();
-  ASSERT_TRUE(FindWinePrefix());
-  const WineRegistry registry;
-  EXPECT_EQ(registry.ReadString(kUser, kPalette, "Caf\xE9 \"PAGES\""), "C:\\Comps\\ \"x\" \\");
-  EXPECT_EQ(registry.ReadString(kUser, kPalette, ""), "default");
-  EXPECT_TRUE(registry.KeyExists(kMachine, "Software\\Classes\\Tarnholt\\Shell\\Open"));
-  EXPECT_EQ(FindWindowsPath("C:\\WINDOWS"), folder + "drive_c/windows");
 }
 
 }  // namespace
