@@ -226,6 +226,9 @@ std::vector<RegistryValue> WineRegistry::Values(RegistryRoot root, std::string_v
 }
 
 void WineRegistry::CreateKey(RegistryRoot root, std::string_view key) {
+  // Wine's reg command gives a key it makes an empty default value: one that
+  // is there is left as it is.
+  if (KeyExists(root, key)) return;
   const std::string path = JoinKey(SplitRegistryKey(key));
   RunReg(root, path, {}, {});
   written_.push_back({root, path, std::nullopt});

@@ -31,8 +31,9 @@ class WineRegistry : public Registry {
   // In the files' order, then those written since in their order.
   std::vector<RegistryValue> Values(RegistryRoot root, std::string_view key) const override;
 
-  // Each runs "wine reg add" and waits for it, up to a time limit; a run
-  // that does not end with exit code 0 throws WriteError naming the key.
+  // Each runs "wine reg add" and waits for it, up to a time limit (a key
+  // that exists is not made again); a run that does not end with exit code
+  // 0 throws WriteError naming the key.
   void CreateKey(RegistryRoot root, std::string_view key) override;
   void WriteString(RegistryRoot root, std::string_view key, std::string_view name,
                    std::string_view text) override;

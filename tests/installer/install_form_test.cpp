@@ -723,14 +723,13 @@ TEST_F(InstallFormTest, AnInstallIntoTheWinePrefix) {
   };
   const std::string classes = "HKEY_LOCAL_MACHINE\\SOFTWARE\\Classes";
   // The prefix's list holds the IDE's own entry at 0: Tarnholt's comes after it.
+  // Keys that the prefix has are not made again.
   EXPECT_EQ(wine.Runs(), (std::vector<std::vector<std::string>>{
-                             {"reg", "add", "HKEY_CURRENT_USER\\software\\borland\\delphi\\3.0", "/f"},
                              add(transfer, "Count", "2"),
                              add(transfer, "Title1", "Tarnholt 4.0"),
                              add(transfer, "Path1", exe),
                              add(transfer, "WorkingDir1", "C:\\Program Files\\Tarnholt"),
                              add(transfer, "Params1", ""),
-                             {"reg", "add", classes, "/f"},
                              add(classes + "\\.cd", "", "Tarnholt"),
                              {"reg", "add", classes + "\\Tarnholt\\Shell\\Open", "/f"},
                              add(classes + "\\Tarnholt\\Shell\\Open\\Command", "", "\"" + exe + "\" \"%1\""),

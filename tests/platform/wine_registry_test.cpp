@@ -80,6 +80,7 @@ TEST(WineRegistry, WritesThroughWinesRegCommandAndReadsItsWritesBack) {
   std::vector<bool> busy;
   registry.ShowBusy = [&](bool on) { busy.push_back(on); };
   registry.CreateKey(kUser, "software\\borland\\delphi\\4.0");
+  registry.CreateKey(kUser, "software\\borland\\delphi\\3.0");  // there already
   registry.WriteString(kUser, kTransfer, "Count", "2");
   registry.WriteString(kUser, kTransfer, "Title1", "Tarnholt 4.0 \xA9");
   registry.WriteString(RegistryRoot::ClassesRoot, "\\Tarnholt\\\\DefaultIcon", "",
