@@ -107,8 +107,6 @@ int RunTarnholt(int argc, char** argv) {
   QCoreApplication::setApplicationName("Tarnholt");
   QApplication::setWindowIcon(TarnholtIcon());
 
-  const std::unique_ptr<Registry> delphiRegistry = DelphiRegistry();
-
   // Help: the pages beside the program, the IDE's help files in Wine's
   // viewer or else on the desktop; its messages belong to whichever window
   // is active.
@@ -125,7 +123,7 @@ int RunTarnholt(int argc, char** argv) {
   MainWindowStart start;
   for (int i = 1; i < argc; ++i) start.arguments.emplace_back(argv[i]);
   start.isAnotherInstanceRunning = [] { return IsAnotherInstanceRunning(); };
-  start.palettePageNames = [&delphiRegistry] { return PalettePageNames(*delphiRegistry); };
+  start.palettePageNames = [] { return PalettePageNames(*DelphiRegistry()); };
   start.ui = &ui;
   start.defaultTargetDir = CurrentSettings.DefaultTargetDir;
 

@@ -185,8 +185,9 @@ void RegisterDefinitionFileClass(Registry& registry, const std::string& exePath,
   // Quoted, so that a folder with a blank in its name still opens the file.
   if (created(fileClass + "\\Shell\\Open"))
     registry.WriteString(kRoot, fileClass + "\\Shell\\Open\\Command", "",
-                      "\"" + program + "\" \"%1\"");
-  if (registry.KeyExists(kRoot, classes)) registry.WriteString(kRoot, fileClass, "", "Component Definition");
+                         "\"" + program + "\" \"%1\"");
+  if (registry.KeyExists(kRoot, classes))
+    registry.WriteString(kRoot, fileClass, "", "Component Definition");
   if (registry.KeyExists(kRoot, fileClass))
     registry.WriteString(kRoot, fileClass + "\\DefaultIcon", "", program + ",0");
   RegisterDefinitionMimeType(exePath);

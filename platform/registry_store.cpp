@@ -312,7 +312,8 @@ std::vector<std::string> RegistryStore::SubKeyNames(RegistryRoot root, std::stri
   std::vector<std::string> names;
   for (const Key& k : file.keys) {
     if (!IsBelow(k.path, path)) continue;
-    const std::vector<std::string> rest = SplitRegistryKey(std::string_view(k.path).substr(path.size()));
+    const std::vector<std::string> rest =
+        SplitRegistryKey(std::string_view(k.path).substr(path.size()));
     if (rest.empty()) continue;
     bool known = false;
     for (const std::string& name : names) known = known || SameText(name, rest.front());

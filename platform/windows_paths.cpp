@@ -41,7 +41,8 @@ bool IsFile(const std::string& path) {
 std::optional<char> DriveOf(std::string_view windowsPath) {
   if (windowsPath.size() < 2 || windowsPath[1] != ':' || !IsAsciiLetter(windowsPath[0]))
     return std::nullopt;
-  if (windowsPath.size() > 2 && windowsPath[2] != '\\' && windowsPath[2] != '/') return std::nullopt;
+  if (windowsPath.size() > 2 && windowsPath[2] != '\\' && windowsPath[2] != '/')
+    return std::nullopt;
   return LowerCase(windowsPath.substr(0, 1))[0];
 }
 
@@ -53,10 +54,12 @@ std::optional<std::string> DriveFolder(char drive) {
   std::error_code error;
   const fs::path target = fs::read_symlink(link, error);
   std::string folder;
-  if (!error)
-    folder = (target.is_absolute() ? target : link.parent_path() / target).lexically_normal().string();
-  else if (drive == 'c')
+  if (!error) {
+    const fs::path resolved = target.is_absolute() ? target : link.parent_path() / target;
+    folder = resolved.lexically_normal().string();
+  } else if (drive == 'c') {
     folder = prefix + "drive_c";
+  }
   if (folder.empty() || !IsFolder(folder)) return std::nullopt;
   return folder;
 }

@@ -62,6 +62,8 @@ int HexDigit(char c) {
   return -1;
 }
 
+bool IsOctalDigit(char c) { return c >= '0' && c <= '7'; }
+
 // A text of the file from Pos up to the unescaped End, with Wine's escapes
 // undone: "\\" and "\"" and the C letters, "\x" with up to four hexadecimal
 // digits for a character beyond ASCII, up to three octal digits for a
@@ -89,15 +91,15 @@ std::optional<std::string> ReadEscaped(std::string_view line, std::size_t& pos, 
       case 'x': {
         char32_t character = 0;
         int digits = 0;
-        for (int digit; digits < 4 && pos < line.size() && (digit = HexDigit(line[pos])) >= 0; ++pos, ++digits)
-          character = character * 16 + static_cast<char32_t>(digit);
+        for (; digits < 4 && pos < line.size() && HexDigit(line[pos]) >= 0; ++digits)
+          character = character * 16 + static_cast<char32_t>(HexDigit(line[pos++]));
         text += digits == 0 ? 'x' : Cp1252ByteOf(character);
         break;
       }
       default:
-        if (escape >= '0' && escape <= '7') {
+        if (IsOctalDigit(escape)) {
           int character = escape - '0';
-          for (int digits = 1; digits < 3 && pos < line.size() && line[pos] >= '0' && line[pos] <= '7'; ++digits)
+          for (int digits = 1; digits < 3 && pos < line.size() && IsOctalDigit(line[pos]); ++digits)
             character = character * 8 + (line[pos++] - '0');
           text += static_cast<char>(character);
         } else {

@@ -503,7 +503,8 @@ TEST_F(InstallFormTest, TheSettingsFileForEachCombinationOfBoxes) {
   EXPECT_TRUE(ui.AllAnswersUsed());
   std::vector<std::string> expected;
   for (unsigned boxes = 0; boxes < 64; ++boxes) {
-    if ((boxes & ~1u) != 0) expected.push_back(StoreNote("there is no Wine prefix in " + env.winePrefix));
+    if ((boxes & ~1u) != 0)
+      expected.push_back(StoreNote("there is no Wine prefix in " + env.winePrefix));
     expected.push_back(kComplete);
   }
   EXPECT_EQ(ui.MessageTexts(), expected);
@@ -732,7 +733,8 @@ TEST_F(InstallFormTest, AnInstallIntoTheWinePrefix) {
                              add(transfer, "Params1", ""),
                              add(classes + "\\.cd", "", "Tarnholt"),
                              {"reg", "add", classes + "\\Tarnholt\\Shell\\Open", "/f"},
-                             add(classes + "\\Tarnholt\\Shell\\Open\\Command", "", "\"" + exe + "\" \"%1\""),
+                             add(classes + "\\Tarnholt\\Shell\\Open\\Command", "",
+                                 "\"" + exe + "\" \"%1\""),
                              add(classes + "\\Tarnholt", "", "Component Definition"),
                              add(classes + "\\Tarnholt\\DefaultIcon", "", exe + ",0"),
                          }));
@@ -769,10 +771,11 @@ TEST_F(InstallFormTest, APrefixWithoutWineGetsTheStoreAndANote) {
   prefix.AddFile("windows/delphi.ini", "[Transfer]\r\nCount=0\r\n");
   RegistryStore store = env.Registry();
   for (const char* ide : {"delphi\\2.0", "delphi\\4.0"})
-    store.WriteString(RegistryRoot::CurrentUser, std::string("software\\borland\\") + ide + "\\Transfer",
-                      "Count", "0");
+    store.WriteString(RegistryRoot::CurrentUser,
+                      std::string("software\\borland\\") + ide + "\\Transfer", "Count", "0");
   OpenWithSource();
-  for (QCheckBox* box : {form->Delphi1CheckBox, form->Delphi2CheckBox, form->Delphi4CheckBox}) Tick(box);
+  for (QCheckBox* box : {form->Delphi1CheckBox, form->Delphi2CheckBox, form->Delphi4CheckBox})
+    Tick(box);
   TypeDestination(dest);
   ui.AnswerMessage(mrOk);
   ui.AnswerMessage(mrNo);

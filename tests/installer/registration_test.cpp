@@ -183,14 +183,16 @@ TEST(IdeTools, UnderTheRealWine) {
     SCOPED_TRACE(install);
     WineRegistry registry(*wine);
     ScriptedUi ui;
-    AddToIdeTools(registry, ui, dir, "software\\borland\\delphi\\3.0", "Delphi 3", EntryPaths::Wine);
+    AddToIdeTools(registry, ui, dir, "software\\borland\\delphi\\3.0", "Delphi 3",
+                  EntryPaths::Wine);
     EXPECT_TRUE(ui.Calls().empty());
     WaitForWineServer(*wine);
     const WineRegistry saved;
     constexpr char kDelphi3Transfer[] = "Software\\Borland\\Delphi\\3.0\\Transfer";
     std::string entries;
     for (const char* name : {"Count", "Title0", "Path0", "WorkingDir0", "Params0", "Title1"})
-      entries += std::string(name) + "=" + saved.ReadString(kUser, kDelphi3Transfer, name).value_or("(none)") + "\n";
+      entries += std::string(name) + "=" +
+                 saved.ReadString(kUser, kDelphi3Transfer, name).value_or("(none)") + "\n";
     EXPECT_EQ(entries, "Count=1\nTitle0=Tarnholt 4.0\nPath0=C:\\Tarnholt\\Tarnholt.exe\n"
                        "WorkingDir0=C:\\Tarnholt\nParams0=\nTitle1=(none)\n");
   }

@@ -86,18 +86,21 @@ TEST(WineRegistry, WritesThroughWinesRegCommandAndReadsItsWritesBack) {
   registry.WriteString(RegistryRoot::ClassesRoot, "\\Tarnholt\\\\DefaultIcon", "",
                        "\"Z:\\Tarnholt\\Tarnholt.exe\",0");
   registry.WriteString(kMachine, "SOFTWARE\\Classes\\Tarnholt\\Shell\\Open\\Command", "", "/d");
+  const std::string user = "HKEY_CURRENT_USER\\software\\borland\\delphi\\";
+  const std::string command = "HKEY_LOCAL_MACHINE\\SOFTWARE\\Classes\\Tarnholt\\Shell\\Open\\Command";
   EXPECT_EQ(wine.Runs(), (std::vector<std::vector<std::string>>{
-                             {"reg", "add", "HKEY_CURRENT_USER\\software\\borland\\delphi\\4.0", "/f"},
-                             {"reg", "add", "HKEY_CURRENT_USER\\software\\borland\\delphi\\3.0\\Transfer",
-                              "/v", "Count", "/t", "REG_SZ", "/d", "2", "/f"},
-                             {"reg", "add", "HKEY_CURRENT_USER\\software\\borland\\delphi\\3.0\\Transfer",
-                              "/v", "Title1", "/t", "REG_SZ", "/d", "Tarnholt 4.0 \xC2\xA9", "/f"},
+                             {"reg", "add", user + "4.0", "/f"},
+                             {"reg", "add", user + "3.0\\Transfer", "/v", "Count", "/t", "REG_SZ",
+                              "/d", "2", "/f"},
+                             {"reg", "add", user + "3.0\\Transfer", "/v", "Title1", "/t", "REG_SZ",
+                              "/d", "Tarnholt 4.0 \xC2\xA9", "/f"},
                              {"reg", "add", "HKEY_CLASSES_ROOT\\Tarnholt\\DefaultIcon", "/ve", "/t",
                               "REG_SZ", "/d", "\"Z:\\Tarnholt\\Tarnholt.exe\",0", "/f"},
-                             {"reg", "add", "HKEY_LOCAL_MACHINE\\SOFTWARE\\Classes\\Tarnholt\\Shell\\Open\\Command",
-                              "/ve", "/t", "REG_SZ", "/d", "/d", "/f"},
+                             {"reg", "add", command, "/ve", "/t", "REG_SZ", "/d", "/d", "/f"},
                          }));
-  EXPECT_EQ(busy, (std::vector<bool>{true, false, true, false, true, false, true, false, true, false}));
+  // The wait cursor while each runs.
+  EXPECT_EQ(busy, (std::vector<bool>{true, false, true, false, true, false, true, false, true,
+                                     false}));
   // The files are Wine's to write.
   EXPECT_EQ(testing::ReadFileBytes(prefix.folder + "user.reg"), userReg);
 
