@@ -369,9 +369,8 @@ void TInstallForm::Register(const std::string& dest) {
   if (delphi1Paths_ == EntryPaths::Wine) MakeWineLink(dest);
   AddToToolsMenus(dest);
   if (!storeReason_.empty() && AnyThirtyTwoBitIdeChosen())
-    ShowInfo("The Tools menu entries went to Tarnholt's own registry store in " +
-             RegistryStore::DefaultFolder() + ", where no Delphi under Wine sees them: " +
-             storeReason_ + ".");
+    ShowInfo(storeReason_ + ": the Tools menus are those of Tarnholt's own registry store in " +
+             RegistryStore::DefaultFolder() + ", which no Delphi under Wine sees.");
   RegisterDefinitionFileClass(dest + "/" + kProgramFileName);
 }
 
@@ -389,8 +388,8 @@ void TInstallForm::ChooseRegistry() {
   }
   registry_ = std::make_unique<RegistryStore>();
   registryPaths_ = EntryPaths::Linux;
-  storeReason_ = prefix ? "the wine command was not found"
-                        : "there is no Wine prefix in " + WinePrefixFolder();
+  storeReason_ = prefix ? "The wine command was not found"
+                        : "There is no Wine prefix in " + WinePrefixFolder();
 }
 
 void TInstallForm::AddToToolsMenus(const std::string& dest) {

@@ -160,10 +160,10 @@ class InstallFormTest : public ::testing::Test {
     return ReadFileBytes(dest + "/Tarnholt.ini");
   }
 
-  // The note of an install whose Tools entries went to Tarnholt's own store.
+  // The note of an install whose Tools menus are in Tarnholt's own store.
   std::string StoreNote(const std::string& reason) const {
-    return "The Tools menu entries went to Tarnholt's own registry store in " + env.registry +
-           ", where no Delphi under Wine sees them: " + reason + ".";
+    return reason + ": the Tools menus are those of Tarnholt's own registry store in " +
+           env.registry + ", which no Delphi under Wine sees.";
   }
 
   InstallEnvironment env;
@@ -379,7 +379,7 @@ TEST_F(InstallFormTest, AWholeInstall) {
   ui.AnswerMessage(mrOk);   // Delphi 4's list
   ui.AnswerMessage(mrOk);   // C++Builder 1's
   ui.AnswerMessage(mrOk);   // C++Builder 3's
-  ui.AnswerMessage(mrOk);   // where the entries went
+  ui.AnswerMessage(mrOk);   // whose Tools menus they were
   ui.AnswerMessage(mrYes);  // run it now
   StatusPaints status(form->StatusLabel);
   ClickInstall();
@@ -438,7 +438,7 @@ TEST_F(InstallFormTest, AWholeInstall) {
   EXPECT_NE(messages[1].find("for C++Builder 1 could not be read"), std::string::npos);
   EXPECT_NE(messages[2].find("for C++Builder 3 could not be read"), std::string::npos);
   // Said once, whatever the number of IDEs.
-  EXPECT_EQ(messages[3], StoreNote("there is no Wine prefix in " + env.winePrefix));
+  EXPECT_EQ(messages[3], StoreNote("There is no Wine prefix in " + env.winePrefix));
   EXPECT_EQ(ui.Calls()[3].message.type, MsgType::Information);
   EXPECT_EQ(ui.Calls()[3].message.caption, kCaption);
   EXPECT_EQ(messages[4], kComplete);
@@ -504,7 +504,7 @@ TEST_F(InstallFormTest, TheSettingsFileForEachCombinationOfBoxes) {
   std::vector<std::string> expected;
   for (unsigned boxes = 0; boxes < 64; ++boxes) {
     if ((boxes & ~1u) != 0)
-      expected.push_back(StoreNote("there is no Wine prefix in " + env.winePrefix));
+      expected.push_back(StoreNote("There is no Wine prefix in " + env.winePrefix));
     expected.push_back(kComplete);
   }
   EXPECT_EQ(ui.MessageTexts(), expected);
@@ -782,7 +782,7 @@ TEST_F(InstallFormTest, APrefixWithoutWineGetsTheStoreAndANote) {
   ClickInstall();
   EXPECT_TRUE(ui.AllAnswersUsed());
   EXPECT_EQ(ui.MessageTexts(),
-            (std::vector<std::string>{StoreNote("the wine command was not found"), kComplete}));
+            (std::vector<std::string>{StoreNote("The wine command was not found"), kComplete}));
   EXPECT_EQ(store.ReadString(RegistryRoot::CurrentUser, "software\\borland\\delphi\\4.0\\Transfer",
                              "Path0"),
             dest + "/tarnholt");
