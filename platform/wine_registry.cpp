@@ -47,7 +47,7 @@ bool SamePlace(const Place& a, const Place& b) {
   return a.file == b.file && SameText(a.path, b.path);
 }
 
-// The key Path itself or one below Ancestor.
+// Whether Path is Ancestor or a key below it.
 bool IsOrIsBelow(std::string_view path, std::string_view ancestor) {
   if (ancestor.empty()) return true;
   return SameText(path, ancestor) ||
