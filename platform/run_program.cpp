@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -267,6 +268,23 @@ const RunResult& TRunProgram::ExecuteAndWait(std::chrono::milliseconds timeLimit
     const int slice = static_cast<int>(std::min<long long>(left.count(), 20));
     if (poll(streams.data(), streams.size(), slice) > 0) readStreams();
   }
+}
+
+std::optional<std::string> FindProgramOnPath(const std::string& name) {
+  const char* path = std::getenv("PATH");
+  if (path == nullptr) return std::nullopt;
+  std::string_view folders = path;
+  while (!folders.empty()) {
+    const std::size_t colon = folders.find(':');
+    const std::string folder(folders.substr(0, colon));
+    folders = colon == std::string_view::npos ? std::string_view() : folders.substr(colon + 1);
+    if (folder.empty() || folder.front() != '/') continue;
+    const std::string candidate = folder + (folder.ends_with('/') ? "" : "/") + name;
+    std::error_code error;
+    if (std::filesystem::is_regular_file(candidate, error) && access(candidate.c_str(), X_OK) == 0)
+      return candidate;
+  }
+  return std::nullopt;
 }
 
 std::string ShortPathName(const std::string& path) {

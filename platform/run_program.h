@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,10 @@ class TRunProgram {
  private:
   RunResult result_;
 };
+
+// The program Name in a folder of PATH, as a shell would find it; nothing
+// when no folder holds it.
+std::optional<std::string> FindProgramOnPath(const std::string& name);
 
 // The stand-in of the short (8.3) path: the absolute form of Path when it
 // names an existing file or folder; empty when it does not.
