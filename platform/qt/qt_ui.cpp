@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QInputDialog>
@@ -269,14 +270,13 @@ std::optional<std::string> QtUi::ChooseFolder(const std::string& caption,
   dialog.setWindowTitle(QStringFromCp1252(caption));
   dialog.setFileMode(QFileDialog::Directory);
   dialog.setOption(QFileDialog::ShowDirsOnly);
-  const std::string& folder = !start.empty() ? start : lastFolder_;
-  if (!folder.empty()) dialog.setDirectory(QStringFromPath(folder));
+  // A folder chooser keeps its own folder: without a start it opens on the
+  // current folder, not where a file dialog was, and it moves no file dialog.
+  dialog.setDirectory(start.empty() ? QDir::currentPath() : QStringFromPath(start));
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   const QStringList folders = dialog.selectedFiles();
   if (folders.isEmpty()) return std::nullopt;
-  std::string chosen = WithTrailingSlash(PathFromQString(folders.first()));
-  lastFolder_ = chosen;
-  return chosen;
+  return WithTrailingSlash(PathFromQString(folders.first()));
 }
 
 std::optional<int> QtUi::ChooseFromList(const ListChoiceRequest& request) {
