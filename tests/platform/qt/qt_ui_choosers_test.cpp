@@ -1,13 +1,20 @@
-// The Qt choosers as the user meets them: where a folder chooser opens.
+// The Qt choosers as the user meets them: where a folder chooser opens, and
+// windows wide enough for their caption and, in a file dialog's Detail view,
+// for every column's text.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTreeView>
+#include <QtTest/QTest>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "platform/qt/cp1252.h"
@@ -86,6 +93,95 @@ TEST_F(QtUiChoosersTest, AFolderChooserOpensOnItsStartOrTheCurrentFolderAndMoves
   });
   EXPECT_EQ(ui.OpenFile(FileRequest{}), std::nullopt);
   EXPECT_EQ(shown, folder);
+}
+
+// Room for the caption in the title bar's bold font and, beside it, the
+// frame's icon and three buttons, each a line high, and a line's margin on
+// either side.
+int CaptionRoom(const QString& caption) {
+  QFont bold = QApplication::font();
+  bold.setBold(true);
+  const QFontMetrics metrics(bold);
+  return metrics.horizontalAdvance(caption) + 6 * metrics.height();
+}
+
+TEST_F(QtUiChoosersTest, TheInputBoxAndTheListChooserAreWideEnoughForTheirCaption) {
+  QtUi ui;
+  int width = 0;
+  WhenModal([&](QWidget* modal) {
+    width = modal->width();
+    QTest::keyClick(modal, Qt::Key_Escape);
+  });
+  EXPECT_EQ(ui.Input("Add custom or 3rd-party class", "", ""), std::nullopt);
+  EXPECT_GE(width, CaptionRoom("Add custom or 3rd-party class"));
+
+  ListChoiceRequest list;
+  list.caption = "Generate container component";
+  list.label = "Select the panel to import";
+  list.items = {"Panel1", "Panel2"};
+  WhenModal([&](QWidget* modal) {
+    width = modal->width();
+    QTest::keyClick(modal, Qt::Key_Escape);
+  });
+  EXPECT_EQ(ui.ChooseFromList(list), std::nullopt);
+  EXPECT_GE(width, CaptionRoom("Generate container component"));
+}
+
+// Every column of the Detail view lies inside the view and is wide enough
+// for each text it shows; a failure names the column and the text.
+std::string CutColumns(QWidget* modal) {
+  auto* view = modal->findChild<QTreeView*>("treeView");
+  if (view == nullptr) return "no Detail view";
+  QAbstractItemModel* model = view->model();
+  const QModelIndex root = view->rootIndex();
+  if (!QTest::qWaitFor([&] { return model->rowCount(root) >= 2; })) return "nothing listed";
+  const QHeaderView* header = view->header();
+  const QFontMetrics metrics(view->font());
+  std::string cut;
+  for (int column = 0; column < 4; ++column) {
+    const std::string name = model->headerData(column, Qt::Horizontal).toString().toStdString();
+    if (header->sectionViewportPosition(column) + header->sectionSize(column) >
+        view->viewport()->width())
+      cut += name + " outside the view; ";
+    for (int row = 0; row < model->rowCount(root); ++row) {
+      const QString text = model->index(row, column, root).data().toString();
+      // The name column also shows the file's icon.
+      const int icon = column == 0 ? view->iconSize().width() + 8 : 0;
+      if (metrics.horizontalAdvance(text) + icon + 8 > header->sectionSize(column))
+        cut += name + " cuts \"" + text.toStdString() + "\"; ";
+    }
+  }
+  return cut;
+}
+
+TEST_F(QtUiChoosersTest, FileAndFolderDialogsShowEachColumnOfTheirDetailViewWhole) {
+  testing::WriteFileBytes(folder + "clock.pas", std::string(1500, 'x'));
+  testing::WriteFileBytes(folder + "ReadMe.html", "<html></html>");
+  QtUi ui;
+  FileRequest request;
+  request.title = "Select Pascal file to view";
+  request.filter = "Pascal files (*.pas)|*.pas|HTML files (*.htm, *.html)|*.htm;*.html";
+  request.initialDir = folder;
+  for (int filter : {0, 1}) {
+    SCOPED_TRACE(filter);
+    request.filterIndex = filter;
+    std::string cut;
+    WhenModal([&](QWidget* modal) {
+      cut = CutColumns(modal);
+      QMetaObject::invokeMethod(modal, "reject");
+    });
+    EXPECT_EQ(ui.OpenFile(request), std::nullopt);
+    EXPECT_EQ(cut, "");
+  }
+
+  std::filesystem::create_directories(folder + "Older Components");
+  std::string cut;
+  WhenModal([&](QWidget* modal) {
+    cut = CutColumns(modal);
+    QMetaObject::invokeMethod(modal, "reject");
+  });
+  EXPECT_EQ(ui.ChooseFolder("Select new target directory", folder), std::nullopt);
+  EXPECT_EQ(cut, "");
 }
 
 }  // namespace
