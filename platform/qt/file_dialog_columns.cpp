@@ -61,7 +61,8 @@ QStringList ColumnTexts(const QFileDialog& dialog, int column) {
 // tree view got; only then are the view's measures known.
 class WidenForColumns : public QObject {
  public:
-  WidenForColumns(QFileDialog& dialog, QTreeView& view) : QObject(&dialog), view_(view) {
+  WidenForColumns(QFileDialog& dialog, QTreeView& view, int neededWidth)
+      : QObject(&dialog), view_(view), neededWidth_(neededWidth) {
     dialog.installEventFilter(this);
   }
 
@@ -69,9 +70,7 @@ class WidenForColumns : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::Show) return false;
     auto* dialog = static_cast<QWidget*>(watched);
-    const int needed = view_.header()->length() + 2 * view_.frameWidth() +
-                       view_.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &view_);
-    int width = dialog->width() + std::max(0, needed - view_.width());
+    int width = dialog->width() + std::max(0, neededWidth_ - view_.width());
     if (const QScreen* screen = dialog->screen())
       width = std::min(width, screen->availableGeometry().width());
     if (width > dialog->width()) dialog->resize(width, dialog->height());
@@ -81,6 +80,7 @@ class WidenForColumns : public QObject {
 
  private:
   QTreeView& view_;
+  int neededWidth_;
 };
 
 }  // namespace
@@ -92,13 +92,19 @@ void ShowDetailColumnsWhole(QFileDialog& dialog) {
   QHeaderView* header = view->header();
   const QFontMetrics metrics(view->font());
   const int padding = 3 * metrics.averageCharWidth();
+  // Size, type and date take the width of what they show, whatever the files
+  // turn out to be; the name takes the rest, at first its usual width.
+  int neededWidth = header->sectionSize(kNameColumn) + 2 * view->frameWidth() +
+                    view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
   for (int column : {kSizeColumn, kTypeColumn, kDateColumn}) {
     int width = header->sectionSizeHint(column);
     for (const QString& text : ColumnTexts(dialog, column))
       width = std::max(width, metrics.horizontalAdvance(text) + padding);
-    if (width > header->sectionSize(column)) header->resizeSection(column, width);
+    neededWidth += width;
+    header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
   }
-  new WidenForColumns(dialog, *view);
+  header->setSectionResizeMode(kNameColumn, QHeaderView::Stretch);
+  new WidenForColumns(dialog, *view, neededWidth);
 }
 
 }  // namespace tarnholt

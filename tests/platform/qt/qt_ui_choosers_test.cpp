@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTreeView>
 #include <QtTest/QTest>
 #include <filesystem>
@@ -127,47 +128,61 @@ TEST_F(QtUiChoosersTest, TheInputBoxAndTheListChooserAreWideEnoughForTheirCaptio
   EXPECT_GE(width, CaptionRoom("Generate container component"));
 }
 
-// Every column of the Detail view lies inside the view and is wide enough
-// for each text it shows; a failure names the column and the text.
-std::string CutColumns(QWidget* modal) {
-  auto* view = modal->findChild<QTreeView*>("treeView");
-  if (view == nullptr) return "no Detail view";
-  QAbstractItemModel* model = view->model();
-  const QModelIndex root = view->rootIndex();
-  if (!QTest::qWaitFor([&] { return model->rowCount(root) >= 2; })) return "nothing listed";
-  const QHeaderView* header = view->header();
-  const QFontMetrics metrics(view->font());
+// The columns of the Detail view that lie outside the view or are too narrow
+// for a text they show, with that text; empty when none.
+std::string CutColumns(const QTreeView& view) {
+  const QAbstractItemModel* model = view.model();
+  const QModelIndex root = view.rootIndex();
+  const QHeaderView* header = view.header();
+  const QFontMetrics metrics(view.font());
+  // Item views keep this margin on either side of a cell's text.
+  const int margin = view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1;
   std::string cut;
   for (int column = 0; column < 4; ++column) {
     const std::string name = model->headerData(column, Qt::Horizontal).toString().toStdString();
     if (header->sectionViewportPosition(column) + header->sectionSize(column) >
-        view->viewport()->width())
+        view.viewport()->width())
       cut += name + " outside the view; ";
     for (int row = 0; row < model->rowCount(root); ++row) {
       const QString text = model->index(row, column, root).data().toString();
       // The name column also shows the file's icon.
-      const int icon = column == 0 ? view->iconSize().width() + 8 : 0;
-      if (metrics.horizontalAdvance(text) + icon + 8 > header->sectionSize(column))
+      const int icon = column == 0 ? view.iconSize().width() + 2 * margin : 0;
+      if (metrics.horizontalAdvance(text) + icon + 2 * margin > header->sectionSize(column))
         cut += name + " cuts \"" + text.toStdString() + "\"; ";
     }
   }
   return cut;
 }
 
+// Once the dialog has listed its folder (the details come in the
+// background), what CutColumns finds.
+std::string CutColumnsOnceListed(QWidget* modal) {
+  auto* view = modal->findChild<QTreeView*>("treeView");
+  if (view == nullptr) return "no Detail view";
+  if (!QTest::qWaitFor([&] { return view->model()->rowCount(view->rootIndex()) >= 2; }))
+    return "nothing listed";
+  std::string cut;
+  if (QTest::qWaitFor([&] { return (cut = CutColumns(*view)).empty(); }, 2000)) return "";
+  return cut;
+}
+
 TEST_F(QtUiChoosersTest, FileAndFolderDialogsShowEachColumnOfTheirDetailViewWhole) {
   testing::WriteFileBytes(folder + "clock.pas", std::string(1500, 'x'));
   testing::WriteFileBytes(folder + "ReadMe.html", "<html></html>");
+  // Named as a form, but the desktop takes it for what it holds.
+  testing::WriteFileBytes(folder + "scan.dfm", "%PDF-1.4\n%\xe2\xe3\xcf\xd3\n");
   QtUi ui;
   FileRequest request;
   request.title = "Select Pascal file to view";
-  request.filter = "Pascal files (*.pas)|*.pas|HTML files (*.htm, *.html)|*.htm;*.html";
+  request.filter = "Pascal files (*.pas)|*.pas|HTML files (*.htm, *.html)|*.htm;*.html|"
+                   "Delphi forms (*.dfm)|*.dfm";
   request.initialDir = folder;
-  for (int filter : {0, 1}) {
+  for (int filter : {0, 1, 2}) {
     SCOPED_TRACE(filter);
     request.filterIndex = filter;
     std::string cut;
     WhenModal([&](QWidget* modal) {
-      cut = CutColumns(modal);
+      cut = CutColumnsOnceListed(modal);
       QMetaObject::invokeMethod(modal, "reject");
     });
     EXPECT_EQ(ui.OpenFile(request), std::nullopt);
@@ -177,7 +192,7 @@ TEST_F(QtUiChoosersTest, FileAndFolderDialogsShowEachColumnOfTheirDetailViewWhol
   std::filesystem::create_directories(folder + "Older Components");
   std::string cut;
   WhenModal([&](QWidget* modal) {
-    cut = CutColumns(modal);
+    cut = CutColumnsOnceListed(modal);
     QMetaObject::invokeMethod(modal, "reject");
   });
   EXPECT_EQ(ui.ChooseFolder("Select new target directory", folder), std::nullopt);
