@@ -93,8 +93,10 @@ void ShowDetailColumnsWhole(QFileDialog& dialog) {
   const QFontMetrics metrics(view->font());
   const int padding = 3 * metrics.averageCharWidth();
   // Size, type and date take the width of what they show, whatever the files
-  // turn out to be; the name takes the rest, at first its usual width.
-  int neededWidth = header->sectionSize(kNameColumn) + 2 * view->frameWidth() +
+  // turn out to be; the name takes the rest, at first the width Qt's dialog
+  // gives it (not the width kept from the last dialog, which was stretched).
+  int neededWidth = metrics.horizontalAdvance(QString(26, QLatin1Char('w'))) +
+                    2 * view->frameWidth() +
                     view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
   for (int column : {kSizeColumn, kTypeColumn, kDateColumn}) {
     int width = header->sectionSizeHint(column);

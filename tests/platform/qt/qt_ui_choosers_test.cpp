@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/qt/cp1252.h"
 #include "platform/qt/qt_ui.h"
@@ -177,17 +178,23 @@ TEST_F(QtUiChoosersTest, FileAndFolderDialogsShowEachColumnOfTheirDetailViewWhol
   request.filter = "Pascal files (*.pas)|*.pas|HTML files (*.htm, *.html)|*.htm;*.html|"
                    "Delphi forms (*.dfm)|*.dfm";
   request.initialDir = folder;
-  for (int filter : {0, 1, 2}) {
+  // The same dialog again opens as wide as the first time: the widths the
+  // last one kept do not add up.
+  std::vector<int> widths;
+  for (int filter : {0, 1, 2, 0}) {
     SCOPED_TRACE(filter);
     request.filterIndex = filter;
     std::string cut;
     WhenModal([&](QWidget* modal) {
       cut = CutColumnsOnceListed(modal);
+      widths.push_back(modal->width());
       QMetaObject::invokeMethod(modal, "reject");
     });
     EXPECT_EQ(ui.OpenFile(request), std::nullopt);
     EXPECT_EQ(cut, "");
   }
+  ASSERT_EQ(widths.size(), 4u);
+  EXPECT_EQ(widths[3], widths[0]);
 
   std::filesystem::create_directories(folder + "Older Components");
   std::string cut;
