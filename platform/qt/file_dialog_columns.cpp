@@ -9,7 +9,6 @@
 #include <QMimeDatabase>
 #include <QRegularExpression>
 #include <QScreen>
-#include <QScrollBar>
 #include <QStyle>
 #include <QTreeView>
 #include <algorithm>
@@ -32,8 +31,8 @@ QStringList TypeTexts(const QFileDialog& dialog) {
     if (!match.hasMatch()) continue;
     for (const QString& pattern : match.captured(1).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
       if (!pattern.startsWith(QLatin1String("*.")) || pattern.size() < 3) continue;
-      const QMimeType type =
-          mimeTypes.mimeTypeForFile(QStringLiteral("name") + pattern.mid(1), QMimeDatabase::MatchExtension);
+      const QMimeType type = mimeTypes.mimeTypeForFile(QStringLiteral("name") + pattern.mid(1),
+                                                       QMimeDatabase::MatchExtension);
       texts << (type.comment().isEmpty() ? type.name() : type.comment());
     }
   }

@@ -10,8 +10,10 @@ namespace tarnholt {
 namespace {
 
 // Beside the caption a title bar holds the window's icon and up to three
-// buttons, each about a line high, and a margin on either side.
-constexpr int kTitleBarButtonRoom = 6;
+// buttons, and a margin on either side: room for six buttons.
+constexpr int kTitleBarButtons = 6;
+// A title bar button is about a line high, with its border.
+constexpr int kTitleBarButtonBorder = 6;
 
 }  // namespace
 
@@ -30,7 +32,7 @@ void WidenForCaption(QWidget& window) {
   titleFont.setBold(true);
   const QFontMetrics metrics(titleFont);
   const int needed = metrics.horizontalAdvance(window.windowTitle()) +
-                     kTitleBarButtonRoom * (metrics.height() + 6);
+                     kTitleBarButtons * (metrics.height() + kTitleBarButtonBorder);
   // Until it is resized, a window opens at its size hint.
   const QSize size = window.testAttribute(Qt::WA_Resized) ? window.size() : window.sizeHint();
   if (size.width() < needed) window.resize(needed, size.height());

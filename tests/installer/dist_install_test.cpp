@@ -76,7 +76,8 @@ std::string WindowShownBy(const std::string& program, const char* caption) {
   for (QDeadlineTimer deadline(kStartLimitMs); !deadline.hasExpired();) {
     QProcess windows;
     windows.start("xwininfo", {"-display", server.Display(), "-root", "-tree"});
-    if (windows.waitForFinished(kStartLimitMs) && windows.readAllStandardOutput().contains(caption)) {
+    if (windows.waitForFinished(kStartLimitMs) &&
+        windows.readAllStandardOutput().contains(caption)) {
       outcome = "shown";
       break;
     }
