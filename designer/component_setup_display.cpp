@@ -16,6 +16,7 @@
 #include "designer/data_type_combo.h"
 #include "designer/data_value_combo.h"
 #include "designer/prop_special_combo.h"
+#include "platform/qt/form_focus.h"
 #include "platform/qt/radio_group.h"
 #include "platform/qt/sorted_list_box.h"
 
@@ -277,6 +278,8 @@ void TComponentSetupDlg::ShowDefinition() {
   RefillAllPages();
   SetWindowHelpContext(100);
   ShowDefinitionControls(true);
+  // Typing goes into the Main page's first field.
+  Focus().SetActiveControl(NewClassName);
 }
 
 void TComponentSetupDlg::ShowNoDefinition() {

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "definition/component_def.h"
+#include "platform/folder_chooser.h"
 #include "platform/ui.h"
 
 class QAction;
@@ -372,6 +373,8 @@ class TComponentSetupDlg : public QMainWindow {
 
   // The window's open dialog, kept between uses.
   FileRequest OpenDialog = DefinitionOpenDialog();
+  // The New target button's folder chooser, which opens where it was left.
+  FolderChooser RzSelDirDialog1{"Select new target directory", ""};
 
   // "Y", "N" or "C": whether to save the unsaved changes first; "N" without
   // a question when there are none.

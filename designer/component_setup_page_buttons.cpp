@@ -64,11 +64,9 @@ void TComponentSetupDlg::ChangeParentClassClick() {
 }
 
 void TComponentSetupDlg::TargetDirBtnClick() {
-  // The chooser opens where it was last, not on the target folder.
-  const std::optional<std::string> chosen =
-      UserInterface().ChooseFolder("Select new target directory", "");
-  if (!chosen) return;
-  const std::string folder = FolderWithSlash(*chosen);
+  // The chooser opens where it was left, not on the target folder.
+  if (!RzSelDirDialog1.Execute(UserInterface())) return;
+  const std::string folder = FolderWithSlash(RzSelDirDialog1.Directory);
   MainInfoDef& info = CurrentDef->MainInfo;
   if (folder == info.TargetDir.str()) return;
   // A cut path would name another folder, where the next generation would write.

@@ -594,7 +594,13 @@ void TSelClassDlg3::RadioGroup1Click() { UpdateButtons(CurrentPage()); }
 
 void TSelClassDlg3::CustomClassListClick() { UpdateButtons(CurrentPage()); }
 
-void TSelClassDlg3::TabbedNotebook1PageChange(int newPage) { UpdateButtons(newPage); }
+void TSelClassDlg3::TabbedNotebook1PageChange(int newPage) {
+  UpdateButtons(newPage);
+  // Typing goes on in the page's own class list or box.
+  QWidget* const classControls[] = {Outline1, ComboBox1, RadioGroup1, CustomClassList};
+  if (newPage >= 0 && newPage < static_cast<int>(std::size(classControls)))
+    Focus().SetActiveControl(classControls[newPage]);
+}
 
 void TSelClassDlg3::FillAncestorItems() {
   if (registration_.HasAncestorItems()) return;

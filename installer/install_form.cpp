@@ -73,15 +73,6 @@ constexpr IdeTools kIdeTools[] = {
 
 std::string DefaultInstallFolder() { return HomeFolder() + "tarnholt"; }
 
-bool FolderChooser::Execute(Ui& ui) {
-  std::optional<std::string> chosen = ui.ChooseFolder(Caption, Directory);
-  if (!chosen) return false;
-  // The chooser ends folders with "/"; the box shows them without, as typed.
-  while (chosen->size() > 1 && chosen->back() == '/') chosen->pop_back();
-  Directory = *chosen;
-  return true;
-}
-
 TInstallForm::TInstallForm(InstallerSetup setup, QWidget* parent)
     : QWidget(parent), setup_(std::move(setup)) {
   setObjectName("InstallForm");

@@ -12,6 +12,7 @@
 #include "installer/desktop_entries.h"
 #include "installer/install_file_table.h"
 #include "installer/registration.h"
+#include "platform/folder_chooser.h"
 #include "platform/ui.h"
 
 class QCheckBox;
@@ -31,15 +32,6 @@ struct InstallerSetup {
   std::string programFile;
   std::vector<InstallFileEntry> files = InstallFileTable();
   Ui* ui = nullptr;
-};
-
-// The folder chooser of the Browse button.
-struct FolderChooser {
-  std::string Caption = "Select a target directory";
-  std::string Directory;
-  // Shows the chooser on Directory; true when a folder was chosen, which
-  // Directory then holds.
-  bool Execute(Ui& ui);
 };
 
 class TInstallForm : public QWidget {
@@ -84,7 +76,7 @@ class TInstallForm : public QWidget {
   QCheckBox* CPPBuilder3CheckBox;
   TFormResizer* FormResizer1;
   QCheckBox* Delphi4CheckBox;
-  FolderChooser RzSelDirDialog1;
+  FolderChooser RzSelDirDialog1{"Select a target directory", ""};
   QPushButton* BitBtn1;
   QComboBox* EditInstallTo;
 

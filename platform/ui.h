@@ -108,7 +108,8 @@ class Ui {
                                            const std::string& value) = 0;
   virtual std::optional<std::string> OpenFile(const FileRequest& request) = 0;
   virtual std::optional<std::string> SaveFileAs(const FileRequest& request) = 0;
-  // HelpContext: the topic F1 opens in the chooser.
+  // A folder chooser opening on Start, the current folder when it is empty;
+  // the folder chosen ends with "/". HelpContext: the topic F1 opens in it.
   virtual std::optional<std::string> ChooseFolder(const std::string& caption,
                                                   const std::string& start,
                                                   int helpContext = 0) = 0;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QInputDialog>
@@ -15,8 +16,10 @@
 #include <QVBoxLayout>
 
 #include "platform/qt/cp1252.h"
+#include "platform/qt/file_dialog_columns.h"
 #include "platform/qt/help_context.h"
 #include "platform/qt/radio_group.h"
+#include "platform/qt/window_placement.h"
 
 namespace tarnholt {
 
@@ -214,6 +217,7 @@ std::optional<std::string> QtUi::Input(const std::string& caption, const std::st
   dialog.setWindowTitle(QStringFromCp1252(caption));
   dialog.setLabelText(QStringFromCp1252(prompt));
   dialog.setTextValue(QStringFromCp1252(value));
+  WidenForCaption(dialog);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return Cp1252FromQString(dialog.textValue());
 }
@@ -244,6 +248,7 @@ std::optional<std::string> QtUi::ChooseFile(const FileRequest& request, bool sav
   const std::string& folder = !request.initialDir.empty() ? request.initialDir : lastFolder_;
   if (!folder.empty()) dialog.setDirectory(QStringFromPath(folder));
   if (!request.fileName.empty()) dialog.selectFile(QStringFromPath(request.fileName));
+  ShowDetailColumnsWhole(dialog);
 
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   const QStringList files = dialog.selectedFiles();
@@ -269,14 +274,14 @@ std::optional<std::string> QtUi::ChooseFolder(const std::string& caption,
   dialog.setWindowTitle(QStringFromCp1252(caption));
   dialog.setFileMode(QFileDialog::Directory);
   dialog.setOption(QFileDialog::ShowDirsOnly);
-  const std::string& folder = !start.empty() ? start : lastFolder_;
-  if (!folder.empty()) dialog.setDirectory(QStringFromPath(folder));
+  // A folder chooser keeps its own folder: without a start it opens on the
+  // current folder, not where a file dialog was, and it moves no file dialog.
+  dialog.setDirectory(start.empty() ? QDir::currentPath() : QStringFromPath(start));
+  ShowDetailColumnsWhole(dialog);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   const QStringList folders = dialog.selectedFiles();
   if (folders.isEmpty()) return std::nullopt;
-  std::string chosen = WithTrailingSlash(PathFromQString(folders.first()));
-  lastFolder_ = chosen;
-  return chosen;
+  return WithTrailingSlash(PathFromQString(folders.first()));
 }
 
 std::optional<int> QtUi::ChooseFromList(const ListChoiceRequest& request) {
@@ -302,6 +307,7 @@ std::optional<int> QtUi::ChooseFromList(const ListChoiceRequest& request) {
   const int context = request.helpContext;
   QPushButton* ok = AddButtonRow(dialog, layout, [this, context] { ShowHelp(context); });
   QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+  WidenForCaption(dialog);
 
   if (dialog.exec() != QDialog::Accepted || combo->currentIndex() < 0) return std::nullopt;
   return combo->currentIndex();

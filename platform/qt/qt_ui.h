@@ -33,7 +33,8 @@ class QtUi : public Ui {
   // Called with the help context when a dialog's Help button is pressed;
   // the dialog stays open.
   void SetHelpHandler(std::function<void(int helpContext)> handler) { help_ = std::move(handler); }
-  // The folder of the last file or folder chosen, ending with "/".
+  // The folder of the last file chosen, ending with "/": where a file dialog
+  // given no folder opens.
   const std::string& LastFolder() const { return lastFolder_; }
 
   int Message(const MessageRequest& request) override;

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <QMainWindow>
+#include <QWindow>
 #include <memory>
 #include <vector>
 
@@ -69,6 +70,27 @@ TEST(Forms, AreMadeInTheProgramsOrderAfterTheMainWindowAndGoWithIt) {
   EXPECT_EQ(AskNameDlg, nullptr);
   EXPECT_EQ(EditCodeDlg3, nullptr);
   EXPECT_EQ(PropEditorDlg, nullptr);
+}
+
+// The window manager keeps a window above the window that owns it: the
+// editors and the viewer are owned by the main window, also when shown again.
+TEST(Forms, TheEditorsAndTheViewerStayOnTopOfTheMainWindow) {
+  testing::WidgetTestApp();
+  testing::ScriptedUi ui;
+  auto mainWindow = std::make_unique<QMainWindow>();
+  CreateForms(mainWindow.get(), ui, testing::MakeTempFolder() + "Tarnholt.ini");
+  mainWindow->show();
+  for (QWidget* window : std::vector<QWidget*>{EditCodeDlg3, TextEditorDlg, MemoFileViewDlg}) {
+    SCOPED_TRACE(window->objectName().toStdString());
+    for (int showing = 0; showing < 2; ++showing) {
+      window->show();
+      EXPECT_TRUE(window->isWindow());
+      EXPECT_EQ(window->windowType(), Qt::Dialog);
+      ASSERT_NE(window->windowHandle(), nullptr);
+      EXPECT_EQ(window->windowHandle()->transientParent(), mainWindow->windowHandle());
+      window->hide();
+    }
+  }
 }
 
 }  // namespace

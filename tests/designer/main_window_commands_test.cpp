@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <filesystem>
 #include <functional>
@@ -23,6 +24,7 @@
 #include "designer/add_data_link_dlg.h"
 #include "designer/copyright_combo.h"
 #include "designer/other_options_dlg.h"
+#include "designer/sel_class_dlg3.h"
 #include "platform/ini_file.h"
 #include "platform/qt/help_context.h"
 #include "platform/qt/radio_group.h"
@@ -160,6 +162,45 @@ TEST_F(MainWindowCommandsTest, TheCommandsThatNeedADefinitionFollowTheWindowsSta
     EXPECT_TRUE((window.get()->*item)->isEnabled()) << Text((window.get()->*item)->objectName());
   EXPECT_EQ(enabledOnes().size(), 32u);
   EXPECT_TRUE(ui.Calls().empty());
+}
+
+// After New and Open the keys typed go into the new class name, whichever
+// page and field had them before.
+TEST_F(MainWindowCommandsTest, NewAndOpenGiveTheNewClassNameTheKeys) {
+  Start();
+  testing::WhenModal([](QWidget* modal) {
+    auto& dialog = dynamic_cast<TSelClassDlg3&>(*modal);
+    testing::Reactivate(&dialog);
+    QTabBar* tabs = dialog.TabbedNotebook1->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(kExpressPage).center());
+    QTest::mouseClick(dialog.OKBtn, Qt::LeftButton);
+  });
+  // File, New from the keyboard.
+  QTest::keyClick(window.get(), Qt::Key_F, Qt::AltModifier);
+  ASSERT_TRUE(window->File1->isVisible());
+  QTest::keyClick(window->File1, Qt::Key_N);
+  ASSERT_TRUE(window->DefinitionOpen);
+  testing::Reactivate(window.get());
+  ASSERT_NE(QApplication::focusWidget(), nullptr);
+  QTest::keyClicks(QApplication::focusWidget(), "Dial");
+  EXPECT_EQ(Text(window->NewClassName->text()), "TMyClassDial");
+
+  // The focus in another field of another page, then File, Open.
+  QTest::mouseClick(window->UnitName, Qt::LeftButton);
+  ASSERT_EQ(QApplication::focusWidget(), window->UnitName);
+  QTabBar* tabs = window->TabbedNotebook1->tabBar();
+  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(kMethodsPage).center());
+  ui.AnswerMessage(mrNo);  // not saved
+  ui.AnswerFile(testing::WriteSampleDefinition(folder));
+  Choose(window->File1, window->Opencomponentdefinition1);
+  ASSERT_TRUE(window->DefinitionOpen);
+  testing::Reactivate(window.get());
+  EXPECT_EQ(window->CurrentPage(), kMainPage);
+  const std::string name = Text(window->NewClassName->text());
+  ASSERT_NE(QApplication::focusWidget(), nullptr);
+  QTest::keyClicks(QApplication::focusWidget(), "X");
+  EXPECT_EQ(Text(window->NewClassName->text()), name + "X");
+  EXPECT_TRUE(ui.AllAnswersUsed());
 }
 
 TEST_F(MainWindowCommandsTest, ThePageItemsTurnThePagesAndTheWindowsHelpContextFollows) {

@@ -48,17 +48,20 @@ TEST_F(MainWindowPageButtonsTest, ANewTargetFolderKeepsItsCaseAndEndsWithASlash)
   const testing::UiCall& call = ui.Calls().back();
   EXPECT_EQ(call.kind, testing::UiCall::Kind::ChooseFolder);
   EXPECT_EQ(call.caption, "Select new target directory");
-  EXPECT_EQ(call.value, "");  // where the chooser was last, not the target
+  EXPECT_EQ(call.value, "");  // the chooser's own default, not the target
   EXPECT_EQ(info.TargetDir, "/home/Ann/Delphi Components/");
   EXPECT_EQ(Text(window->TargetDirLabel->text()), "/home/Ann/Delphi Components/");
   EXPECT_TRUE(window->Modified);
 
-  // The same folder again, or none chosen, changes nothing.
+  // The same folder again, or none chosen, changes nothing. The chooser
+  // opens where it was left each time.
   window->Modified = false;
   ui.AnswerFolder("/home/Ann/Delphi Components/");
   QTest::mouseClick(window->TargetDirBtn, Qt::LeftButton);
+  EXPECT_EQ(ui.Calls().back().value, "/home/Ann/Delphi Components");
   ui.AnswerFolder(std::nullopt);
   QTest::mouseClick(window->TargetDirBtn, Qt::LeftButton);
+  EXPECT_EQ(ui.Calls().back().value, "/home/Ann/Delphi Components");
   EXPECT_FALSE(window->Modified);
   EXPECT_EQ(info.TargetDir, "/home/Ann/Delphi Components/");
 

@@ -575,6 +575,52 @@ TEST_F(SelClassDlgTest, TheOutlineExpandsAndShrinksAndADoubleClickOnlyOpensANode
   ExpectChoice("TBevel", "TBevel", ccGraphicControl, "Extctrls");
 }
 
+// Whichever way the page changes, the keys the user presses next go to the
+// page's class list or box.
+TEST_F(SelClassDlgTest, ChangingThePageGivesThePagesClassControlTheKeys) {
+  Make();
+  auto press = [](int key, Qt::KeyboardModifiers modifiers = {}) {
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClick(focus, static_cast<Qt::Key>(key), modifiers);
+  };
+  auto holdsFocus = [](QWidget* control) {
+    QWidget* focus = QApplication::focusWidget();
+    return focus != nullptr && (focus == control || control->isAncestorOf(focus));
+  };
+  EXPECT_EQ(Show([&] {
+              press(Qt::Key_Tab, Qt::ControlModifier);
+              ASSERT_EQ(dlg->TabbedNotebook1->currentIndex(), kListPage);
+              EXPECT_TRUE(holdsFocus(dlg->ComboBox1));
+              QTest::keyClicks(QApplication::focusWidget(), "tbutton");
+              EXPECT_EQ(Text(dlg->ComboBox1->currentText()), "tbutton");
+
+              press(Qt::Key_Tab, Qt::ControlModifier);
+              ASSERT_EQ(dlg->TabbedNotebook1->currentIndex(), kExpressPage);
+              EXPECT_TRUE(holdsFocus(dlg->RadioGroup1));
+              press(Qt::Key_Down);
+              EXPECT_EQ(dlg->RadioGroup1->ItemIndex(), 1);
+
+              press(Qt::Key_Tab, Qt::ControlModifier);
+              ASSERT_EQ(dlg->TabbedNotebook1->currentIndex(), kCustomPage);
+              EXPECT_TRUE(holdsFocus(dlg->CustomClassList));
+              const int row = dlg->CustomClassList->currentRow();
+              press(Qt::Key_Down);
+              EXPECT_EQ(dlg->CustomClassList->currentRow(), row + 1);
+
+              press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+              ASSERT_EQ(dlg->TabbedNotebook1->currentIndex(), kExpressPage);
+              EXPECT_TRUE(holdsFocus(dlg->RadioGroup1));
+
+              ClickTab(kOutlinePage);
+              EXPECT_TRUE(holdsFocus(dlg->Outline1));
+              press(Qt::Key_Down);
+              EXPECT_EQ(SelectedNodeText(), "Container for multiple components");
+              Click(dlg->CancelBtn);
+            }),
+            mrCancel);
+}
+
 TEST_F(SelClassDlgTest, ClassHelpAndHelpAskForTheirTopics) {
   Make();
   CurrentHelpFiles.HelpUsingDelphi16 = false;

@@ -7,6 +7,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QComboBox>
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QtTest/QTest>
 #include <filesystem>
 #include <set>
@@ -22,6 +25,72 @@ namespace tarnholt {
 namespace {
 
 namespace fs = std::filesystem;
+
+// A sanitized build on a loaded machine takes many seconds to start.
+constexpr int kStartLimitMs = 180'000;
+constexpr int kPollMs = 200;
+
+// An X server of the test's own. Xvfb picks a free display itself and names
+// it once it takes connections: a free number looked for beforehand, as
+// "xvfb-run -a" does, can be taken by another run starting at the same time,
+// whose server then turns the program away.
+class OwnXServer {
+ public:
+  OwnXServer() {
+    server_.setStandardErrorFile(QProcess::nullDevice());
+    server_.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+    QDeadlineTimer deadline(kStartLimitMs);
+    while (!server_.canReadLine() && server_.state() != QProcess::NotRunning &&
+           !deadline.hasExpired())
+      server_.waitForReadyRead(kPollMs);
+    const QByteArray number = server_.readLine().trimmed();
+    if (!number.isEmpty()) display_ = ":" + QString::fromLatin1(number);
+  }
+  ~OwnXServer() {
+    server_.terminate();
+    if (!server_.waitForFinished(5000)) server_.kill();
+    server_.waitForFinished();
+  }
+  // Empty when the server did not start.
+  const QString& Display() const { return display_; }
+
+ private:
+  QProcess server_;
+  QString display_;
+};
+
+// Starts Program on a display of its own and waits until a window titled
+// Caption is there: "shown", or what went wrong with the program's output.
+std::string WindowShownBy(const std::string& program, const char* caption) {
+  const OwnXServer server;
+  if (server.Display().isEmpty()) return "no X server";
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("DISPLAY", server.Display());
+  environment.insert("QT_QPA_PLATFORM", "xcb");
+  QProcess started;
+  started.setProcessEnvironment(environment);
+  started.setProcessChannelMode(QProcess::MergedChannels);
+  started.start(QString::fromStdString(program), {});
+  if (!started.waitForStarted(kStartLimitMs)) return "not started";
+  std::string outcome = "no window within the time limit";
+  for (QDeadlineTimer deadline(kStartLimitMs); !deadline.hasExpired();) {
+    QProcess windows;
+    windows.start("xwininfo", {"-display", server.Display(), "-root", "-tree"});
+    if (windows.waitForFinished(kStartLimitMs) &&
+        windows.readAllStandardOutput().contains(caption)) {
+      outcome = "shown";
+      break;
+    }
+    if (started.state() == QProcess::NotRunning || started.waitForFinished(kPollMs)) {
+      outcome = "ended before its window showed";
+      break;
+    }
+  }
+  started.kill();
+  started.waitForFinished();
+  const std::string output = started.readAll().toStdString();
+  return outcome == "shown" ? outcome : outcome + ":\n" + output;
+}
 
 TEST(RealDistribution, HoldsTninst30AndExactlyTheFilesOfItsTable) {
   std::set<std::string> present;
@@ -81,15 +150,7 @@ TEST(RealDistribution, InstallsIntoAHomeAndTheInstalledTarnholtShowsItsWindow) {
                 "\r\n[Other]\r\nUsingDelphi16=1\r\n");
 
   // The installed program on a display of its own: its main window appears.
-  testing::ScopedEnv program("INSTALLED_TARNHOLT", dest + "/tarnholt");
-  const std::string shown = testing::CommandOutput(
-      "xvfb-run -a sh -c '"
-      "QT_QPA_PLATFORM=xcb \"$INSTALLED_TARNHOLT\" >/dev/null 2>&1 & pid=$!; "
-      "for i in $(seq 150); do "
-      "  if xwininfo -root -tree | grep -q \"Component Definition - (None)\"; then echo shown; break; fi; "
-      "  sleep 0.1; "
-      "done; kill $pid; wait $pid 2>/dev/null; true'");
-  EXPECT_EQ(shown, "shown\n");
+  EXPECT_EQ(WindowShownBy(dest + "/tarnholt", "Component Definition - (None)"), "shown");
 }
 
 }  // namespace
