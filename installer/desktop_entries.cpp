@@ -23,24 +23,6 @@ namespace {
 constexpr std::size_t kMaxFileNamePart = 64;
 constexpr std::chrono::seconds kMimeUpdateTimeLimit{60};
 
-// The program Name in a folder of PATH, as a shell would find it.
-std::optional<std::string> FindOnPath(const std::string& name) {
-  const char* path = std::getenv("PATH");
-  if (path == nullptr) return std::nullopt;
-  std::string_view folders = path;
-  while (!folders.empty()) {
-    const std::size_t colon = folders.find(':');
-    const std::string folder(folders.substr(0, colon));
-    folders = colon == std::string_view::npos ? std::string_view() : folders.substr(colon + 1);
-    if (folder.empty() || folder.front() != '/') continue;
-    const std::string candidate = folder + "/" + name;
-    std::error_code error;
-    if (std::filesystem::is_regular_file(candidate, error) && ::access(candidate.c_str(), X_OK) == 0)
-      return candidate;
-  }
-  return std::nullopt;
-}
-
 bool KeptInFileName(char c) {
   return IsAsciiLetter(c) || IsAsciiDigit(c) || c == '-' || c == '_' || c == '.';
 }

@@ -116,7 +116,7 @@ void DesktopHelpService::OpenHelpFile(const std::string& helpFile) {
 }
 
 void DesktopHelpService::Open(const std::string& path) {
-  if (!opener_.Open(path)) Report("The desktop could not open " + path + ".");
+  if (!opener_.Open(path)) Report(DesktopOpenFailure(opener_, path));
 }
 
 void DesktopHelpService::Report(const std::string& text) {

@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/text.h"
+
 namespace tarnholt {
 
 namespace {
@@ -591,7 +593,7 @@ std::string ConvertFormToText(std::string_view bytes, const std::string& fileNam
 std::string ConvertFormFileToText(const std::string& formFile) {
   // Without O_NONBLOCK opening a FIFO would wait for a writer.
   const int fd = ::open(formFile.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) throw FormConvertError("Could not open form file " + formFile + ".");
+  if (fd < 0) throw FormConvertError("Could not open form file " + formFile + SystemReason(errno) + ".");
   const FileCloser closer{fd};
   const std::string cannotRead = "Could not read form file " + formFile + ".";
   struct stat info {};

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -201,6 +202,126 @@ const RunResult& TRunProgram::Execute() {
   return result_;
 }
 
+namespace {
+
+// What the watching process reports about the program: first whether it
+// started, then, when it ends, its wait status.
+struct WatchReport {
+  enum Kind : int { kNotStarted, kStarted, kEnded };
+  int kind = kNotStarted;
+  int value = 0;  // the start error, or the wait status
+};
+
+// Reads one report, waiting until Deadline; false when none came by then or
+// the watcher is gone without one.
+bool ReadReport(int fd, WatchReport& report, std::chrono::steady_clock::time_point deadline) {
+  char* into = reinterpret_cast<char*>(&report);
+  std::size_t got = 0;
+  while (got < sizeof report) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return false;
+    pollfd stream{fd, POLLIN, 0};
+    const int ready = poll(&stream, 1, static_cast<int>(std::min<long long>(left.count(), 1000)));
+    if (ready < 0 && errno != EINTR) return false;
+    if (ready <= 0) continue;
+    const ssize_t count = read(fd, into + got, sizeof report - got);
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) return false;
+    got += static_cast<std::size_t>(count);
+  }
+  return true;
+}
+
+// The watching process: starts the program, reports its start, waits for it
+// and reports its end. Runs after a fork, so it calls only what is safe there.
+[[noreturn]] void WatchProgram(const std::vector<char*>& argv, int nullInput, int reportFd) {
+  // The caller may have stopped listening when the program ends.
+  signal(SIGPIPE, SIG_IGN);
+  int execError[2];
+  WatchReport report;
+  if (pipe2(execError, O_CLOEXEC) != 0) {
+    report.value = errno;
+    [[maybe_unused]] const ssize_t written = write(reportFd, &report, sizeof report);
+    _exit(0);
+  }
+  const pid_t program = fork();
+  if (program == 0) {
+    ResetSignalsInChild();
+    if (nullInput >= 0) dup2(nullInput, STDIN_FILENO);
+    execv(argv[0], argv.data());
+    const int error = errno;
+    [[maybe_unused]] const ssize_t written = write(execError[1], &error, sizeof error);
+    _exit(127);
+  }
+  const int forkError = errno;
+  close(execError[1]);
+  int error = 0;
+  ssize_t count = -1;
+  if (program > 0) {
+    do {
+      count = read(execError[0], &error, sizeof error);
+    } while (count < 0 && errno == EINTR);
+  }
+  if (program < 0 || count == static_cast<ssize_t>(sizeof error)) {
+    report.value = program < 0 ? forkError : error;
+    [[maybe_unused]] const ssize_t written = write(reportFd, &report, sizeof report);
+    _exit(0);
+  }
+  report.kind = WatchReport::kStarted;
+  [[maybe_unused]] ssize_t written = write(reportFd, &report, sizeof report);
+  int status = 0;
+  WaitFor(program, &status, 0);
+  report.kind = WatchReport::kEnded;
+  report.value = status;
+  written = write(reportFd, &report, sizeof report);
+  _exit(0);
+}
+
+}  // namespace
+
+const RunResult& TRunProgram::ExecuteAndWatch(std::chrono::milliseconds timeLimit) {
+  BusyGuard busy(*this);
+  const std::vector<char*> argv = ArgumentBlock(ExeFile, Arguments);
+  Pipe report;
+  if (!report.Open()) return result_ = NotStarted(errno);
+  const int nullInput = open("/dev/null", O_RDONLY | O_CLOEXEC);
+
+  // As with Execute, the watcher's parent ends at once, so that nobody has
+  // to wait for the watcher, which outlives the wait when the program does.
+  const pid_t child = fork();
+  if (child == 0) {
+    setsid();
+    const pid_t watcher = fork();
+    if (watcher == 0) {
+      close(report.ReadEnd());
+      WatchProgram(argv, nullInput, report.WriteEnd());
+    }
+    _exit(0);
+  }
+  const int forkError = errno;
+  if (nullInput >= 0) close(nullInput);
+  report.CloseWrite();
+  if (child < 0) return result_ = NotStarted(forkError);
+  WaitFor(child, nullptr, 0);
+
+  result_ = RunResult();
+  result_.timeLimit = timeLimit;
+  WatchReport start;
+  // The start is reported at once; only a watcher that could not be made
+  // reports nothing.
+  if (!ReadReport(report.ReadEnd(), start, std::chrono::steady_clock::now() + std::chrono::seconds(10)))
+    return result_ = NotStarted(ECHILD);
+  if (start.kind == WatchReport::kNotStarted) return result_ = NotStarted(start.value);
+  WatchReport end;
+  if (ReadReport(report.ReadEnd(), end, std::chrono::steady_clock::now() + timeLimit)) {
+    SetOutcomeFromStatus(result_, end.value);
+  } else {
+    result_.outcome = RunResult::Outcome::Started;
+  }
+  return result_;
+}
+
 const RunResult& TRunProgram::ExecuteAndWait(std::chrono::milliseconds timeLimit) {
   BusyGuard busy(*this);
   const std::vector<char*> argv = ArgumentBlock(ExeFile, Arguments);
@@ -267,6 +388,23 @@ const RunResult& TRunProgram::ExecuteAndWait(std::chrono::milliseconds timeLimit
     const int slice = static_cast<int>(std::min<long long>(left.count(), 20));
     if (poll(streams.data(), streams.size(), slice) > 0) readStreams();
   }
+}
+
+std::optional<std::string> FindOnPath(const std::string& name) {
+  const char* path = std::getenv("PATH");
+  if (path == nullptr) return std::nullopt;
+  std::string_view folders = path;
+  while (!folders.empty()) {
+    const std::size_t colon = folders.find(':');
+    const std::string folder(folders.substr(0, colon));
+    folders = colon == std::string_view::npos ? std::string_view() : folders.substr(colon + 1);
+    if (folder.empty() || folder.front() != '/') continue;
+    const std::string candidate = folder + "/" + name;
+    std::error_code error;
+    if (std::filesystem::is_regular_file(candidate, error) && access(candidate.c_str(), X_OK) == 0)
+      return candidate;
+  }
+  return std::nullopt;
 }
 
 std::string ShortPathName(const std::string& path) {

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,12 @@ class TRunProgram {
   // Runs the program to its end, or stops it (and every process it started in
   // its group) when TimeLimit passes. Its input is empty.
   const RunResult& ExecuteAndWait(std::chrono::milliseconds timeLimit);
+  // Starts the program as Execute does and waits up to TimeLimit for its
+  // end, which is then the result (Exited or Signalled). A program still
+  // running then is left to run on its own (Started): it may be one that
+  // goes on for long, such as a browser started in its place. Its output
+  // goes where this program's goes.
+  const RunResult& ExecuteAndWatch(std::chrono::milliseconds timeLimit);
 
   const RunResult& LastResult() const { return result_; }
 
@@ -63,5 +70,8 @@ class TRunProgram {
 // The stand-in of the short (8.3) path: the absolute form of Path when it
 // names an existing file or folder; empty when it does not.
 std::string ShortPathName(const std::string& path);
+
+// The program Name in a folder of PATH, as a shell would find it.
+std::optional<std::string> FindOnPath(const std::string& name);
 
 }  // namespace tarnholt

@@ -123,10 +123,12 @@ class EndToEndTest : public testing::MainWindowDriving {
   }
 
   // The generated files, compared whole; the test's folder, which the
-  // definition file names, stands as <folder>/ in the golden files.
+  // definition file names, stands as <folder>/ in the golden files. The
+  // resource script is gone once compiled.
   void ExpectGeneratedFiles() {
-    for (const char* name : {"dials.pas", "dialedit.pas", "Dials.html", "tn$$$.rc", "dials.dcr"})
+    for (const char* name : {"dials.pas", "dialedit.pas", "Dials.html", "dials.dcr"})
       ExpectGolden(target + name, name);
+    EXPECT_FALSE(std::filesystem::exists(target + "tn$$$.rc"));
   }
   void ExpectGolden(const std::string& path, const std::string& golden) {
     SCOPED_TRACE(path);

@@ -159,7 +159,7 @@ TEST_F(FileViewerTest, AFormFileShowsAsTextMadeInMemory) {
 
   View(folder + "missing.pas", [&] { Click(viewer->OKBtn); });
   ASSERT_EQ(errors.size(), 2u);
-  EXPECT_EQ(errors[1], "Cannot open file " + folder + "missing.pas.");
+  EXPECT_EQ(errors[1], "Cannot open file " + folder + "missing.pas: No such file or directory.");
 }
 
 TEST_F(FileViewerTest, OtherFilesWrapAsPlainTextAndPrintSo) {

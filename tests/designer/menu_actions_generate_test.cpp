@@ -292,7 +292,7 @@ TEST_F(DocumentationTest, TheDialogsKeepTheirLastChoiceAndCancelEndsTheCommand) 
   ui.AnswerMessage(mrOk);
   sorts.clear();
   Generate(folder + "gone/page.html", [&] { Click(textKind->OKBtn); });
-  EXPECT_EQ(Boxes().back(), Inform("Could not open " + folder + "gone/page.html", ""));
+  EXPECT_EQ(Boxes().back(), Inform("Could not open " + folder + "gone/page.html: No such file or directory", ""));
   EXPECT_TRUE(sorts.empty());
 }
 

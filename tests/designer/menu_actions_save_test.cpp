@@ -70,7 +70,8 @@ TEST_F(SaveTest, AnUntitledDefinitionAsksForItsFile) {
     EXPECT_EQ(dialog.defaultExt, "cd");
     EXPECT_EQ(dialog.initialDir, CurrentSettings.DefaultSourceDir);
     EXPECT_EQ(dialog.fileName, "gauges2.cd");  // the unit's name, in lower case
-    EXPECT_FALSE(dialog.overwritePrompt);
+    // The dialog asks before it replaces an existing file.
+    EXPECT_TRUE(dialog.overwritePrompt);
   }
   EXPECT_EQ(ReadFileBytes(chosen), DefinitionBytes());
   EXPECT_EQ(std::filesystem::directory_iterator(CurrentSettings.DefaultSourceDir)->path(), chosen);
@@ -95,7 +96,7 @@ TEST_F(SaveTest, AFailedSaveSaysSoAndLeavesTheFilesAsTheyWere) {
   ui.AnswerMessage(mrOk);
   ui.AnswerMessage(mrOk);
   EXPECT_EQ(actions->Savecomponentdef1Click(), SaveOutcome::Failed);
-  EXPECT_EQ(Boxes(), (std::vector<Box>{Inform("Could not open " + lost, ""),
+  EXPECT_EQ(Boxes(), (std::vector<Box>{Inform("Could not open " + lost + ": No such file or directory", ""),
                                        {MsgType::Information, "",
                                         "Could not open " + lost + " for writing."}}));
   EXPECT_EQ(ui.Calls()[1].message.captionAsGiven, false);  // a standard box, titled by its type

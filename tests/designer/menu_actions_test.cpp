@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "platform/qt/cp1252.h"
+#include "platform/save_file.h"
 #include "tests/designer/menu_actions_fixture.h"
 
 namespace tarnholt {
@@ -30,25 +31,31 @@ std::vector<std::string> ItemNames() {
   return names;
 }
 
-TEST(OpenOutputFile, EmptiesAFileOrSaysItCannotOpenIt) {
+TEST(OpenOutputFile, AnExistingFileStaysUntilTheCommitThenBecomesTheBackup) {
   testing::ScriptedUi ui;
   const std::string folder = testing::MakeTempFolder();
   WriteFileBytes(folder + "old.pas", "old text");
-  FileLineWriter file;
-  ASSERT_TRUE(OpenOutputFile(ui, file, folder + "old.pas"));
-  file.Close();
-  EXPECT_EQ(ReadFileBytes(folder + "old.pas"), "");
+  std::unique_ptr<SaveFile> file = OpenOutputFile(ui, folder + "old.pas");
+  ASSERT_NE(file, nullptr);
+  file->Writer().WriteLine("new text");
+  EXPECT_EQ(ReadFileBytes(folder + "old.pas"), "old text");
+  CommitGeneratedFile(*file);
+  EXPECT_EQ(ReadFileBytes(folder + "old.pas"), "new text\r\n");
+  EXPECT_EQ(ReadFileBytes(folder + "old.~pa"), "old text");
+  EXPECT_TRUE(ui.Calls().empty());
+}
 
+TEST(OpenOutputFile, AFileThatCannotBeMadeIsNamedWithTheSystemsReason) {
+  testing::ScriptedUi ui;
+  const std::string folder = testing::MakeTempFolder();
   ui.AnswerMessage(mrOk);
-  FileLineWriter missing;
-  EXPECT_FALSE(OpenOutputFile(ui, missing, folder + "no/such.pas"));
-  EXPECT_FALSE(missing.IsOpen());
+  EXPECT_EQ(OpenOutputFile(ui, folder + "no/such.pas"), nullptr);
   ASSERT_EQ(ui.Calls().size(), 1u);
-  EXPECT_EQ(ui.Calls()[0].message.text, "Could not open " + folder + "no/such.pas");
+  EXPECT_EQ(ui.Calls()[0].message.text,
+            "Could not open " + folder + "no/such.pas: No such file or directory");
   EXPECT_EQ(ui.Calls()[0].message.caption, "");
   EXPECT_TRUE(ui.Calls()[0].message.captionAsGiven);
-  // Nothing is left pending: the writer opens the next file.
-  ASSERT_TRUE(missing.Open(folder + "next.pas"));
+  EXPECT_FALSE(std::filesystem::exists(folder + "no"));
 }
 
 TEST_F(MenuActionsTest, ComponentCodeGoesToTheTargetFolderUnderTheUnitsNameInLowerCase) {
@@ -126,7 +133,7 @@ TEST_F(MenuActionsTest, ComponentCodeThatCannotBeWrittenChangesNothing) {
   CurrentDef->MainInfo.TargetDir = folder + "gone/";
   ui.AnswerMessage(mrOk);
   actions->Code1Click();
-  EXPECT_EQ(Boxes(), (std::vector<Box>{Inform("Could not open " + folder + "gone/gauges2.pas", "")}));
+  EXPECT_EQ(Boxes(), (std::vector<Box>{Inform("Could not open " + folder + "gone/gauges2.pas: No such file or directory", "")}));
   EXPECT_EQ(ItemNames(), names);
   EXPECT_TRUE(sorts.empty());
 }

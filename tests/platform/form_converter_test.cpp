@@ -238,7 +238,8 @@ TEST(FormConverterTest, ConvertsAFileOnDisk) {
     ConvertFormFileToText(folder + "Missing.dfm");
     ADD_FAILURE() << "a missing file converted";
   } catch (const FormConvertError& error) {
-    EXPECT_EQ(error.what(), "Could not open form file " + folder + "Missing.dfm.");
+    EXPECT_EQ(error.what(),
+              "Could not open form file " + folder + "Missing.dfm: No such file or directory.");
   }
   try {
     ConvertFormFileToText(folder);  // opens, but cannot be read
