@@ -221,6 +221,7 @@ TEST_F(FileViewerTest, SaveAsRtfAndHtmlWriteTheHighlightedText) {
   EXPECT_EQ(htmlRequest.filter, "HTML files (*.htm, *.html)|*.htm;*.html|All files (*.*)|*.*");
   EXPECT_EQ(htmlRequest.defaultExt, "htm");
   EXPECT_EQ(htmlRequest.fileName, folder + "clock.htm");
+  EXPECT_TRUE(htmlRequest.overwritePrompt);
 
   const std::string rtf = testing::ReadFileBytes(folder + "saved.rtf");
   EXPECT_EQ(testing::RtfStructureFault(rtf), "");

@@ -6,6 +6,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "platform/qt/cp1252.h"
@@ -133,9 +136,48 @@ TEST_F(MenuActionsTest, ComponentCodeThatCannotBeWrittenChangesNothing) {
   CurrentDef->MainInfo.TargetDir = folder + "gone/";
   ui.AnswerMessage(mrOk);
   actions->Code1Click();
-  EXPECT_EQ(Boxes(), (std::vector<Box>{Inform("Could not open " + folder + "gone/gauges2.pas: No such file or directory", "")}));
+  EXPECT_EQ(Boxes(), (std::vector<Box>{Inform(
+                         "Could not open " + folder + "gone/gauges2.pas: No such file or directory",
+                         "")}));
   EXPECT_EQ(ItemNames(), names);
   EXPECT_TRUE(sorts.empty());
+}
+
+// The developer edited the generated unit in the IDE and generates it again.
+TEST_F(MenuActionsTest, ComponentCodeOverAnEditedUnitKeepsItAsItsBackup) {
+  const std::string unit = folder + "gauges2.pas";
+  const std::string backup = folder + "gauges2.~pa";
+  WriteFileBytes(unit, "unit Gauges2; { edited in the IDE }");
+  WriteFileBytes(backup, "an older backup");
+
+  // A crash before the new unit takes its name leaves the edited one.
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    SetSaveStepHook([](SaveStep step) {
+      if (step == SaveStep::ReplaceTarget) _exit(0);
+      return true;
+    });
+    actions->Code1Click();
+    _exit(1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the crash did not come";
+  EXPECT_EQ(ReadFileBytes(unit), "unit Gauges2; { edited in the IDE }");
+
+  actions->Code1Click();
+  EXPECT_EQ(ReadFileBytes(backup), "unit Gauges2; { edited in the IDE }");
+  const std::string written = ReadFileBytes(unit);
+  EXPECT_TRUE(written.starts_with("{ ****"));
+  EXPECT_TRUE(written.ends_with("\r\nend.\r\n"));
+  // Beside them only the crash's leftover, which the next save of the unit
+  // clears once it is old.
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (name.ends_with(".pas") || name.ends_with(".~pa") || entry.is_directory()) continue;
+    EXPECT_TRUE(name.starts_with(".gauges2.pas.tn-save-")) << name;
+  }
 }
 
 // The window keeps its pages' items by index; after a command's sort it takes
