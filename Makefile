@@ -1,4 +1,5 @@
-# make run: install what is missing, build, start Tarnholt.
+# make run: install what is missing, build the designer with what it starts
+# (tnrc, the help pages), start Tarnholt; the test programs are left unbuilt.
 # make test: install what is missing, build, run every test.
 # make sanitize: the same suite built and run under AddressSanitizer (leaks
 # included) and UndefinedBehaviorSanitizer, in a build folder of its own; the
@@ -14,16 +15,19 @@ SANITIZE_ENV := ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0:detect_stack
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0
 
-.PHONY: deps build run test dist sanitize clean
+.PHONY: deps configure build run test dist sanitize clean
 
 deps:
 	./scripts/install-deps.sh
 
-build: deps
+configure: deps
 	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-run: build
+run: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target tarnholt tnrc tarnholt_help_pages
 	./scripts/run-designer.sh $(BUILD_DIR) $(ARGS)
 
 test: build

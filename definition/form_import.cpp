@@ -253,6 +253,7 @@ DatasetFields ReadDatasetFields(const std::string& formFile, Ui& ui) {
     request.fieldInfo = objectName + " : " + className;
     request.name = suggested;
     request.displayLabel = suggested;
+    request.helpContext = kImportFieldHelpContext;
     const std::optional<ImportFieldAnswer> answer = AskImportField(ui, request);
     if (!answer) {
       fields.Cancelled = true;

@@ -20,6 +20,9 @@ void ImportContainer(ComponentDef& def, Ui& ui);
 // properties and a CreateFields method.
 void ImportBusinessFields(ComponentDef& def, Ui& ui);
 
+// The "Import fields" dialog's help: the business component's page.
+inline constexpr int kImportFieldHelpContext = 514;
+
 // One entry per imported field, in form order.
 struct DatasetFields {
   StringList Names;       // the field's name in the component

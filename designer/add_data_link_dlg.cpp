@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "definition/component_def.h"
 #include "definition/item_rules.h"
@@ -43,6 +44,24 @@ constexpr std::array<HandlerQuestion, 3> kHandlerQuestions = {{
      "name for the OnActiveChange handler"},
 }};
 
+// The first name of Names that an earlier one already gives, in its own
+// spelling; empty when every name differs.
+std::string NameEnteredTwice(const std::vector<std::string>& names) {
+  for (std::size_t j = 1; j < names.size(); ++j)
+    for (std::size_t i = 0; i < j; ++i)
+      if (SameText(names[i], names[j])) return names[j];
+  return {};
+}
+
+// A method the link can call as one of its handlers as it stands: a
+// procedure whose one argument is the Sender.
+bool IsNotifyHandler(const ItemDef& item) {
+  if (item.Kind != ItemKind::Method || item.Method.MethodKind != mkProcedure) return false;
+  const std::string& header = item.Method.Header;
+  const std::size_t open = header.find('(');
+  return open != std::string::npos && IsNotifyArgList(header.substr(open));
+}
+
 }  // namespace
 
 TAddDataLinkDlg::TAddDataLinkDlg(QWidget* parent, Ui& ui)
@@ -76,9 +95,21 @@ void TAddDataLinkDlg::FormActivate() {
   DataChangeName->setText("DataChange" + suffix);
 }
 
+std::vector<std::string> TAddDataLinkDlg::EnteredNames() const {
+  return {TextOf(DataSourceName), TextOf(DataFieldName), TextOf(FieldDataLinkName),
+          TextOf(DataChangeName)};
+}
+
+bool TAddDataLinkDlg::AllNamesDiffer(const std::vector<std::string>& names) {
+  const std::string twice = NameEnteredTwice(names);
+  if (twice.empty()) return true;
+  InformBox(ui(), twice + " is entered for two of the new items.  Each needs a name of its own.",
+            Caption());
+  return false;
+}
+
 bool TAddDataLinkDlg::NamesAreUsable() {
-  const std::array<std::string, 4> names = {TextOf(DataSourceName), TextOf(DataFieldName),
-                                            TextOf(FieldDataLinkName), TextOf(DataChangeName)};
+  const std::vector<std::string> names = EnteredNames();
   // Items without a name, or two items of one name, cannot be saved.
   for (std::size_t i = 0; i < names.size(); ++i) {
     if (names[i].empty()) {
@@ -86,16 +117,7 @@ bool TAddDataLinkDlg::NamesAreUsable() {
       return false;
     }
   }
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    for (std::size_t j = i + 1; j < names.size(); ++j) {
-      if (SameText(names[i], names[j])) {
-        InformBox(ui(),
-                  names[j] + " is entered for two of the new items.  Each needs a name of its own.",
-                  Caption());
-        return false;
-      }
-    }
-  }
+  if (!AllNamesDiffer(names)) return false;
   const std::string& dataField = names[1];
   if (UpperCase(names[0]) != "DATASOURCE" || UpperCase(dataField) != "DATAFIELD") {
     const int answer = ConfirmYesNoCancelLong(
@@ -123,6 +145,29 @@ bool TAddDataLinkDlg::NamesAreUsable() {
   return true;
 }
 
+bool TAddDataLinkDlg::HandlerIsUsable(const std::vector<std::string>& names, const char* missing) {
+  // The link's code calls the handler by its name: it must be one.
+  const std::string& name = names.back();
+  if (name.empty()) {
+    ReportMissingEntry(ui(), missing);
+    return false;
+  }
+  if (!IsIdentifier(name)) {
+    InformBox(ui(),
+              "\"" + name + "\" is not a valid handler name: a handler name begins with a letter "
+              "or an underscore, followed by letters, digits and underscores only.",
+              Caption());
+    return false;
+  }
+  if (!AllNamesDiffer(names)) return false;
+  // An existing handler may be called again; no other item's name will do.
+  const NameCheck check = CheckItemName(*CurrentDef, name);
+  if (check.Index == -1 || (check.Index > 0 && IsNotifyHandler(CurrentDef->Item(check.Index))))
+    return true;
+  InformBox(ui(), check.Msg, Caption());
+  return false;
+}
+
 void TAddDataLinkDlg::OKBtnClick() {
   SetModalResult(mrNone);
   if (!NamesAreUsable()) return;
@@ -137,23 +182,19 @@ void TAddDataLinkDlg::OKBtnClick() {
     SetModalResult(mrOk);
     return;
   }
-  std::array<std::string, 3> handlers;
-  for (std::size_t i = 0; i < handlers.size(); ++i) {
-    const std::optional<std::string> name =
-        ui().Input(Caption(), kHandlerQuestions[i].prompt, kHandlerQuestions[i].start);
+  // The four names, then the handlers as they are entered.
+  std::vector<std::string> names = EnteredNames();
+  for (const HandlerQuestion& question : kHandlerQuestions) {
+    const std::optional<std::string> name = ui().Input(Caption(), question.prompt, question.start);
     if (!name) {
       SetModalResult(mrOk);
       return;
     }
-    // A handler without a name would be a method without one.
-    if (name->empty()) {
-      ReportMissingEntry(ui(), kHandlerQuestions[i].missing);
-      return;
-    }
-    handlers[i] = *name;
+    names.push_back(*name);
+    if (!HandlerIsUsable(names, question.missing)) return;
   }
-  AddReadWriteDataLink(*CurrentDef, dataSource, dataField, link, dataChange, handlers[0],
-                       handlers[1], handlers[2]);
+  AddReadWriteDataLink(*CurrentDef, dataSource, dataField, link, dataChange, names[4], names[5],
+                       names[6]);
   InformBox(ui(),
             "Data link added.  See the code comments in the new methods to make the component "
             "respond to changes in the data, and vice-versa.",

@@ -3,6 +3,9 @@
 // to the definition itself. The caller sets SecondLink (a link is present
 // already: the proposed names end in 2) and ReadOnlyLink.
 
+#include <string>
+#include <vector>
+
 #include "designer/designer_dialog.h"
 
 class QLineEdit;
@@ -26,8 +29,15 @@ class TAddDataLinkDlg : public DesignerDialog {
 
  private:
   void OKBtnClick();
+  // The names in the four boxes.
+  std::vector<std::string> EnteredNames() const;
   // False after telling the user why the names cannot be used.
   bool NamesAreUsable();
+  // The same for the handler just entered, the last of Names (the four
+  // names, then the handlers so far); Missing names it when it is empty.
+  bool HandlerIsUsable(const std::vector<std::string>& names, const char* missing);
+  // False after telling the user which name two new items would share.
+  bool AllNamesDiffer(const std::vector<std::string>& names);
 };
 
 }  // namespace tarnholt

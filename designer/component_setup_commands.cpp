@@ -28,9 +28,11 @@
 #include "designer/other_options_dlg.h"
 #include "designer/sel_class_dlg3.h"
 #include "designer/settings.h"
+#include "platform/ini_file.h"
 #include "platform/qt/application.h"
 #include "platform/qt/editable_combo_box.h"
 #include "platform/qt/help_context.h"
+#include "platform/qt/menu_focus.h"
 #include "platform/qt/radio_group.h"
 #include "platform/text.h"
 
@@ -293,8 +295,10 @@ void TComponentSetupDlg::Printcomponentdefinition1Click() {
 
 void TComponentSetupDlg::Printersetup1Click() { Actions().Printersetup1Click(); }
 
+// The Edit menu and its commands act on the control that had the focus
+// before the menu bar took it, however the menu was opened.
 void TComponentSetupDlg::Edit1Click() {
-  QWidget* focused = focusWidget();
+  QWidget* focused = FocusedControl(this);
   const EditKind kind = EditKindOf(focused);
   const bool selection = kind != EditKind::Other && HasSelection(focused);
   Cut1->setEnabled(kind == EditKind::Text && selection);
@@ -302,14 +306,16 @@ void TComponentSetupDlg::Edit1Click() {
   Paste1->setEnabled(kind != EditKind::Other && ClipboardHoldsText());
 }
 
-void TComponentSetupDlg::Cut1Click() { SendClipboardRequest(focusWidget(), ClipboardRequest::Cut); }
+void TComponentSetupDlg::Cut1Click() {
+  SendClipboardRequest(FocusedControl(this), ClipboardRequest::Cut);
+}
 
 void TComponentSetupDlg::Copy1Click() {
-  SendClipboardRequest(focusWidget(), ClipboardRequest::Copy);
+  SendClipboardRequest(FocusedControl(this), ClipboardRequest::Copy);
 }
 
 void TComponentSetupDlg::Paste1Click() {
-  SendClipboardRequest(focusWidget(), ClipboardRequest::Paste);
+  SendClipboardRequest(FocusedControl(this), ClipboardRequest::Paste);
 }
 
 void TComponentSetupDlg::Adddatalink1Click() {
@@ -411,7 +417,15 @@ void TComponentSetupDlg::Delphiversion1Click() {
                              : "Tarnholt is now set up to work with 32-bit Delphi.  Do you want "
                                "it set up for Delphi 1.0 instead?"))
     return;
-  WriteUsingDelphi16(CurrentSettings, !delphi16);
+  try {
+    WriteUsingDelphi16(CurrentSettings, !delphi16);
+  } catch (const IniFileError& error) {
+    // The help files follow the settings file, which still holds the old
+    // version: memory keeps it too.
+    CurrentSettings.UsingDelphi16 = delphi16;
+    throw IniFileError(std::string(error.what()) + ".  Tarnholt is still set up to work with " +
+                       (delphi16 ? "Delphi 1.0." : "32-bit Delphi."));
+  }
   CurrentHelpFiles.HelpUsingDelphi16 = !delphi16;
   InitHelpFiles(SettingsFolder());
   Inform(ui, !delphi16 ? "Tarnholt is now set up to work with Delphi 1.0."

@@ -28,6 +28,7 @@
 #include "platform/qt/application.h"
 #include "platform/qt/radio_group.h"
 #include "platform/qt/sorted_list_box.h"
+#include "platform/windows_paths.h"
 
 // The main window's creation: its pages and controls as designed, and what
 // it takes from the program around it at start-up.
@@ -287,7 +288,9 @@ void TComponentSetupDlg::FormCreate(const MainWindowStart& start) {
   }
   if (!start.arguments.empty() && start.ui != nullptr) {
     try {
-      if (LoadDefinition(*CurrentDef, start.arguments.front(), *start.ui, start.defaultTargetDir)) {
+      // Started by Wine, the file comes as a Windows path ("C:\comps\dials.cd").
+      const std::string file = LinuxPathOfArgument(start.arguments.front());
+      if (LoadDefinition(*CurrentDef, file, *start.ui, start.defaultTargetDir)) {
         EnableDefinitionCommands(true);
         ShowDefinition();
         Modified = false;

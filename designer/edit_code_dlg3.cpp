@@ -107,15 +107,20 @@ void TEditCodeDlg3::RestoreDefaultClick() {
   if (ConfirmYesCancel(ui_, "Do you want to replace this code with default code?",
                        "Restore default code") != mrYes)
     return;
-  Memo1->Clear();
   EditedList().reset();
   if (EditsReadCode())
     DefaultReadBody(EditItem);
   else
     DefaultMethodBody(EditItem, *CurrentDef, CurrentSettings.FullComments);
-  Memo1->SetLines(EditedList().value_or(StringList{}));
-  // A changed first line makes OK store the default body.
-  Memo1->SetLine(0, Memo1->Line(0) + " ");
+  StringList lines = EditedList().value_or(StringList{});
+  // The blank after the first line makes OK store the default body even
+  // where it is the code the editor opened with. The text is replaced as one
+  // change that Undo takes back whole, and the modified mark still counts
+  // from the code opened with: after Undo, OK stores what is shown unless
+  // it is that code.
+  if (lines.empty()) lines.emplace_back();
+  lines.front() += " ";
+  Memo1->ReplaceLines(lines);
 }
 
 void TEditCodeDlg3::Helpindex1Click() { ShowCodeEditorHelp(); }

@@ -479,6 +479,19 @@ bool TSelClassDlg3::AcceptableClassName(const std::string& name, const char* cap
   return false;
 }
 
+std::string TSelClassDlg3::OwnSpelling(const std::string& name) {
+  // The List view holds the catalogue's classes as they are spelled.
+  if (const int row = ComboBox1->findText(Q(name), Qt::MatchFixedString); row >= 0)
+    return Cp1252FromQString(ComboBox1->itemText(row));
+  if (const CustomClassEntry entry = registration_.Registry().FindCustomClass(name);
+      !entry.Ancestor.empty())
+    return entry.Name;
+  // Any other name: "tmybutton" is taken as "TMybutton", the first two
+  // letters in capitals.
+  if (name.size() < 2) return name;
+  return UpperCase(name.substr(0, 2)) + name.substr(2);
+}
+
 void TSelClassDlg3::OKBtnClick() {
   SelectedForm = FormDef{};
   const int page = CurrentPage();
@@ -503,14 +516,12 @@ void TSelClassDlg3::OKBtnClick() {
     return;
   }
 
-  std::string name = SelectedClassName(page);
+  const std::string name = SelectedClassName(page);
   if (!AcceptableClassName(name, kSelClassCaption)) {
     SetModalResult(mrNone);
     return;
   }
-  // "tbutton" is taken as "TButton": the first two letters in capitals.
-  if (name.size() >= 2) name = UpperCase(name.substr(0, 2)) + name.substr(2);
-  SelectedClass = name;
+  SelectedClass = OwnSpelling(name);
   SelectedKind = ClassCategoryOf(SelectedClass);
 
   if (SelectedKind != ccNotInCatalogue) {

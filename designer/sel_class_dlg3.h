@@ -170,6 +170,9 @@ class TSelClassDlg3 : public DesignerDialog {
   bool ChooseForm(const std::string& title, std::uint8_t formMode);
   // Refuses, naming it, a class name that is no Pascal identifier.
   bool AcceptableClassName(const std::string& name, const char* caption);
+  // Name as the definition takes it: a class of the List view or of the
+  // custom registry in its own spelling, whatever the case it came in.
+  std::string OwnSpelling(const std::string& name);
   void FillAncestorItems();
 
   ClassRegistration& registration_;

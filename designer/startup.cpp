@@ -1,6 +1,7 @@
 #include "designer/startup.h"
 
 #include <list>
+#include <memory>
 #include <utility>
 
 #include "definition/component_def.h"
@@ -19,6 +20,7 @@
 #include "platform/registry_store.h"
 #include "platform/text.h"
 #include "platform/windows_paths.h"
+#include "platform/wine_registry.h"
 
 namespace tarnholt {
 
@@ -30,9 +32,9 @@ constexpr char kDelphi2Key[] = "Software\\Borland\\Delphi\\2.0";
 constexpr char kDelphi2Palette[] = "Software\\Borland\\Delphi\\2.0\\cmplib32.dcl.Palette";
 
 // The values of Key as name=value lines; values without data give no line.
-std::vector<std::string> ValueLines(const RegistryStore& store, const char* key) {
+std::vector<std::string> ValueLines(const Registry& registry, const char* key) {
   std::vector<std::string> lines;
-  for (const RegistryValue& value : store.Values(RegistryRoot::CurrentUser, key))
+  for (const RegistryValue& value : registry.Values(RegistryRoot::CurrentUser, key))
     if (value.type == RegistryValueType::String && !value.data.empty())
       lines.push_back(value.name + "=" + value.data);
   return lines;
@@ -49,12 +51,26 @@ std::vector<std::string> PalettePageNamesFromLines(const std::vector<std::string
   return names;
 }
 
-std::vector<std::string> PalettePageNames(const RegistryStore& store) {
-  if (store.KeyExists(RegistryRoot::CurrentUser, kDelphi3Key))
-    return PalettePageNamesFromLines(ValueLines(store, kDelphi3Palette));
-  if (store.KeyExists(RegistryRoot::CurrentUser, kDelphi2Key))
-    return PalettePageNamesFromLines(ValueLines(store, kDelphi2Palette));
+std::vector<std::string> PalettePageNames(const Registry& registry) {
+  if (registry.KeyExists(RegistryRoot::CurrentUser, kDelphi3Key))
+    return PalettePageNamesFromLines(ValueLines(registry, kDelphi3Palette));
+  if (registry.KeyExists(RegistryRoot::CurrentUser, kDelphi2Key))
+    return PalettePageNamesFromLines(ValueLines(registry, kDelphi2Palette));
   return {};
+}
+
+std::unique_ptr<Registry> DelphiRegistry() {
+  if (FindWinePrefix()) return std::make_unique<WineRegistry>();
+  return std::make_unique<RegistryStore>();
+}
+
+HelpLocations DesignerHelpLocations(const std::string& programFolder) {
+  HelpLocations locations{kProductHelpFile, programFolder + "help/",
+                          {programFolder, WindowsFolder()}};
+  if (FindWinePrefix())
+    for (std::string& folder : RegisteredHelpFolders(WineRegistry()))
+      locations.searchFolders.push_back(std::move(folder));
+  return locations;
 }
 
 bool IsAnotherInstanceRunning(const std::string& lockPath) {
@@ -91,14 +107,13 @@ int RunTarnholt(int argc, char** argv) {
   QCoreApplication::setApplicationName("Tarnholt");
   QApplication::setWindowIcon(TarnholtIcon());
 
-  // Help: the pages beside the program, the IDE's help files on the desktop;
-  // its messages belong to whichever window is active.
+  // Help: the pages beside the program, the IDE's help files in Wine's
+  // viewer or else on the desktop; its messages belong to whichever window
+  // is active.
   QtDesktopOpener desktop;
   QtUi helpUi;
-  const std::string programFolder = ProgramFolder();
-  HelpLocations helpLocations{kProductHelpFile, programFolder + "help/",
-                              {programFolder, WindowsFolder()}};
-  DesktopHelpService help(std::move(helpLocations), desktop, helpUi);
+  DesktopHelpService help(DesignerHelpLocations(ProgramFolder()), desktop, helpUi,
+                          FindWineCommand().value_or(""));
   const HelpServiceInstallation helpInstallation(help);
   HelpKeyFilter helpKey([](int helpContext) { ShowContextHelp(helpContext); });
   app.installEventFilter(&helpKey);
@@ -108,7 +123,7 @@ int RunTarnholt(int argc, char** argv) {
   MainWindowStart start;
   for (int i = 1; i < argc; ++i) start.arguments.emplace_back(argv[i]);
   start.isAnotherInstanceRunning = [] { return IsAnotherInstanceRunning(); };
-  start.palettePageNames = [] { return PalettePageNames(RegistryStore()); };
+  start.palettePageNames = [] { return PalettePageNames(*DelphiRegistry()); };
   start.ui = &ui;
   start.defaultTargetDir = CurrentSettings.DefaultTargetDir;
 

@@ -1,11 +1,7 @@
 #include "installer/desktop_entries.h"
 
-#include <unistd.h>
-
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
-#include <optional>
 #include <system_error>
 
 #include "installer/file_helpers.h"
@@ -164,7 +160,7 @@ void RegisterDefinitionMimeType(const std::string& exePath) {
                    std::string(kFileClassLauncherName) + ";");
   // The database is the desktop's to rebuild; without the tool the package
   // still counts once something else rebuilds it.
-  if (const auto updater = FindOnPath("update-mime-database")) {
+  if (const auto updater = FindProgramOnPath("update-mime-database")) {
     TRunProgram update;
     update.ExeFile = *updater;
     update.Arguments = {MimeFolder()};

@@ -98,4 +98,16 @@ std::string CanonicalPath(const std::string& path) {
   return WithoutTrailingSlash((error ? absolute.lexically_normal() : canonical).string());
 }
 
+std::string AbsolutePath(const std::string& path) {
+  if (path.starts_with('/')) return path;
+  std::string rest = path;
+  while (rest.starts_with("./")) rest.erase(0, 2);
+  std::error_code error;
+  std::string folder = std::filesystem::current_path(error).string();
+  if (error) return path;
+  if (rest == "." || rest.empty()) return folder;
+  if (!folder.ends_with('/')) folder += '/';
+  return folder + rest;
+}
+
 }  // namespace tarnholt

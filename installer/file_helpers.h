@@ -36,4 +36,8 @@ std::string ShortPathOf(const std::string& path);
 // without a trailing "/"; the root folder for an empty Path.
 std::string CanonicalPath(const std::string& path);
 
+// Path against the current folder when it is relative, otherwise as given;
+// leading "./" parts go, nothing else is resolved.
+std::string AbsolutePath(const std::string& path);
+
 }  // namespace tarnholt

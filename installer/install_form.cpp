@@ -28,6 +28,7 @@
 #include "platform/ui.h"
 #include "platform/user_folders.h"
 #include "platform/windows_paths.h"
+#include "platform/wine_registry.h"
 
 namespace tarnholt {
 
@@ -262,6 +263,12 @@ void TInstallForm::RunInstall() {
   const std::string source = ExtractDirNoSlash(setup_.programFile);
   std::string dest = PathFromQString(EditInstallTo->currentText());
   if (!dest.empty() && dest.back() == '/') dest.pop_back();
+  // Written as typed, a relative folder would name another one wherever the
+  // launchers and entries start from.
+  if (!dest.empty() && dest.front() != '/') {
+    dest = AbsolutePath(dest);
+    EditInstallTo->setCurrentText(QStringFromPath(dest));
+  }
   if (dest.size() > kMaxDestinationLength) {
     ShowInfo("The name of the destination directory is longer than " +
              std::to_string(kMaxDestinationLength) + " characters.");
@@ -291,8 +298,7 @@ void TInstallForm::RunInstall() {
   const std::string exePath = dest + "/" + kProgramFileName;
   if (!group.empty()) ProgmanAddGroupItem(DdeClientConv1, group, "Tarnholt", exePath);
   WriteSettingsFile(dest);
-  AddToToolsMenus(dest);
-  RegisterDefinitionFileClass(exePath);
+  Register(dest);
   if (AskYesNo("Installation is complete.  Would you like to run Tarnholt now?") == mrYes) {
     if (::chdir(dest.c_str()) != 0)
       throw std::runtime_error("Could not make " + dest + " the current directory");
@@ -358,6 +364,34 @@ bool TInstallForm::AnyThirtyTwoBitIdeChosen() const {
   return false;
 }
 
+void TInstallForm::Register(const std::string& dest) {
+  ChooseRegistry();
+  if (delphi1Paths_ == EntryPaths::Wine) MakeWineLink(dest);
+  AddToToolsMenus(dest);
+  if (!storeReason_.empty() && AnyThirtyTwoBitIdeChosen())
+    ShowInfo(storeReason_ + ": the Tools menus are those of Tarnholt's own registry store in " +
+             RegistryStore::DefaultFolder() + ", which no Delphi under Wine sees.");
+  RegisterDefinitionFileClass(dest + "/" + kProgramFileName);
+}
+
+void TInstallForm::ChooseRegistry() {
+  const std::optional<std::string> prefix = FindWinePrefix();
+  const std::optional<std::string> wine = FindWineCommand();
+  delphi1Paths_ = prefix ? EntryPaths::Wine : EntryPaths::Linux;
+  if (prefix && wine) {
+    auto registry = std::make_unique<WineRegistry>(*wine);
+    registry->ShowBusy = [this](bool busy) { busy ? BeginBusyCursor() : EndBusyCursor(); };
+    registry_ = std::move(registry);
+    registryPaths_ = EntryPaths::Wine;
+    storeReason_.clear();
+    return;
+  }
+  registry_ = std::make_unique<RegistryStore>();
+  registryPaths_ = EntryPaths::Linux;
+  storeReason_ = prefix ? "The wine command was not found"
+                        : "There is no Wine prefix in " + WinePrefixFolder();
+}
+
 void TInstallForm::AddToToolsMenus(const std::string& dest) {
   if (Delphi1CheckBox->isChecked()) AddToDelphi1Tools("Delphi.ini", dest);
   for (const IdeTools& ide : kIdeTools)
@@ -365,18 +399,18 @@ void TInstallForm::AddToToolsMenus(const std::string& dest) {
 }
 
 void TInstallForm::AddToDelphi1Tools(const std::string& iniName, const std::string& dir) {
-  tarnholt::AddToDelphi1Tools(PrivateProfilePath(iniName), dir);
+  tarnholt::AddToDelphi1Tools(PrivateProfilePath(iniName), dir, delphi1Paths_);
 }
 
 void TInstallForm::AddToIdeTools(const std::string& dir, const std::string& key,
                                  const std::string& ideName) {
-  RegistryStore store;
-  tarnholt::AddToIdeTools(store, *setup_.ui, dir, key, ideName);
+  if (!registry_) ChooseRegistry();
+  tarnholt::AddToIdeTools(*registry_, *setup_.ui, dir, key, ideName, registryPaths_);
 }
 
 void TInstallForm::RegisterDefinitionFileClass(const std::string& exePath) {
-  RegistryStore store;
-  tarnholt::RegisterDefinitionFileClass(store, exePath);
+  if (!registry_) ChooseRegistry();
+  tarnholt::RegisterDefinitionFileClass(*registry_, exePath, registryPaths_);
 }
 
 }  // namespace tarnholt

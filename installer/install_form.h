@@ -5,11 +5,13 @@
 // is none, registers Tarnholt and offers to start it.
 
 #include <QWidget>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "installer/desktop_entries.h"
 #include "installer/install_file_table.h"
+#include "installer/registration.h"
 #include "platform/ui.h"
 
 class QCheckBox;
@@ -20,7 +22,7 @@ class QPushButton;
 
 namespace tarnholt {
 
-class RegistryStore;
+class Registry;
 class TFormResizer;
 
 // What the window works with besides its controls.
@@ -97,10 +99,21 @@ class TInstallForm : public QWidget {
   // False when the copy stopped with a message.
   bool CopyFiles(const std::string& source, const std::string& dest);
   void WriteSettingsFile(const std::string& dest);
+  // The Tools menus and the file class, in the Wine prefix's registry
+  // where a Delphi under Wine can see them, else in Tarnholt's own store.
+  void Register(const std::string& dest);
+  void ChooseRegistry();
   void AddToToolsMenus(const std::string& dest);
   bool AnyThirtyTwoBitIdeChosen() const;
 
   InstallerSetup setup_;
+  // Where a run registers, and how its entries name the program: the
+  // registry's and the Delphi 1 file's, which the prefix decides alone.
+  std::unique_ptr<Registry> registry_;
+  EntryPaths registryPaths_ = EntryPaths::Linux;
+  EntryPaths delphi1Paths_ = EntryPaths::Linux;
+  // Why the registry is Tarnholt's own store; empty for the prefix's.
+  std::string storeReason_;
   std::string installDir_;
   bool busy_ = false;
   bool placed_ = false;

@@ -1,6 +1,8 @@
 #include "installer/registration.h"
 
 #include <climits>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -8,9 +10,11 @@
 #include "installer/file_helpers.h"
 #include "installer/install_file_table.h"
 #include "platform/ini_file.h"
-#include "platform/registry_store.h"
+#include "platform/line_writer.h"
+#include "platform/registry.h"
 #include "platform/text.h"
 #include "platform/ui.h"
+#include "platform/windows_paths.h"
 
 namespace tarnholt {
 
@@ -58,7 +62,17 @@ int FindTarnholtEntry(const std::vector<NamedText>& values, int count) {
 
 std::string EntryName(const char* name, int index) { return name + std::to_string(index); }
 
-std::string ProgramPath(const std::string& dir) { return dir + "/" + kProgramFileName; }
+// Path and WorkingDir of Tarnholt's entry for the folder Dir.
+struct EntryValues {
+  std::string path;
+  std::string workingDir;
+};
+
+EntryValues EntryValuesFor(const std::string& dir, EntryPaths paths) {
+  if (paths == EntryPaths::Linux) return {dir + "/" + kProgramFileName, dir};
+  const std::string folder = WindowsPathOf(dir);
+  return {folder + (folder.ends_with('\\') ? "" : "\\") + kWineLinkName, folder};
+}
 
 }  // namespace
 
@@ -69,7 +83,24 @@ void ProgmanAddGroupItem(ProgmanClient& conv, std::string_view group, std::strin
   conv.AddItem(exePath, title);
 }
 
-void AddToDelphi1Tools(const std::string& iniPath, const std::string& dir) {
+void MakeWineLink(const std::string& dir) {
+  namespace fs = std::filesystem;
+  const std::string link = dir + "/" + kWineLinkName;
+  // Made beside it and renamed over it, so that an old link or file of the
+  // name is replaced whole.
+  const std::string made = link + ".new";
+  std::error_code error;
+  fs::remove(made, error);
+  fs::create_symlink(kProgramFileName, made, error);
+  if (!error) fs::rename(made, link, error);
+  if (!error) return;
+  std::error_code ignored;
+  fs::remove(made, ignored);
+  throw WriteError("Could not make the link " + link + " to " + kProgramFileName + ": " +
+                   error.message() + ".");
+}
+
+void AddToDelphi1Tools(const std::string& iniPath, const std::string& dir, EntryPaths paths) {
   IniFile ini(iniPath);
   const int count = ini.ReadInteger(kTransferSection, kCountName, -1);
   if (IsUnreadableCount(count)) return;
@@ -91,24 +122,25 @@ void AddToDelphi1Tools(const std::string& iniPath, const std::string& dir) {
     // Without a short form the full path serves; an empty one would make
     // the entry start a program in the root folder.
     if (folder.empty()) folder = dir;
+    const EntryValues values = EntryValuesFor(folder, paths);
     ini.WriteString(kTransferSection, EntryName("Title", found), kToolsEntryTitle);
-    ini.WriteString(kTransferSection, EntryName("Path", found), ProgramPath(folder));
-    ini.WriteString(kTransferSection, EntryName("WorkingDir", found), folder);
+    ini.WriteString(kTransferSection, EntryName("Path", found), values.path);
+    ini.WriteString(kTransferSection, EntryName("WorkingDir", found), values.workingDir);
     ini.WriteString(kTransferSection, EntryName("Params", found), "");
   } catch (const IniFileError&) {
   }
 }
 
-void AddToIdeTools(RegistryStore& store, Ui& ui, const std::string& dir, std::string_view key,
-                   std::string_view ideName) {
+void AddToIdeTools(Registry& registry, Ui& ui, const std::string& dir, std::string_view key,
+                   std::string_view ideName, EntryPaths paths) {
   constexpr RegistryRoot kRoot = RegistryRoot::CurrentUser;
   try {
-    store.CreateKey(kRoot, key);
+    registry.CreateKey(kRoot, key);
   } catch (const WriteError&) {
     return;
   }
   const std::string transfer = std::string(key) + "\\" + kTransferSection;
-  const std::string countText = store.ReadString(kRoot, transfer, kCountName).value_or("-1");
+  const std::string countText = registry.ReadString(kRoot, transfer, kCountName).value_or("-1");
   const int count = IntegerOf(Trim(countText)).value_or(-1);
   if (IsUnreadableCount(count)) {
     const std::string ide(ideName);
@@ -119,40 +151,45 @@ void AddToIdeTools(RegistryStore& store, Ui& ui, const std::string& dir, std::st
     return;
   }
   std::vector<NamedText> titles;
-  for (const RegistryValue& value : store.Values(kRoot, transfer))
+  for (const RegistryValue& value : registry.Values(kRoot, transfer))
     if (value.type == RegistryValueType::String) titles.emplace_back(value.name, value.data);
   int found = FindTarnholtEntry(titles, count);
   if (found == -1) {
-    store.WriteString(kRoot, transfer, kCountName, std::to_string(count + 1));
+    registry.WriteString(kRoot, transfer, kCountName, std::to_string(count + 1));
     found = count;
   }
-  store.WriteString(kRoot, transfer, EntryName("Title", found), kToolsEntryTitle);
-  store.WriteString(kRoot, transfer, EntryName("Path", found), ProgramPath(dir));
-  store.WriteString(kRoot, transfer, EntryName("WorkingDir", found), dir);
-  store.WriteString(kRoot, transfer, EntryName("Params", found), "");
+  const EntryValues values = EntryValuesFor(dir, paths);
+  registry.WriteString(kRoot, transfer, EntryName("Title", found), kToolsEntryTitle);
+  registry.WriteString(kRoot, transfer, EntryName("Path", found), values.path);
+  registry.WriteString(kRoot, transfer, EntryName("WorkingDir", found), values.workingDir);
+  registry.WriteString(kRoot, transfer, EntryName("Params", found), "");
 }
 
-void RegisterDefinitionFileClass(RegistryStore& store, const std::string& exePath) {
+void RegisterDefinitionFileClass(Registry& registry, const std::string& exePath, EntryPaths paths) {
   constexpr RegistryRoot kRoot = RegistryRoot::LocalMachine;
+  // The desktop starts the program itself; Wine's shell starts it by its link.
+  const std::string program =
+      paths == EntryPaths::Linux ? exePath : EntryValuesFor(ExtractDirNoSlash(exePath), paths).path;
   const std::string classes = kClassesKey;
   const std::string fileClass = classes + "\\" + kFileClassName;
   // A key that cannot be made is passed over, as on Windows.
   auto created = [&](const std::string& key) {
     try {
-      store.CreateKey(kRoot, key);
+      registry.CreateKey(kRoot, key);
       return true;
     } catch (const WriteError&) {
       return false;
     }
   };
-  if (created(classes)) store.WriteString(kRoot, classes + "\\.cd", "", kFileClassName);
+  if (created(classes)) registry.WriteString(kRoot, classes + "\\.cd", "", kFileClassName);
   // Quoted, so that a folder with a blank in its name still opens the file.
   if (created(fileClass + "\\Shell\\Open"))
-    store.WriteString(kRoot, fileClass + "\\Shell\\Open\\Command", "",
-                      "\"" + exePath + "\" \"%1\"");
-  if (store.KeyExists(kRoot, classes)) store.WriteString(kRoot, fileClass, "", "Component Definition");
-  if (store.KeyExists(kRoot, fileClass))
-    store.WriteString(kRoot, fileClass + "\\DefaultIcon", "", exePath + ",0");
+    registry.WriteString(kRoot, fileClass + "\\Shell\\Open\\Command", "",
+                         "\"" + program + "\" \"%1\"");
+  if (registry.KeyExists(kRoot, classes))
+    registry.WriteString(kRoot, fileClass, "", "Component Definition");
+  if (registry.KeyExists(kRoot, fileClass))
+    registry.WriteString(kRoot, fileClass + "\\DefaultIcon", "", program + ",0");
   RegisterDefinitionMimeType(exePath);
 }
 

@@ -8,12 +8,24 @@
 namespace tarnholt {
 
 class ProgmanClient;
-class RegistryStore;
+class Registry;
 class Ui;
 
 // Title of Tarnholt's Tools-menu entry; an entry whose title begins with
 // "Tarnholt" in any case is taken for Tarnholt's own.
 inline constexpr char kToolsEntryTitle[] = "Tarnholt 4.0";
+// Wine starts a Linux program natively when it is reached through a name
+// ending in ".exe": the link that the entries for an IDE under Wine name.
+inline constexpr char kWineLinkName[] = "Tarnholt.exe";
+
+// How the registrations name the program and its folder: as Linux paths,
+// or, for a Delphi under Wine, as Wine sees the link "Tarnholt.exe" and its
+// folder (Windows paths through the prefix's drives).
+enum class EntryPaths { Linux, Wine };
+
+// The link "Tarnholt.exe" in Dir to the program beside it, made anew;
+// throws WriteError when it cannot be made.
+void MakeWineLink(const std::string& dir);
 
 // The group and item macros: Group made, then an item titled Title that
 // starts ExePath.
@@ -22,16 +34,18 @@ void ProgmanAddGroupItem(ProgmanClient& conv, std::string_view group, std::strin
 
 // Tarnholt's entry in the Tools list of Delphi 1's settings file IniPath,
 // starting the program in Dir. A file without a readable list is left alone.
-void AddToDelphi1Tools(const std::string& iniPath, const std::string& dir);
+void AddToDelphi1Tools(const std::string& iniPath, const std::string& dir,
+                       EntryPaths paths = EntryPaths::Linux);
 
 // Tarnholt's entry in the Tools list under the current user's key Key of the
 // IDE IdeName. A list that cannot be read is reported on Ui and left alone.
-void AddToIdeTools(RegistryStore& store, Ui& ui, const std::string& dir, std::string_view key,
-                   std::string_view ideName);
+void AddToIdeTools(Registry& registry, Ui& ui, const std::string& dir, std::string_view key,
+                   std::string_view ideName, EntryPaths paths = EntryPaths::Linux);
 
 // The class registration of ".cd" under the local machine's classes, and its
-// MIME type and launcher on the desktop. Throws WriteError when a value or
-// file cannot be written.
-void RegisterDefinitionFileClass(RegistryStore& store, const std::string& exePath);
+// MIME type and launcher on the desktop, which start ExePath itself. Throws
+// WriteError when a value or file cannot be written.
+void RegisterDefinitionFileClass(Registry& registry, const std::string& exePath,
+                                 EntryPaths paths = EntryPaths::Linux);
 
 }  // namespace tarnholt

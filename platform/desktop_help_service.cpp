@@ -1,10 +1,13 @@
 #include "platform/desktop_help_service.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 #include <utility>
 
 #include "platform/desktop_opener.h"
+#include "platform/registry.h"
+#include "platform/run_program.h"
 #include "platform/text.h"
 #include "platform/ui.h"
 #include "platform/windows_paths.h"
@@ -20,10 +23,17 @@ bool IsFile(const std::string& path) {
   return std::filesystem::is_regular_file(path, error);
 }
 
+constexpr char kHelpFoldersKey[] = "SOFTWARE\\Microsoft\\Windows\\Help";
+
 // "c:\delphi\bin\DELPHI.HLP", as a Delphi 1 install names its help files.
-bool IsDriveCPath(std::string_view name) {
-  return name.size() >= 3 && SameText(name.substr(0, 2), "c:") &&
+bool IsWindowsPath(std::string_view name) {
+  return name.size() >= 3 && IsAsciiLetter(name[0]) && name[1] == ':' &&
          (name[2] == '\\' || name[2] == '/');
+}
+
+bool IsFolder(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::is_directory(path, error);
 }
 
 std::optional<std::string> FindInFolder(const std::string& folder, std::string_view name) {
@@ -56,7 +66,7 @@ std::string HelpPageName(int context) {
 
 std::optional<std::string> FindHelpFile(const std::string& name,
                                         const std::vector<std::string>& folders) {
-  if (IsDriveCPath(name)) {
+  if (IsWindowsPath(name)) {
     std::optional<std::string> path = FindWindowsPath(name);
     if (path && !IsFile(*path)) path.reset();
     return path;
@@ -69,8 +79,22 @@ std::optional<std::string> FindHelpFile(const std::string& name,
   return std::nullopt;
 }
 
-DesktopHelpService::DesktopHelpService(HelpLocations locations, DesktopOpener& opener, Ui& ui)
-    : locations_(std::move(locations)), opener_(opener), ui_(ui) {}
+std::vector<std::string> RegisteredHelpFolders(const Registry& registry) {
+  std::vector<std::string> folders;
+  for (const RegistryValue& value : registry.Values(RegistryRoot::LocalMachine, kHelpFoldersKey)) {
+    if (value.type != RegistryValueType::String) continue;
+    const std::optional<std::string> folder = FindWindowsPath(value.data);
+    if (!folder || !IsFolder(*folder)) continue;
+    const std::string withSlash = folder->ends_with('/') ? *folder : *folder + "/";
+    if (std::find(folders.begin(), folders.end(), withSlash) == folders.end())
+      folders.push_back(withSlash);
+  }
+  return folders;
+}
+
+DesktopHelpService::DesktopHelpService(HelpLocations locations, DesktopOpener& opener, Ui& ui,
+                                       std::string wineCommand)
+    : locations_(std::move(locations)), opener_(opener), ui_(ui), wine_(std::move(wineCommand)) {}
 
 void DesktopHelpService::ShowContents(const std::string& helpFile) {
   if (IsProductHelp(helpFile))
@@ -105,7 +129,10 @@ void DesktopHelpService::ShowPage(int context) {
 
 void DesktopHelpService::OpenHelpFile(const std::string& helpFile) {
   if (const std::optional<std::string> path = FindHelpFile(helpFile, locations_.searchFolders)) {
-    Open(*path);
+    if (wine_.empty())
+      Open(*path);
+    else
+      OpenInWine(*path);
     return;
   }
   std::string text = "Cannot find the help file " + helpFile + ".";
@@ -117,6 +144,18 @@ void DesktopHelpService::OpenHelpFile(const std::string& helpFile) {
 
 void DesktopHelpService::Open(const std::string& path) {
   if (!opener_.Open(path)) Report(DesktopOpenFailure(opener_, path));
+}
+
+// Wine's viewer takes no keyword on its command line (only a topic's name,
+// which the requests here do not have): it opens the file at its contents.
+void DesktopHelpService::OpenInWine(const std::string& path) {
+  TRunProgram viewer;
+  viewer.ExeFile = wine_;
+  viewer.Arguments = {"winhlp32", WindowsPathOf(path)};
+  viewer.ShowHourglass = false;
+  const RunResult& result = viewer.Execute();
+  if (result.outcome == RunResult::Outcome::NotStarted)
+    Report("Wine's help viewer for " + path + " " + result.StatusText() + ".");
 }
 
 void DesktopHelpService::Report(const std::string& text) {

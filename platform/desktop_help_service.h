@@ -3,8 +3,9 @@
 // pages shipped with the program: index.html for its contents and one page
 // per help context, named by the number ("301.html"), opened in the desktop's
 // browser; a keyword search there opens the contents. Every other help file
-// (the IDE's, the thread components') is opened with the desktop's "open"
-// action when it exists. What cannot be found is reported through Ui, naming it.
+// (the IDE's, the thread components') is WinHelp's: where Wine is installed
+// it opens in Wine's help viewer, else with the desktop's "open" action.
+// What cannot be found is reported through Ui, naming it.
 
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 namespace tarnholt {
 
 class DesktopOpener;
+class Registry;
 class Ui;
 
 struct HelpLocations {
@@ -30,15 +32,24 @@ struct HelpLocations {
 std::string HelpPageName(int context);
 
 // The existing file that a help file name stands for, each name part found
-// without regard to case, as on Windows: a "c:\..." name under drive C: of
-// the Wine prefix, a name with a folder where it says, a bare name in the
+// without regard to case, as on Windows: a "c:\..." name through the Wine
+// prefix's drives, a name with a folder where it says, a bare name in the
 // first of Folders that holds it; nothing when there is none.
 std::optional<std::string> FindHelpFile(const std::string& name,
                                         const std::vector<std::string>& folders);
 
+// The folders where WinHelp also finds help files: those that Registry
+// lists under the local machine's "SOFTWARE\Microsoft\Windows\Help" (one
+// Windows folder per registered file), as the Linux folders they name; a
+// folder that does not exist is left out.
+std::vector<std::string> RegisteredHelpFolders(const Registry& registry);
+
 class DesktopHelpService : public HelpService {
  public:
-  DesktopHelpService(HelpLocations locations, DesktopOpener& opener, Ui& ui);
+  // WineCommand: the wine program, whose help viewer "winhlp32" then opens
+  // WinHelp's files; empty: the desktop opens them.
+  DesktopHelpService(HelpLocations locations, DesktopOpener& opener, Ui& ui,
+                     std::string wineCommand = {});
 
   void ShowContents(const std::string& helpFile) override;
   void ShowTopic(const std::string& helpFile, int context) override;
@@ -49,11 +60,13 @@ class DesktopHelpService : public HelpService {
   void ShowPage(int context);
   void OpenHelpFile(const std::string& helpFile);
   void Open(const std::string& path);
+  void OpenInWine(const std::string& path);
   void Report(const std::string& text);
 
   HelpLocations locations_;
   DesktopOpener& opener_;
   Ui& ui_;
+  std::string wine_;
 };
 
 }  // namespace tarnholt

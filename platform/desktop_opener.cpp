@@ -16,7 +16,7 @@ XdgDesktopOpener::XdgDesktopOpener(std::string program, std::chrono::millisecond
 bool XdgDesktopOpener::Open(const std::string& path) {
   failure_.clear();
   const std::optional<std::string> found =
-      program_.find('/') == std::string::npos ? FindOnPath(program_) : program_;
+      program_.find('/') == std::string::npos ? FindProgramOnPath(program_) : program_;
   if (!found) {
     failure_ = program_ + " was not found";
     return false;

@@ -36,21 +36,6 @@ struct RegistryFile {
   std::vector<Key> keys;
 };
 
-std::vector<std::string> SplitKey(std::string_view key) {
-  std::vector<std::string> parts;
-  std::string part;
-  for (char c : key) {
-    if (c == '\\') {
-      if (!part.empty()) parts.push_back(std::move(part));
-      part.clear();
-    } else {
-      part += c;
-    }
-  }
-  if (!part.empty()) parts.push_back(std::move(part));
-  return parts;
-}
-
 std::string JoinKey(const std::vector<std::string>& parts, std::size_t count) {
   std::string path;
   for (std::size_t i = 0; i < count && i < parts.size(); ++i) {
@@ -62,7 +47,7 @@ std::string JoinKey(const std::vector<std::string>& parts, std::size_t count) {
 
 std::string FullPath(RegistryRoot root, std::string_view key) {
   std::string path = RegistryRootName(root);
-  const std::string rest = JoinKey(SplitKey(key), SIZE_MAX);
+  const std::string rest = JoinKey(SplitRegistryKey(key), SIZE_MAX);
   if (!rest.empty()) path += '\\' + rest;
   return path;
 }
@@ -239,7 +224,7 @@ bool KeyOrSubkeyExists(const RegistryFile& file, std::string_view path) {
 // The key itself is written; a missing parent is written before it unless a
 // subkey of the parent already stands for it.
 Key& CreateKeyIn(RegistryFile& file, RegistryRoot root, std::string_view key) {
-  const std::vector<std::string> parts = SplitKey(key);
+  const std::vector<std::string> parts = SplitRegistryKey(key);
   for (std::size_t depth = 1; depth < parts.size(); ++depth) {
     std::string path = RegistryRootName(root) + '\\' + JoinKey(parts, depth);
     if (!KeyOrSubkeyExists(file, path)) file.keys.push_back(Key{std::move(path), {}});
@@ -270,18 +255,6 @@ Entry* FindEntry(Key& key, std::string_view name) {
 }
 
 }  // namespace
-
-std::string RegistryRootName(RegistryRoot root) {
-  switch (root) {
-    case RegistryRoot::CurrentUser:
-      return "HKEY_CURRENT_USER";
-    case RegistryRoot::LocalMachine:
-      return "HKEY_LOCAL_MACHINE";
-    case RegistryRoot::ClassesRoot:
-      return "HKEY_CLASSES_ROOT";
-  }
-  return "HKEY_CURRENT_USER";
-}
 
 std::string RegistryStore::DefaultFolder() {
   std::string folder;
@@ -339,7 +312,8 @@ std::vector<std::string> RegistryStore::SubKeyNames(RegistryRoot root, std::stri
   std::vector<std::string> names;
   for (const Key& k : file.keys) {
     if (!IsBelow(k.path, path)) continue;
-    const std::vector<std::string> rest = SplitKey(std::string_view(k.path).substr(path.size()));
+    const std::vector<std::string> rest =
+        SplitRegistryKey(std::string_view(k.path).substr(path.size()));
     if (rest.empty()) continue;
     bool known = false;
     for (const std::string& name : names) known = known || SameText(name, rest.front());
@@ -356,21 +330,6 @@ std::vector<RegistryValue> RegistryStore::Values(RegistryRoot root, std::string_
       if (entry.parsed) values.push_back(entry.value);
   }
   return values;
-}
-
-std::optional<RegistryValue> RegistryStore::ReadValue(RegistryRoot root, std::string_view key,
-                                                      std::string_view name) const {
-  for (RegistryValue& value : Values(root, key))
-    if (SameText(value.name, name)) return std::move(value);
-  return std::nullopt;
-}
-
-std::optional<std::string> RegistryStore::ReadString(RegistryRoot root, std::string_view key,
-                                                     std::string_view name) const {
-  auto value = ReadValue(root, key, name);
-  if (!value) return std::nullopt;
-  if (value->type == RegistryValueType::DWord) return std::to_string(value->number);
-  return std::move(value->data);
 }
 
 void RegistryStore::CreateKey(RegistryRoot root, std::string_view key) {

@@ -402,7 +402,7 @@ const RunResult& TRunProgram::ExecuteAndWait(std::chrono::milliseconds timeLimit
   }
 }
 
-std::optional<std::string> FindOnPath(const std::string& name) {
+std::optional<std::string> FindProgramOnPath(const std::string& name) {
   const char* path = std::getenv("PATH");
   if (path == nullptr) return std::nullopt;
   std::string_view folders = path;
@@ -411,7 +411,7 @@ std::optional<std::string> FindOnPath(const std::string& name) {
     const std::string folder(folders.substr(0, colon));
     folders = colon == std::string_view::npos ? std::string_view() : folders.substr(colon + 1);
     if (folder.empty() || folder.front() != '/') continue;
-    const std::string candidate = folder + "/" + name;
+    const std::string candidate = folder + (folder.ends_with('/') ? "" : "/") + name;
     std::error_code error;
     if (std::filesystem::is_regular_file(candidate, error) && access(candidate.c_str(), X_OK) == 0)
       return candidate;

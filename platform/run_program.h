@@ -67,11 +67,12 @@ class TRunProgram {
   RunResult result_;
 };
 
+// The program Name in a folder of PATH, as a shell would find it; nothing
+// when no folder holds it.
+std::optional<std::string> FindProgramOnPath(const std::string& name);
+
 // The stand-in of the short (8.3) path: the absolute form of Path when it
 // names an existing file or folder; empty when it does not.
 std::string ShortPathName(const std::string& path);
-
-// The program Name in a folder of PATH, as a shell would find it.
-std::optional<std::string> FindOnPath(const std::string& name);
 
 }  // namespace tarnholt

@@ -83,6 +83,7 @@ struct ImportFieldRequest {
   std::string fieldInfo;     // object name " : " class
   std::string name;          // suggested name in the component
   std::string displayLabel;  // suggested display label for grids
+  int helpContext = 0;
 };
 
 struct ImportFieldAnswer {

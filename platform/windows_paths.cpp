@@ -4,24 +4,89 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/run_program.h"
 #include "platform/text.h"
 #include "platform/user_folders.h"
 
 namespace tarnholt {
 
+namespace fs = std::filesystem;
+
 namespace {
 
-std::string FromEnvironment(const char* variable, std::string fallback) {
-  std::string folder = fallback;
-  if (const char* value = std::getenv(variable); value != nullptr && *value != '\0') folder = value;
-  if (folder.back() != '/') folder += '/';
+std::string WithSlash(std::string folder) {
+  if (folder.empty() || folder.back() != '/') folder += '/';
   return folder;
+}
+
+std::optional<std::string> FromEnvironment(const char* variable) {
+  const char* value = std::getenv(variable);
+  if (value == nullptr || *value == '\0') return std::nullopt;
+  return WithSlash(value);
+}
+
+bool IsFolder(const std::string& path) {
+  std::error_code error;
+  return fs::is_directory(path, error);
+}
+
+bool IsFile(const std::string& path) {
+  std::error_code error;
+  return fs::is_regular_file(path, error);
+}
+
+// The drive of "x:\..." in lower case, as Wine names its links; nothing for
+// a path without one. "x:name" is relative to the drive's current folder,
+// which no program here has.
+std::optional<char> DriveOf(std::string_view windowsPath) {
+  if (windowsPath.size() < 2 || windowsPath[1] != ':' || !IsAsciiLetter(windowsPath[0]))
+    return std::nullopt;
+  if (windowsPath.size() > 2 && windowsPath[2] != '\\' && windowsPath[2] != '/')
+    return std::nullopt;
+  return LowerCase(windowsPath.substr(0, 1))[0];
+}
+
+// The folder that Wine gives Drive: the target of its link in the prefix's
+// "dosdevices", or drive_c for C: where the prefix has no link for it.
+std::optional<std::string> DriveFolder(char drive) {
+  const std::string prefix = WinePrefixFolder();
+  const fs::path link = fs::path(prefix + "dosdevices") / std::string{drive, ':'};
+  std::error_code error;
+  const fs::path target = fs::read_symlink(link, error);
+  std::string folder;
+  if (!error) {
+    const fs::path resolved = target.is_absolute() ? target : link.parent_path() / target;
+    folder = resolved.lexically_normal().string();
+  } else if (drive == 'c') {
+    folder = prefix + "drive_c";
+  }
+  if (folder.empty() || !IsFolder(folder)) return std::nullopt;
+  return folder;
+}
+
+bool FolderHolds(const std::string& folder, const std::string& path) {
+  return folder == "/" || path == folder || path.starts_with(folder + "/");
 }
 
 }  // namespace
 
+std::string WinePrefixFolder() {
+  return FromEnvironment("WINEPREFIX").value_or(HomeFolder() + ".wine/");
+}
+
+std::optional<std::string> FindWinePrefix() {
+  std::string prefix = WinePrefixFolder();
+  if (!IsFile(prefix + "system.reg") || !IsFile(prefix + "user.reg")) return std::nullopt;
+  return prefix;
+}
+
+std::optional<std::string> FindWineCommand() { return FindProgramOnPath("wine"); }
+
 std::string WindowsFolder() {
-  return FromEnvironment("TARNHOLT_WINDOWS_DIR", ConfigHomeFolder() + "tarnholt/windows/");
+  if (auto folder = FromEnvironment("TARNHOLT_WINDOWS_DIR")) return *folder;
+  if (auto folder = FindWindowsPath("c:\\windows"); folder && IsFolder(*folder))
+    return WithSlash(*folder);
+  return ConfigHomeFolder() + "tarnholt/windows/";
 }
 
 std::string PrivateProfilePath(std::string_view name) {
@@ -29,13 +94,11 @@ std::string PrivateProfilePath(std::string_view name) {
   return folder + FindEntryIgnoringCase(folder, name).value_or(std::string(name));
 }
 
-std::string WinePrefixFolder() { return FromEnvironment("WINEPREFIX", HomeFolder() + ".wine/"); }
-
 std::optional<std::string> FindEntryIgnoringCase(const std::string& folder, std::string_view name) {
   std::error_code error;
-  const std::filesystem::path exact = std::filesystem::path(folder) / name;
-  if (std::filesystem::exists(std::filesystem::symlink_status(exact, error))) return std::string(name);
-  for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+  const fs::path exact = fs::path(folder) / name;
+  if (fs::exists(fs::symlink_status(exact, error))) return std::string(name);
+  for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
        entry.increment(error)) {
     std::string entryName = entry->path().filename().string();
     if (SameText(entryName, name)) return entryName;
@@ -44,23 +107,61 @@ std::optional<std::string> FindEntryIgnoringCase(const std::string& folder, std:
 }
 
 std::optional<std::string> FindWindowsPath(std::string_view windowsPath) {
-  if (windowsPath.size() < 2 || !SameText(windowsPath.substr(0, 2), "c:")) return std::nullopt;
-  std::string path = WinePrefixFolder() + "drive_c";
-  std::error_code error;
-  if (!std::filesystem::is_directory(path, error)) return std::nullopt;
+  const std::optional<char> drive = DriveOf(windowsPath);
+  if (!drive) return std::nullopt;
+  std::optional<std::string> path = DriveFolder(*drive);
+  if (!path) return std::nullopt;
   std::string_view rest = windowsPath.substr(2);
   while (!rest.empty()) {
     const std::size_t separator = rest.find_first_of("\\/");
     const std::string_view part = rest.substr(0, separator);
     rest = separator == std::string_view::npos ? std::string_view() : rest.substr(separator + 1);
     if (part.empty() || part == ".") continue;
-    // ".." would climb out of the prefix; no path the programs look for has it.
+    // ".." would climb out of the drive; no path the programs look for has it.
     if (part == "..") return std::nullopt;
-    const auto found = FindEntryIgnoringCase(path, part);
+    const auto found = FindEntryIgnoringCase(*path, part);
     if (!found) return std::nullopt;
-    path += "/" + *found;
+    *path = WithSlash(*path) + *found;
   }
   return path;
+}
+
+std::string WindowsPathOf(const std::string& path) {
+  std::error_code error;
+  fs::path full = fs::weakly_canonical(fs::absolute(path, error), error);
+  if (error) full = fs::absolute(path, error).lexically_normal();
+  const std::string linuxPath = full.string();
+
+  char drive = 'z';
+  std::string driveFolder = "/";
+  bool found = false;
+  for (fs::directory_iterator entry(WinePrefixFolder() + "dosdevices", error), end;
+       !error && entry != end; entry.increment(error)) {
+    const std::string name = entry->path().filename().string();
+    if (name.size() != 2 || name[1] != ':' || !IsAsciiLetter(name[0])) continue;
+    std::error_code linkError;
+    const std::string folder = fs::canonical(entry->path(), linkError).string();
+    if (linkError || !FolderHolds(folder, linuxPath)) continue;
+    const char letter = LowerCase(name.substr(0, 1))[0];
+    // The nearest folder wins; of two drives for the same one, the first letter.
+    if (!found || folder.size() > driveFolder.size() ||
+        (folder.size() == driveFolder.size() && letter < drive)) {
+      drive = letter;
+      driveFolder = folder;
+      found = true;
+    }
+  }
+  std::string rest = driveFolder == "/" ? linuxPath : linuxPath.substr(driveFolder.size());
+  for (char& c : rest)
+    if (c == '/') c = '\\';
+  if (rest.empty()) rest = "\\";
+  return UpperCase(std::string(1, drive)) + ":" + rest;
+}
+
+std::string LinuxPathOfArgument(const std::string& argument) {
+  std::error_code error;
+  if (fs::exists(fs::symlink_status(argument, error))) return argument;
+  return FindWindowsPath(argument).value_or(argument);
 }
 
 }  // namespace tarnholt

@@ -1,7 +1,8 @@
 #pragma once
-// Where the Windows folders the programs know live on Linux: the Windows
-// folder that holds private profile files such as "Delphi.ini", and drive C:
-// of the Wine prefix, where Delphi 1 to 4 are installed.
+// Where the Windows folders and paths the programs know live on Linux: in
+// the user's Wine prefix, where Delphi 1 to 4 run, as Wine itself finds
+// them, each part of a path without regard to case; elsewhere in folders
+// of Tarnholt's own.
 
 #include <optional>
 #include <string>
@@ -9,18 +10,32 @@
 
 namespace tarnholt {
 
-// TARNHOLT_WINDOWS_DIR, else $XDG_CONFIG_HOME/tarnholt/windows/; ends with "/".
+// $WINEPREFIX, else ~/.wine/; ends with "/".
+std::string WinePrefixFolder();
+// That folder when it holds Wine's registry, "system.reg" and "user.reg";
+// nothing when there is no prefix.
+std::optional<std::string> FindWinePrefix();
+// The wine command on the program path; nothing when Wine is not installed.
+std::optional<std::string> FindWineCommand();
+
+// TARNHOLT_WINDOWS_DIR, else the prefix's "c:\windows" where it exists,
+// else $XDG_CONFIG_HOME/tarnholt/windows/; ends with "/".
 std::string WindowsFolder();
 // The private profile file Name in the Windows folder: an existing file whose
 // name differs only in letter case, else Name as given.
 std::string PrivateProfilePath(std::string_view name);
 
-// $WINEPREFIX, else ~/.wine/; ends with "/".
-std::string WinePrefixFolder();
-// The file or folder that a "c:\..." path names, each part found without
-// regard to case under drive_c of the Wine prefix; nothing when it does not
-// exist or the path is not on drive C:.
+// The file or folder that a Windows path "x:\..." names, through the
+// prefix's drive mapping ("dosdevices"; drive C: is "drive_c" without
+// one), each part found without regard to case; nothing when it does not
+// exist.
 std::optional<std::string> FindWindowsPath(std::string_view windowsPath);
+// The Windows path under which Wine sees the Linux path Path: on the drive
+// whose folder holds it, the one nearest to it, else on Z:.
+std::string WindowsPathOf(const std::string& path);
+// A command-line argument as a Linux path: a Windows path that names no
+// Linux file becomes the file it names in the prefix, when there is one.
+std::string LinuxPathOfArgument(const std::string& argument);
 
 // The entry of Folder whose name is Name, exactly or else without regard to
 // case; nothing when there is none.

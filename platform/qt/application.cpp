@@ -28,7 +28,9 @@ std::string ExceptionMessageText(const std::exception& error) {
 }
 
 TarnholtApplication::TarnholtApplication(int& argc, char** argv)
-    : QApplication(argc, argv), ShowError(ShowErrorBox) {}
+    : QApplication(argc, argv), ShowError(ShowErrorBox) {
+  installEventFilter(&menuFocus_);
+}
 
 bool TarnholtApplication::notify(QObject* receiver, QEvent* event) {
   try {

@@ -2,11 +2,14 @@
 // The application object of both programs. An exception that an event
 // handler lets out reaches notify, which shows its message in a box titled
 // with the application's name; the program goes on with the next event.
+// Menus keep the focus rules of platform/qt/menu_focus.h.
 
 #include <QApplication>
 #include <exception>
 #include <functional>
 #include <string>
+
+#include "platform/qt/menu_focus.h"
 
 namespace tarnholt {
 
@@ -23,6 +26,9 @@ class TarnholtApplication : public QApplication {
 
   // Shows an error that reached the application; tests replace it.
   std::function<void(const std::string& title, const std::string& text)> ShowError;
+
+ private:
+  MenuFocusFilter menuFocus_;
 };
 
 // The application's own handling of Error, for code that catches an error in

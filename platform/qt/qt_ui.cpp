@@ -282,6 +282,7 @@ std::optional<std::string> QtUi::ChooseFolder(const std::string& caption,
 std::optional<int> QtUi::ChooseFromList(const ListChoiceRequest& request) {
   QDialog dialog(Owner());
   dialog.setObjectName(QStringLiteral("ListChoiceDlg"));
+  if (request.helpContext != 0) SetHelpContext(&dialog, request.helpContext);
   dialog.setWindowTitle(QStringFromCp1252(request.caption));
   auto* layout = new QVBoxLayout(&dialog);
 
@@ -309,6 +310,7 @@ std::optional<int> QtUi::ChooseFromList(const ListChoiceRequest& request) {
 std::optional<ImportFieldAnswer> QtUi::ImportField(const ImportFieldRequest& request) {
   QDialog dialog(Owner());
   dialog.setObjectName(QStringLiteral("TImportFieldDlg"));
+  if (request.helpContext != 0) SetHelpContext(&dialog, request.helpContext);
   dialog.setWindowTitle(QStringLiteral("Import fields"));
   auto* layout = new QVBoxLayout(&dialog);
 
@@ -329,7 +331,8 @@ std::optional<ImportFieldAnswer> QtUi::ImportField(const ImportFieldRequest& req
   QLineEdit* gridDisplayLabel = AddLabelledEdit(layout, "Display label for grids (if any):",
                                                 "GridDisplayLabel", request.displayLabel);
 
-  QPushButton* ok = AddButtonRow(dialog, layout, [this] { ShowHelp(0); });
+  const int context = request.helpContext;
+  QPushButton* ok = AddButtonRow(dialog, layout, [this, context] { ShowHelp(context); });
   auto entered = [&] {
     ImportFieldAnswer answer;
     answer.choice = choices->ItemIndex();

@@ -39,6 +39,18 @@ std::string WithCrLf(std::string_view text) {
   return result;
 }
 
+// The lines with the editor's breaks between them.
+std::string JoinedLines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) text += "\r\n";
+    text += lines[i];
+  }
+  // Else Lines would drop the last, empty line as the end of the text.
+  if (!lines.empty() && lines.back().empty()) text += "\r\n";
+  return text;
+}
+
 RgbColour ColourOf(long bgr) {
   return {static_cast<std::uint8_t>(bgr & 0xFF), static_cast<std::uint8_t>((bgr >> 8) & 0xFF),
           static_cast<std::uint8_t>((bgr >> 16) & 0xFF)};
@@ -160,15 +172,19 @@ std::vector<std::string> SyntaxEdit::Lines() const {
   return lines;
 }
 
-void SyntaxEdit::SetLines(const std::vector<std::string>& lines) {
-  std::string text;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (i > 0) text += "\r\n";
-    text += lines[i];
+void SyntaxEdit::SetLines(const std::vector<std::string>& lines) { SetText(JoinedLines(lines)); }
+
+void SyntaxEdit::ReplaceLines(const std::vector<std::string>& lines) {
+  const QByteArray bytes = Utf8Of(JoinedLines(lines));
+  {
+    WriteAccess access(*this);
+    SendScintilla(SCI_BEGINUNDOACTION);
+    SendScintilla(SCI_SETTARGETSTART, 0UL);
+    SendScintilla(SCI_SETTARGETEND, SendScintilla(SCI_GETLENGTH));
+    SendScintilla(SCI_REPLACETARGET, static_cast<uintptr_t>(bytes.size()), bytes.constData());
+    SendScintilla(SCI_ENDUNDOACTION);
   }
-  // Else Lines would drop the last, empty line as the end of the text.
-  if (!lines.empty() && lines.back().empty()) text += "\r\n";
-  SetText(text);
+  SendScintilla(SCI_GOTOPOS, 0);
 }
 
 int SyntaxEdit::LineCount() const {

@@ -8,8 +8,8 @@
 // as in a Windows edit control. Lines are numbered from 0.
 //
 // Setting the whole text (SetText, SetLines, LoadFromFile, Clear) starts
-// afresh: no undo history, not modified. Every other change, the user's or
-// SetLine's, can be undone and marks the text modified.
+// afresh: no undo history, not modified. Every other change, the user's,
+// SetLine's or ReplaceLines', can be undone and marks the text modified.
 //
 // Ctrl+V, Shift+Ins and Ctrl+Z do nothing here, so that the menu commands of
 // the window bound to them run instead; Ctrl+J offers the code templates.
@@ -62,6 +62,9 @@ class SyntaxEdit : public QsciScintilla {
   std::string Line(int line) const;
   // Replaces the text of one line, leaving its break.
   void SetLine(int line, std::string_view text);
+  // Puts Lines in place of the whole text as one change, which one Undo
+  // takes back whole; the caret goes to the start.
+  void ReplaceLines(const std::vector<std::string>& lines);
   void Clear();
   // False when the file cannot be read; the text is then empty.
   [[nodiscard]] bool LoadFromFile(const std::string& path);

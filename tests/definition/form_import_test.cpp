@@ -246,6 +246,8 @@ TEST(FormImportTest, ImportsDatasetFields) {
   for (std::size_t i = 0; i < asked.size(); ++i) {
     EXPECT_EQ(asked[i].fieldInfo, expected[i].first);
     EXPECT_EQ(asked[i].name, expected[i].second);
+    // F1 and Help open the business component's page.
+    EXPECT_EQ(asked[i].helpContext, 514);
   }
   EXPECT_EQ(asked[0].displayLabel, "Custno");
   EXPECT_EQ(asked[2].displayLabel, "Company");  // shown again as entered

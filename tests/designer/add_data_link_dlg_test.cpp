@@ -176,6 +176,70 @@ TEST_F(AddDataLinkDlgTest, EmptyOrEqualNamesAreRefused) {
             }));
 }
 
+// The link's code calls its three further handlers by name: each is refused
+// with its reason unless it is an identifier that no other new item has and
+// that is free or names a handler the link can call.
+TEST_F(AddDataLinkDlgTest, AReadWriteLinksHandlersAreRefusedWithTheirReasons) {
+  ItemDef item;
+  InitMethodItem(item, "Refresh(Sender : TObject)");
+  testing::AppendItem(*CurrentDef, item);
+  InitMethodItem(item, "Changed : Boolean");
+  item.Method.MethodKind = mkFunction;
+  testing::AppendItem(*CurrentDef, item);
+  InitPropertyItem(item, "Active");
+  testing::AppendItem(*CurrentDef, item);
+  const int itemsBefore = CurrentDef->Count;
+  auto notAName = [](const std::string& name) {
+    return "\"" + name +
+           "\" is not a valid handler name: a handler name begins with a letter or an "
+           "underscore, followed by letters, digits and underscores only.";
+  };
+  auto twice = [](const std::string& name) {
+    return name + " is entered for two of the new items.  Each needs a name of its own.";
+  };
+  struct Case {
+    Lines typed;  // into the input boxes, up to the refused one
+    std::string refusal;
+  };
+  const Case cases[] = {
+      {{"Update Data"}, notAName("Update Data")},
+      {{"2Update"}, notAName("2Update")},
+      {{"Update;"}, notAName("Update;")},
+      {{"datasource"}, twice("datasource")},
+      {{"DataChange"}, twice("DataChange")},
+      {{"UpdateData", "EditingChange", "updatedata"}, twice("updatedata")},
+      {{"Active"}, "Active is already in the component definition."},
+      {{"UpdateData", "SetActive"},
+       "SetActive is reserved for the write method for property Active."},
+      {{"Changed"}, "Changed is already in the component definition."},
+      {{"UpdateData", "EditingChange", "Notification"},
+       "Notification is the name of an automatically generated method."},
+  };
+  dialog.ReadOnlyLink = false;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed.back());
+    for (const std::string& name : c.typed) ui.AnswerInput(name);
+    ui.AnswerMessage(mrOk);
+    const std::size_t boxesBefore = Boxes().size();
+    EXPECT_EQ(Run(dialog, [&] {
+                RefusedOk();
+                Click(dialog.CancelBtn);
+              }),
+              mrCancel);
+    EXPECT_EQ(Boxes().size(), boxesBefore + 1);
+    EXPECT_EQ(Boxes().back(), Information(c.refusal, "Add read-write data link"));
+    EXPECT_EQ(CurrentDef->Count, itemsBefore);
+  }
+
+  // A handler that is there already is called again, not added twice.
+  for (const char* name : {"refresh", "EditingChange", "ActiveChange"}) ui.AnswerInput(name);
+  ui.AnswerMessage(mrOk);
+  EXPECT_EQ(Run(dialog, [&] { Click(dialog.OKBtn); }), mrOk);
+  EXPECT_EQ(ItemNames(), (Lines{"Refresh", "Changed", "Active", "DataSource", "DataField",
+                                "DataChange", "FDataLink", "EditingChange", "ActiveChange"}));
+  EXPECT_TRUE(ui.AllAnswersUsed());
+}
+
 TEST_F(AddDataLinkDlgTest, TheNamesAreFilteredAsIdentifiersAndHelpIsAtHand) {
   const int result = Run(dialog, [&] {
     for (QLineEdit* edit : {dialog.DataSourceName, dialog.DataFieldName, dialog.FieldDataLinkName,

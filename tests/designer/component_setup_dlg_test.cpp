@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QtTest/QTest>
+#include <filesystem>
 #include <map>
 #include <memory>
 
@@ -34,6 +35,7 @@
 #include "tests/designer/window_fixture.h"
 #include "tests/support/golden.h"
 #include "tests/support/scripted_ui.h"
+#include "tests/support/wine_prefix.h"
 
 namespace tarnholt {
 namespace {
@@ -154,6 +156,19 @@ TEST_F(MainWindowTest, ADefinitionGivenAsArgumentFillsEveryPage) {
            window->EventName, window->HandlerDecl, window->VariableName, window->VariableScope})
     EXPECT_FALSE(control->isEnabled()) << Text(control->objectName());
   EXPECT_TRUE(window->PropName->text().isEmpty());
+  EXPECT_TRUE(ui.Calls().empty());
+}
+
+// Started by Wine, as the ".cd" file class under Wine does, Tarnholt gets
+// the file as a Windows path.
+TEST_F(MainWindowTest, AWindowsPathAsArgumentOpensTheFileOfTheWinePrefix) {
+  testing::TestWinePrefix prefix;
+  std::filesystem::create_directories(prefix.driveC + "Comps");
+  const std::string path = testing::WriteSampleDefinition(prefix.driveC + "Comps/");
+  Create({"C:\\COMPS\\Gauges2.CD"});
+  EXPECT_TRUE(window->DefinitionOpen);
+  EXPECT_EQ(Text(window->windowTitle()), "Component Definition - " + path);
+  EXPECT_EQ(Text(window->NewClassName->text()), "TGauge2");
   EXPECT_TRUE(ui.Calls().empty());
 }
 

@@ -174,6 +174,43 @@ TEST_F(CodeEditorTest, RestoreDefaultThenOkStoresTheDefaultBodyShownWithABlankAf
   EXPECT_EQ(paint.Code, (StringList{"begin", "  { mine }", "end;"}));
 }
 
+// Restore default is one step that Ctrl+Z takes back whole; OK then stores
+// the text shown whenever it is not the one the editor opened with.
+TEST_F(CodeEditorTest, CtrlZTakesRestoreDefaultBackAndOkStoresWhatIsShown) {
+  ItemDef& paint = SampleItem("Paint");
+  paint.Code = StringList{"begin", "  { mine }", "end;"};
+  const StringList typed{"begin", "  { mine }", "end; { more }"};
+  ItemDef expected = paint;
+  DefaultMethodBody(expected, *CurrentDef, true);
+  StringList restored = *expected.Code;
+  restored.front() += " ";
+  auto restoreDefault = [this] {
+    ui.AnswerMessage(mrYes);
+    Click(codeEditor->RestoreDefault);
+  };
+
+  EXPECT_EQ(Edit(paint, [&] {
+              TypeAtEnd(memo(), " { more }");
+              restoreDefault();
+              EXPECT_EQ(memo()->Lines(), restored);
+              QTest::keyClick(memo(), Qt::Key_Z, Qt::ControlModifier);
+              EXPECT_EQ(memo()->Lines(), typed);
+              Click(codeEditor->OKBtn);
+            }),
+            mrOk);
+  EXPECT_EQ(codeEditor->EditedCode(), typed);
+
+  // Taken back to the text the editor opened with: nothing to store.
+  EXPECT_EQ(Edit(paint, [&] {
+              restoreDefault();
+              QTest::keyClick(memo(), Qt::Key_Z, Qt::ControlModifier);
+              EXPECT_EQ(memo()->Lines(), *paint.Code);
+              Click(codeEditor->OKBtn);
+            }),
+            mrCancel);
+  EXPECT_EQ(codeEditor->EditedCode(), std::nullopt);
+}
+
 TEST_F(CodeEditorTest, UndoAllChangesBringsBackTheLoadedLines) {
   const ItemDef item = MethodWithCode({"begin", "  Refresh;", "end;"});
   EXPECT_EQ(Edit(item, [&] {

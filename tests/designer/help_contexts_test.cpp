@@ -11,14 +11,19 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 
+#include "definition/form_import.h"
+#include "definition/form_reader.h"
 #include "designer/forms.h"
 #include "designer/other_options_dlg.h"
+#include "generation/property_editor_unit.h"
 #include "platform/desktop_help_service.h"
 #include "platform/qt/help_context.h"
 #include "platform/qt/help_key_filter.h"
+#include "platform/qt/qt_ui.h"
 #include "platform/qt/sorted_list_box.h"
 #include "tests/designer/commands_fixture.h"
 
@@ -31,6 +36,20 @@ const std::string kPagesFolder = testing::TestDataPath("../help/");
 
 class HelpContextsTest : public testing::CommandsTest {
  protected:
+  // The help pages opened in a recording browser, F1 included, as the
+  // running program opens them.
+  struct PagesInBrowser {
+    explicit PagesInBrowser(Ui& ui) : pages({kProductHelpFile, kPagesFolder, {}}, browser, ui) {
+      QApplication::instance()->installEventFilter(&helpKey);
+    }
+    ~PagesInBrowser() { QApplication::instance()->removeEventFilter(&helpKey); }
+
+    testing::RecordingDesktopOpener browser;
+    DesktopHelpService pages;
+    HelpServiceInstallation installation{pages};
+    HelpKeyFilter helpKey{[](int context) { ShowContextHelp(context); }};
+  };
+
   // Every help context an object under Root carries, with the first
   // carrier's name.
   static void Collect(QObject* root, std::map<int, std::string>& carriers) {
@@ -74,11 +93,7 @@ TEST_F(HelpContextsTest, EveryContextOfEveryWindowControlAndMenuItemHasItsPage) 
 TEST_F(HelpContextsTest, F1OpensThePageOfTheFocusedControlTheMenuItemOrTheWindow) {
   StartWithSample();
   CurrentSettings.ApplicationHelpFile = folder + kProductHelpFile;
-  testing::RecordingDesktopOpener browser;
-  DesktopHelpService pages({kProductHelpFile, kPagesFolder, {}}, browser, ui);
-  const HelpServiceInstallation installation(pages);
-  HelpKeyFilter helpKey([](int context) { ShowContextHelp(context); });
-  QApplication::instance()->installEventFilter(&helpKey);
+  const PagesInBrowser helpPages(ui);
 
   // A control of each page: the page's own topic.
   window->TabbedNotebook1->setCurrentIndex(kPropertiesPage);
@@ -104,11 +119,54 @@ TEST_F(HelpContextsTest, F1OpensThePageOfTheFocusedControlTheMenuItemOrTheWindow
   });
   Choose(window->Options1, window->Otheroptions1);
 
-  EXPECT_EQ(browser.opened, (std::vector<std::string>{kPagesFolder + "101.html",
-                                                     kPagesFolder + "104.html",
-                                                     kPagesFolder + "362.html",
-                                                     kPagesFolder + "220.html"}));
-  QApplication::instance()->removeEventFilter(&helpKey);
+  EXPECT_EQ(helpPages.browser.opened,
+            (std::vector<std::string>{kPagesFolder + "101.html", kPagesFolder + "104.html",
+                                      kPagesFolder + "362.html", kPagesFolder + "220.html"}));
+}
+
+// The lists that choose an editor's kind or a container, and the field
+// import dialog: F1 and the Help button open the dialog's own page.
+TEST_F(HelpContextsTest, F1AndHelpInTheChoosersAndTheFieldImportOpenTheirOwnPage) {
+  CurrentSettings.ApplicationHelpFile = folder + kProductHelpFile;
+  PagesInBrowser helpPages(ui);
+  QtUi dialogs;
+  dialogs.SetHelpHandler([](int context) { ShowContextHelp(context); });
+
+  ListChoiceRequest editorKind;
+  editorKind.caption = kEditorKindCaption;
+  editorKind.items = {"String list editor", "Color editor"};
+  editorKind.helpContext = kEditorKindHelpContext;
+  ListChoiceRequest container;
+  container.caption = kSelectPanelCaption;
+  container.items = {"Panel1", "Panel2"};
+  container.helpContext = kSelectPanelHelpContext;
+  ImportFieldRequest field;
+  field.fieldInfo = "Table1CustNo : TFloatField";
+  field.name = "Custno";
+  field.helpContext = kImportFieldHelpContext;
+  struct Case {
+    const char* name;
+    std::function<void()> show;
+    const char* page;
+  };
+  const Case cases[] = {
+      {"editor kind", [&] { dialogs.ChooseFromList(editorKind); }, "360.html"},
+      {"container", [&] { dialogs.ChooseFromList(container); }, "511.html"},
+      {"field import", [&] { dialogs.ImportField(field); }, "514.html"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    helpPages.browser.opened.clear();
+    testing::WhenModal([](QWidget* modal) {
+      testing::Reactivate(modal);
+      QTest::keyClick(modal->focusWidget() != nullptr ? modal->focusWidget() : modal, Qt::Key_F1);
+      QTest::mouseClick(modal->findChild<QPushButton*>("HelpBtn"), Qt::LeftButton);
+      QTest::mouseClick(modal->findChild<QPushButton*>("CancelBtn"), Qt::LeftButton);
+    });
+    c.show();
+    EXPECT_EQ(helpPages.browser.opened,
+              (std::vector<std::string>{kPagesFolder + c.page, kPagesFolder + c.page}));
+  }
 }
 
 }  // namespace

@@ -434,5 +434,27 @@ TEST_F(MainWindowCodeTest, AnItemWithoutCodeGetsItsDefaultBodyOnlyWhenKept) {
   EXPECT_TRUE(window->Modified);
 }
 
+// Restore default, then Ctrl+Z: the developer's own code is back, and OK
+// stores it and marks the definition as changed.
+TEST_F(MainWindowCodeTest, CodeBroughtBackByCtrlZAfterRestoreDefaultIsKept) {
+  ShowEvents(true);
+  ClickLine(kEventsPage, "OnChange");
+  ItemDef& change = Named("OnChange");
+  change.Code = StringList{"begin", "  Refresh;", "end;"};
+  ui.AnswerMessage(mrYes);
+  RunCommand(window->CodeBtn, EditCodeDlg3, [] {
+    SyntaxEdit* memo = EditCodeDlg3->Memo1;
+    QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(memo, " { typed }");
+    QTest::mouseClick(EditCodeDlg3->RestoreDefault, Qt::LeftButton);
+    // The editor's shortcuts need it to be the active window.
+    testing::Reactivate(EditCodeDlg3);
+    QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);
+    QTest::mouseClick(EditCodeDlg3->OKBtn, Qt::LeftButton);
+  });
+  EXPECT_EQ(change.Code, (StringList{"begin", "  Refresh;", "end; { typed }"}));
+  EXPECT_TRUE(window->Modified);
+}
+
 }  // namespace
 }  // namespace tarnholt

@@ -10,10 +10,14 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "designer/add_data_link_dlg.h"
@@ -256,6 +260,143 @@ TEST_F(MainWindowCommandsTest, CutCopyAndPasteWorkOnTheFocusedControl) {
   EXPECT_EQ(Text(QGuiApplication::clipboard()->text()), "Copyright");
 }
 
+// The menu that is open; none when every menu is closed.
+QMenu* OpenMenu() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
+
+// Closes every menu and gives the menu bar's keyboard back.
+void CloseMenus() {
+  while (QMenu* menu = OpenMenu()) QTest::keyClick(menu, Qt::Key_Escape);
+  if (QWidget* bar = qobject_cast<QMenuBar*>(QApplication::focusWidget()))
+    QTest::keyClick(bar, Qt::Key_Escape);
+  QApplication::processEvents();
+}
+
+// However the Edit menu is opened, from the keyboard or with the mouse and
+// the arrows, its items and its commands follow the box that had the focus,
+// with its selection, and the real clipboard.
+TEST_F(MainWindowCommandsTest, TheEditMenuOpenedAnyWayActsOnTheBoxThatHadTheFocus) {
+  StartWithSample();
+  QMenuBar* bar = window->menuBar();
+  auto fileByMouse = [bar, this] {
+    QTest::mouseClick(bar, Qt::LeftButton, {},
+                      bar->actionGeometry(window->File1->menuAction()).center());
+  };
+  struct Opening {
+    const char* name;
+    std::function<void(QWidget* box)> open;
+  };
+  const Opening openings[] = {
+      {"Alt+E", [](QWidget* box) { QTest::keyClick(box, Qt::Key_E, Qt::AltModifier); }},
+      {"Alt, then E",
+       [](QWidget* box) {
+         QTest::keyClick(box, Qt::Key_Alt);
+         QTest::keyClick(QApplication::focusWidget(), Qt::Key_E);
+       }},
+      {"Alt+F, then Right",
+       [](QWidget* box) {
+         QTest::keyClick(box, Qt::Key_F, Qt::AltModifier);
+         QTest::keyClick(OpenMenu(), Qt::Key_Right);
+       }},
+      {"F10, then Right",
+       [](QWidget* box) {
+         QTest::keyClick(box, Qt::Key_F10);
+         QTest::keyClick(OpenMenu(), Qt::Key_Right);
+       }},
+      {"File by mouse, then Right",
+       [&](QWidget*) {
+         fileByMouse();
+         QTest::keyClick(OpenMenu(), Qt::Key_Right);
+       }},
+  };
+  struct Box {
+    const char* name;
+    QWidget* control;
+    QLineEdit* edit;
+    bool cuts;  // an entry combo box never cuts
+  };
+  const Box boxes[] = {
+      {"edit box", window->Description, window->Description, true},
+      {"entry combo box", window->CopyrightLine, window->CopyrightLine->lineEdit(), false},
+  };
+  struct Command {
+    Qt::Key key;
+    const char* clipboard;  // afterwards, with "round" selected and "clip" on it
+    const char* text;
+  };
+  const Command commands[] = {
+      {Qt::Key_T, "round", "A  gauge"},
+      {Qt::Key_C, "round", "A round gauge"},
+      {Qt::Key_P, "clip", "A clip gauge"},
+  };
+  for (const Opening& opening : openings) {
+    for (const Box& box : boxes) {
+      for (const Command& command : commands) {
+        SCOPED_TRACE(std::string(opening.name) + ", " + box.name + ", " +
+                     Text(QKeySequence(command.key).toString()));
+        testing::Reactivate(window.get());
+        box.control->setFocus();
+        box.edit->setText("A round gauge");
+        box.edit->setSelection(2, 5);
+        QGuiApplication::clipboard()->setText("clip");
+        opening.open(box.control);
+        ASSERT_EQ(OpenMenu(), window->Edit1);
+        EXPECT_EQ(window->Cut1->isEnabled(), box.cuts);
+        EXPECT_TRUE(window->Copy1->isEnabled());
+        EXPECT_TRUE(window->Paste1->isEnabled());
+        // The box keeps its selection while the menu is open.
+        EXPECT_EQ(Text(box.edit->selectedText()), "round");
+        QTest::keyClick(window->Edit1, command.key);
+        CloseMenus();  // open still when its item was disabled
+        const bool done = command.key != Qt::Key_T || box.cuts;
+        EXPECT_EQ(Text(QGuiApplication::clipboard()->text()), done ? command.clipboard : "clip");
+        EXPECT_EQ(Text(box.edit->text()), done ? command.text : "A round gauge");
+        EXPECT_EQ(window->focusWidget(), box.control);
+      }
+    }
+  }
+}
+
+// Opening a menu is no move of the focus: the copyright box neither trims its
+// line nor keeps it in its list for it. Leaving the box for another control
+// does both, also when the menu bar hands the focus on.
+TEST_F(MainWindowCommandsTest, OpeningAMenuIsNoExitFromTheCopyrightBox) {
+  StartWithSample();
+  TCopyrightCombo* box = window->CopyrightLine;
+  const QString typed = "  Copyright 2026 by Ann  ";
+  auto type = [&](const QString& line) {
+    testing::Reactivate(window.get());
+    box->setFocus();
+    box->lineEdit()->setText(line);
+  };
+  type(typed);
+  const int rows = box->count();
+  QTest::keyClick(box, Qt::Key_Alt);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  for (const auto& [key, modifier] : {std::pair{Qt::Key_F, Qt::AltModifier},
+                                      std::pair{Qt::Key_F10, Qt::NoModifier}}) {
+    QTest::keyClick(box, key, modifier);
+    CloseMenus();
+    testing::Reactivate(window.get());
+  }
+  EXPECT_EQ(box->currentText(), typed);
+  EXPECT_EQ(box->count(), rows);
+  EXPECT_EQ(QApplication::focusWidget(), box);
+
+  // Alt, then a click on another box: the copyright box is left.
+  QTest::keyClick(box, Qt::Key_Alt);
+  QTest::mouseClick(window->Description, Qt::LeftButton);
+  EXPECT_EQ(QApplication::focusWidget(), window->Description);
+  EXPECT_EQ(Text(box->currentText()), "Copyright 2026 by Ann");
+  EXPECT_EQ(box->count(), rows + 1);
+
+  // Tab away from it.
+  type("  A line of my own ");
+  QTest::keyClick(box, Qt::Key_Tab);
+  EXPECT_NE(QApplication::focusWidget(), box);
+  EXPECT_EQ(Text(box->currentText()), "A line of my own");
+  EXPECT_EQ(box->count(), rows + 2);
+}
+
 // Add data link: whether a link is there already, the kind asked for and
 // the room left decide whether the dialog opens, and how.
 TEST_F(MainWindowCommandsTest, AddDataLinkAsksByTheLinksPresentAndTheRoomLeft) {
@@ -441,6 +582,38 @@ TEST_F(MainWindowCommandsTest, TheOptionCommandsAskThenWriteTheirKeyAtOnce) {
     c.check();
   }
   EXPECT_TRUE(ui.AllAnswersUsed());
+}
+
+// A settings file that cannot be written: the version stays as it was in
+// memory, in the file and in the help files, and the message says so.
+TEST_F(MainWindowCommandsTest, TheDelphiVersionStaysWhenTheSettingsFileCannotBeWritten) {
+  StartWithSample();
+  const std::string unwritable = folder + "missing/Tarnholt.ini";
+  CurrentSettings.SettingsPath = unwritable;
+  for (const bool delphi16 : {false, true}) {
+    SCOPED_TRACE(delphi16 ? "Delphi 1" : "32-bit Delphi");
+    CurrentSettings.UsingDelphi16 = delphi16;
+    CurrentHelpFiles = HelpFileSettings{};
+    CurrentHelpFiles.HelpUsingDelphi16 = delphi16;
+    CurrentHelpFiles.DelphiHelpFile = delphi16 ? "c:\\delphi\\bin\\DELPHI.HLP" : "DELPHI3.HLP";
+    CurrentHelpFiles.VclHelpFile = delphi16 ? "" : "VCL3.HLP";
+    errors.clear();
+    const std::size_t callsBefore = ui.Calls().size();
+    ui.AnswerMessage(mrYes);
+    Choose(window->Options1, window->Delphiversion1);
+    EXPECT_EQ(CurrentSettings.UsingDelphi16, delphi16);
+    EXPECT_EQ(CurrentHelpFiles.HelpUsingDelphi16, delphi16);
+    EXPECT_EQ(CurrentHelpFiles.DelphiHelpFile.str(),
+              delphi16 ? "c:\\delphi\\bin\\DELPHI.HLP" : "DELPHI3.HLP");
+    EXPECT_EQ(CurrentHelpFiles.VclHelpFile.str(), delphi16 ? "" : "VCL3.HLP");
+    EXPECT_FALSE(std::filesystem::exists(unwritable));
+    EXPECT_EQ(errors, (std::vector<std::string>{
+                          "Unable to write to " + unwritable +
+                          ".  Tarnholt is still set up to work with " +
+                          (delphi16 ? "Delphi 1.0." : "32-bit Delphi.")}));
+    // Only the question: no note that the version changed.
+    EXPECT_EQ(ui.Calls().size(), callsBefore + 1);
+  }
 }
 
 // The default folders keep the case the user chose them in and end with "/".

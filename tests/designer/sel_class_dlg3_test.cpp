@@ -228,7 +228,7 @@ TEST_F(SelClassDlgTest, ListViewNamesAreTheOutlinesClassesOnceAndTSplitter) {
   for (const std::string& name : names) EXPECT_TRUE(IsIdentifier(name)) << name;
 }
 
-TEST_F(SelClassDlgTest, ATypedClassNameGetsItsFirstTwoLettersInCapitals) {
+TEST_F(SelClassDlgTest, AChosenClassTakesItsOwnSpellingAnyOtherTwoCapitals) {
   Make();
   EXPECT_EQ(Show([&] {
               ClickTab(kListPage);
@@ -249,13 +249,48 @@ TEST_F(SelClassDlgTest, ATypedClassNameGetsItsFirstTwoLettersInCapitals) {
   ExpectChoice("TButton", "TButton", ccWindowedControl, "Stdctrls");
   EXPECT_TRUE(ui.Calls().empty());
 
-  // The rest stays as typed.
+  // A class the dialog lists or that is registered takes its own spelling,
+  // whatever the case it comes in.
+  struct Case {
+    const char* typed;  // on the List view; none: express item 2 ("TDbEdit")
+    const char* selectedClass;
+    const char* ancestor;
+    const char* unit;
+  };
+  const Case cases[] = {
+      {"tcustompanel", "TCustomPanel", "TCustomPanel", "Extctrls"},
+      {"TDBLOOKUPCOMBO", "TDBLookupCombo", "TDBLookupCombo", "Dblookup"},
+      {"tmYgrid", "TMyGrid", "TDrawGrid", "Mygrid"},
+      {nullptr, "TDBEdit", "TDBEdit", "Dbctrls"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.selectedClass);
+    EXPECT_EQ(Show(
+                  [&] {
+                    if (c.typed != nullptr) {
+                      ClickTab(kListPage);
+                      Type(c.typed);
+                    } else {
+                      ClickTab(kExpressPage);
+                      ChooseExpress(2);
+                    }
+                    Click(dlg->OKBtn);
+                  },
+                  false),
+              mrOk);
+    ExpectChoice(c.selectedClass, c.ancestor, ClassCategoryOf(c.ancestor), c.unit);
+  }
+
+  // Any other name: the rest stays as typed.
+  ui.AnswerMessage(mrYes);
+  WhenRegistering(Registration{"TEdit", "Mine"});
   EXPECT_EQ(Show([&] {
-              Type("tmYgrid");
+              ClickTab(kListPage);
+              Type("tmYedit");
               Click(dlg->OKBtn);
             }),
             mrOk);
-  ExpectChoice("TMYgrid", "TDrawGrid", ccWindowedControl, "Mygrid");  // registered as TMyGrid
+  ExpectChoice("TMYedit", "TEdit", ccWindowedControl, "Mine");
 }
 
 TEST_F(SelClassDlgTest, ANameThatIsNoIdentifierIsRefusedAndTheDialogStaysOpen) {

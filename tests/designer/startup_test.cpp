@@ -6,7 +6,10 @@
 #include <unistd.h>
 
 #include "platform/registry_store.h"
+#include "platform/wine_registry.h"
 #include "tests/support/golden.h"
+#include "tests/support/scoped_env.h"
+#include "tests/support/wine_prefix.h"
 
 namespace tarnholt {
 namespace {
@@ -51,6 +54,31 @@ TEST(PalettePageNames, TakesTheNamesOfTheNewestIdeAndSkipsHiddenPages) {
   }
   EXPECT_EQ(PalettePageNamesFromLines({"=TButton", "A=B=C", "Plain"}),
             (std::vector<std::string>{"A", "Plain"}));
+}
+
+// Under Wine the names are those the user's Delphi wrote into the prefix.
+TEST(PalettePageNames, ComeFromTheWinePrefixAsTheIdeWroteThem) {
+  testing::TestWinePrefix prefix;
+  EXPECT_EQ(PalettePageNames(WineRegistry()),
+            (std::vector<std::string>{"Standard", "Caf\xE9 \"Pages\"", "Win32"}));
+}
+
+TEST(HelpLocations, UnderWineTheFoldersThatThePrefixsRegistryListsToo) {
+  const std::string program = testing::MakeTempFolder();
+  const testing::ScopedEnv windows("TARNHOLT_WINDOWS_DIR", std::nullopt);
+  {
+    const testing::ScopedEnv noPrefix("WINEPREFIX", testing::MakeTempFolder());
+    const testing::ScopedEnv config("XDG_CONFIG_HOME", "/cfg");
+    const HelpLocations plain = DesignerHelpLocations(program);
+    EXPECT_EQ(plain.pagesFolder, program + "help/");
+    EXPECT_EQ(plain.searchFolders,
+              (std::vector<std::string>{program, "/cfg/tarnholt/windows/"}));
+  }
+  testing::TestWinePrefix prefix;
+  prefix.AddFile("Program Files/Borland/Delphi 3/Help/Delphi3.hlp");
+  EXPECT_EQ(DesignerHelpLocations(program).searchFolders,
+            (std::vector<std::string>{program, prefix.driveC + "windows/",
+                                      prefix.driveC + "Program Files/Borland/Delphi 3/Help/"}));
 }
 
 TEST(SecondCopy, DetectedWhileTheFirstRunsAndFreeAgainWhenItEnds) {

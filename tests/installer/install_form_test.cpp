@@ -20,10 +20,13 @@
 #include "platform/ini_file.h"
 #include "platform/qt/cp1252.h"
 #include "platform/registry_store.h"
+#include "platform/windows_paths.h"
 #include "tests/installer/install_environment.h"
 #include "tests/platform/qt/widget_test_app.h"
 #include "tests/support/golden.h"
+#include "tests/support/recording_wine.h"
 #include "tests/support/scripted_ui.h"
+#include "tests/support/wine_prefix.h"
 
 namespace tarnholt {
 namespace {
@@ -155,6 +158,12 @@ class InstallFormTest : public ::testing::Test {
 
   std::string Settings(const std::string& dest) const {
     return ReadFileBytes(dest + "/Tarnholt.ini");
+  }
+
+  // The note of an install whose Tools menus are in Tarnholt's own store.
+  std::string StoreNote(const std::string& reason) const {
+    return reason + ": the Tools menus are those of Tarnholt's own registry store in " +
+           env.registry + ", which no Delphi under Wine sees.";
   }
 
   InstallEnvironment env;
@@ -370,6 +379,7 @@ TEST_F(InstallFormTest, AWholeInstall) {
   ui.AnswerMessage(mrOk);   // Delphi 4's list
   ui.AnswerMessage(mrOk);   // C++Builder 1's
   ui.AnswerMessage(mrOk);   // C++Builder 3's
+  ui.AnswerMessage(mrOk);   // whose Tools menus they were
   ui.AnswerMessage(mrYes);  // run it now
   StatusPaints status(form->StatusLabel);
   ClickInstall();
@@ -421,16 +431,20 @@ TEST_F(InstallFormTest, AWholeInstall) {
   EXPECT_EQ(value("C++Builder\\1.0", "Title0"), "(none)");
   EXPECT_EQ(value("C++Builder\\3.0", "Count"), "(none)");
   const std::vector<std::string> messages = ui.MessageTexts();
-  ASSERT_EQ(messages.size(), 4u);
+  ASSERT_EQ(messages.size(), 5u);
   EXPECT_EQ(messages[0],
             "Because the Windows Registry for Delphi 4 could not be read, Tarnholt could not be "
             "installed to the Delphi 4 Tools menu.");
   EXPECT_NE(messages[1].find("for C++Builder 1 could not be read"), std::string::npos);
   EXPECT_NE(messages[2].find("for C++Builder 3 could not be read"), std::string::npos);
-  EXPECT_EQ(messages[3], kComplete);
-  EXPECT_EQ(ui.Calls()[3].message.type, MsgType::Confirmation);
-  EXPECT_EQ(ui.Calls()[3].message.buttons, unsigned(mbYes | mbNo));
+  // Said once, whatever the number of IDEs.
+  EXPECT_EQ(messages[3], StoreNote("There is no Wine prefix in " + env.winePrefix));
+  EXPECT_EQ(ui.Calls()[3].message.type, MsgType::Information);
   EXPECT_EQ(ui.Calls()[3].message.caption, kCaption);
+  EXPECT_EQ(messages[4], kComplete);
+  EXPECT_EQ(ui.Calls()[4].message.type, MsgType::Confirmation);
+  EXPECT_EQ(ui.Calls()[4].message.buttons, unsigned(mbYes | mbNo));
+  EXPECT_EQ(ui.Calls()[4].message.caption, kCaption);
 
   const std::string exe = dest + "/tarnholt";
   EXPECT_EQ(store.ReadString(RegistryRoot::LocalMachine,
@@ -476,16 +490,24 @@ TEST_F(InstallFormTest, TheSettingsFileForEachCombinationOfBoxes) {
       if (boxes & (1u << b)) Tick(order[b]);
     const std::string folder = env.root + "combination " + std::to_string(boxes);
     TypeDestination(folder);
+    // Any 32-bit IDE means the 32-bit resource compiler, and a note on
+    // where its entry went.
+    const bool only16 = (boxes & ~1u) == 0;
+    if (!only16) ui.AnswerMessage(mrOk);
     ui.AnswerMessage(mrNo);
     ClickInstall();
-    // Any 32-bit IDE means the 32-bit resource compiler.
-    const bool only16 = (boxes & ~1u) == 0;
     EXPECT_EQ(Settings(folder), "[Directories]\r\nDefinitions=" + folder + "\r\nPascalCode=" + folder +
                                     "\r\n[Other]\r\nUsingDelphi16=" + (only16 ? "1" : "0") + "\r\n")
         << "boxes " << boxes;
   }
   EXPECT_TRUE(ui.AllAnswersUsed());
-  EXPECT_EQ(ui.MessageTexts(), std::vector<std::string>(64, kComplete));
+  std::vector<std::string> expected;
+  for (unsigned boxes = 0; boxes < 64; ++boxes) {
+    if ((boxes & ~1u) != 0)
+      expected.push_back(StoreNote("There is no Wine prefix in " + env.winePrefix));
+    expected.push_back(kComplete);
+  }
+  EXPECT_EQ(ui.MessageTexts(), expected);
   EXPECT_FALSE(fs::exists(env.home + "started"));
 }
 
@@ -665,6 +687,135 @@ TEST_F(InstallFormTest, ADestinationLongerThanTheFieldIsRefused) {
   ExpectStopped();
   EXPECT_FALSE(fs::exists(longName));
   EXPECT_FALSE(fs::exists(longName.substr(0, 255)));
+}
+
+// With a Delphi under Wine the entries go into the prefix, through Wine's
+// reg command, and name the program as Wine starts it: the link
+// "Tarnholt.exe" by its Windows path.
+TEST_F(InstallFormTest, AnInstallIntoTheWinePrefix) {
+  testing::TestWinePrefix prefix;
+  testing::ScopedEnv windows("TARNHOLT_WINDOWS_DIR", std::nullopt);
+  prefix.AddFile("DELPHI/BIN/DELPHI.EXE");
+  prefix.AddFile("Program Files/Borland/Delphi 3/Bin/Delphi32.exe");
+  prefix.AddFile("windows/DELPHI.INI", "[Transfer]\r\nCount=0\r\n");
+  testing::RecordingWine wine;
+  OpenWithSource();
+  EXPECT_TRUE(form->Delphi1CheckBox->isChecked());
+  EXPECT_TRUE(form->Delphi3CheckBox->isChecked());
+  const std::string into = prefix.driveC + "Program Files/Tarnholt";
+  TypeDestination(into);
+  ui.AnswerMessage(mrNo);
+  StatusPaints status(form->StatusLabel);
+  ClickInstall();
+
+  EXPECT_TRUE(errors.empty());
+  EXPECT_EQ(ui.MessageTexts(), std::vector<std::string>{kComplete});
+  EXPECT_EQ(fs::read_symlink(into + "/Tarnholt.exe"), "tarnholt");
+  const std::string exe = "C:\\Program Files\\Tarnholt\\Tarnholt.exe";
+  const std::string transfer = "HKEY_CURRENT_USER\\software\\borland\\delphi\\3.0\\Transfer";
+  auto add = [](const std::string& key, const std::string& name, const std::string& data) {
+    std::vector<std::string> run = {"reg", "add", key};
+    if (name.empty())
+      run.push_back("/ve");
+    else
+      run.insert(run.end(), {"/v", name});
+    run.insert(run.end(), {"/t", "REG_SZ", "/d", data, "/f"});
+    return run;
+  };
+  const std::string classes = "HKEY_LOCAL_MACHINE\\SOFTWARE\\Classes";
+  // The prefix's list holds the IDE's own entry at 0: Tarnholt's comes after it.
+  // Keys that the prefix has are not made again.
+  EXPECT_EQ(wine.Runs(), (std::vector<std::vector<std::string>>{
+                             add(transfer, "Count", "2"),
+                             add(transfer, "Title1", "Tarnholt 4.0"),
+                             add(transfer, "Path1", exe),
+                             add(transfer, "WorkingDir1", "C:\\Program Files\\Tarnholt"),
+                             add(transfer, "Params1", ""),
+                             add(classes + "\\.cd", "", "Tarnholt"),
+                             {"reg", "add", classes + "\\Tarnholt\\Shell\\Open", "/f"},
+                             add(classes + "\\Tarnholt\\Shell\\Open\\Command", "",
+                                 "\"" + exe + "\" \"%1\""),
+                             add(classes + "\\Tarnholt", "", "Component Definition"),
+                             add(classes + "\\Tarnholt\\DefaultIcon", "", exe + ",0"),
+                         }));
+  // Delphi 1 reads the Delphi.ini of the prefix's Windows folder.
+  EXPECT_EQ(ReadFileBytes(prefix.driveC + "windows/DELPHI.INI"),
+            "[Transfer]\r\nCount=1\r\nTitle0=Tarnholt 4.0\r\nPath0=" + exe +
+                "\r\nWorkingDir0=C:\\Program Files\\Tarnholt\r\nParams0=\r\n");
+  // Nothing in Tarnholt's own store or Windows folder; the desktop starts
+  // the program itself.
+  EXPECT_FALSE(fs::exists(env.registry));
+  EXPECT_FALSE(fs::exists(env.configHome + "tarnholt/windows"));
+  EXPECT_NE(ReadFileBytes(env.dataHome + "applications/tarnholt.desktop")
+                .find("Exec=\"" + into + "/tarnholt\" %f\n"),
+            std::string::npos);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  // Another install replaces the link.
+  fs::remove(into + "/Tarnholt.exe");
+  WriteFileBytes(into + "/Tarnholt.exe", "old");
+  Open();
+  TypeDestination(into);
+  ui.AnswerMessage(mrNo);
+  ClickInstall();
+  EXPECT_EQ(fs::read_symlink(into + "/Tarnholt.exe"), "tarnholt");
+  EXPECT_TRUE(errors.empty());
+}
+
+// A prefix without Wine to write its registry: Delphi 1's file in the
+// prefix still gets the entry as Wine starts it, the registry's entries go
+// to Tarnholt's store as Linux paths, and the install says so once.
+TEST_F(InstallFormTest, APrefixWithoutWineGetsTheStoreAndANote) {
+  testing::TestWinePrefix prefix;
+  testing::ScopedEnv windows("TARNHOLT_WINDOWS_DIR", std::nullopt);
+  testing::ScopedEnv path("PATH", env.root);
+  prefix.AddFile("windows/delphi.ini", "[Transfer]\r\nCount=0\r\n");
+  RegistryStore store = env.Registry();
+  for (const char* ide : {"delphi\\2.0", "delphi\\4.0"})
+    store.WriteString(RegistryRoot::CurrentUser,
+                      std::string("software\\borland\\") + ide + "\\Transfer", "Count", "0");
+  OpenWithSource();
+  for (QCheckBox* box : {form->Delphi1CheckBox, form->Delphi2CheckBox, form->Delphi4CheckBox})
+    Tick(box);
+  TypeDestination(dest);
+  ui.AnswerMessage(mrOk);
+  ui.AnswerMessage(mrNo);
+  ClickInstall();
+  EXPECT_TRUE(ui.AllAnswersUsed());
+  EXPECT_EQ(ui.MessageTexts(),
+            (std::vector<std::string>{StoreNote("The wine command was not found"), kComplete}));
+  EXPECT_EQ(store.ReadString(RegistryRoot::CurrentUser, "software\\borland\\delphi\\4.0\\Transfer",
+                             "Path0"),
+            dest + "/tarnholt");
+  EXPECT_EQ(IniFile(prefix.driveC + "windows/delphi.ini").ReadString("Transfer", "Path0", ""),
+            WindowsPathOf(dest) + "\\Tarnholt.exe");
+  EXPECT_EQ(fs::read_symlink(dest + "/Tarnholt.exe"), "tarnholt");
+}
+
+// A relative destination is taken from the installer's current folder
+// before anything is written, and the box shows where it went.
+TEST_F(InstallFormTest, ARelativeDestinationIsMadeAbsolute) {
+  MakeSource(kSmallTable);
+  fs::current_path(env.root);
+  for (const char* typed : {"reltest", "./reltest/"}) {
+    SCOPED_TRACE(typed);
+    Open();
+    TypeDestination(typed);
+    ui.AnswerMessage(mrNo);
+    ClickInstall();
+    const std::string absolute = env.root + "reltest";
+    EXPECT_EQ(PathFromQString(form->EditInstallTo->currentText()), absolute);
+    EXPECT_EQ(form->InstallDir(), absolute);
+    EXPECT_EQ(Settings(absolute), "[Directories]\r\nDefinitions=" + absolute + "\r\nPascalCode=" +
+                                      absolute + "\r\n[Other]\r\nUsingDelphi16=1\r\n");
+    EXPECT_NE(ReadFileBytes(env.dataHome + "applications/tarnholt.desktop")
+                  .find("Exec=\"" + absolute + "/tarnholt\" %f\n"),
+              std::string::npos);
+    EXPECT_EQ(env.Registry().ReadString(RegistryRoot::LocalMachine,
+                                        "SOFTWARE\\Classes\\Tarnholt\\Shell\\Open\\Command", ""),
+              "\"" + absolute + "/tarnholt\" \"%1\"");
+    fs::remove(absolute + "/Tarnholt.ini");
+  }
+  EXPECT_TRUE(errors.empty());
 }
 
 }  // namespace

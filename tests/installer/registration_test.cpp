@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "installer/desktop_entries.h"
 #include "platform/ini_file.h"
 #include "platform/registry_store.h"
+#include "platform/run_program.h"
+#include "platform/windows_paths.h"
+#include "platform/wine_registry.h"
 #include "tests/installer/install_environment.h"
 #include "tests/support/golden.h"
 #include "tests/support/scripted_ui.h"
@@ -135,6 +139,69 @@ TEST(IdeTools, Delphi1TakesTheShortFormOrElseTheFullPath) {
   AddToDelphi1Tools(ini, env.root + "not made");
   EXPECT_EQ(IniFile(ini).ReadString("Transfer", "Path0", ""), env.root + "not made/tarnholt");
   EXPECT_EQ(IniFile(ini).ReadString("Transfer", "WorkingDir0", ""), env.root + "not made");
+}
+
+// Waits until the wineserver has ended, when it has saved the registry
+// over the prefix's files.
+void WaitForWineServer(const std::string& wine) {
+  TRunProgram server;
+  server.ExeFile = wine + "server";
+  server.Arguments = {"-w"};
+  ASSERT_TRUE(server.ExecuteAndWait(std::chrono::seconds(120)).Succeeded())
+      << server.LastResult().StatusText();
+}
+
+// With the real Wine, in a prefix that Wine makes: a Delphi 3 whose palette
+// and Tools list were written with "wine reg add", as the IDE keeps them.
+// Tarnholt's entry goes in through the reg command, names the program as
+// Wine starts it and reads back from the prefix's files once the wineserver
+// has saved them; a second install leaves one entry.
+TEST(IdeTools, UnderTheRealWine) {
+  const std::optional<std::string> wine = FindWineCommand();
+  if (!wine) GTEST_SKIP() << "Wine is not installed";
+  InstallEnvironment env;
+  const std::string prefix = env.root + "prefix/";
+  testing::ScopedEnv prefixVariable("WINEPREFIX", prefix);
+  testing::ScopedEnv quiet("WINEDEBUG", "-all");
+  testing::ScopedEnv noDisplay("DISPLAY", std::nullopt);
+  const auto regAdd = [&](const char* key, const char* name, const char* data) {
+    TRunProgram reg;
+    reg.ExeFile = *wine;
+    reg.Arguments = {"reg", "add", key, "/v", name, "/t", "REG_SZ", "/d", data, "/f"};
+    const RunResult& result = reg.ExecuteAndWait(std::chrono::seconds(120));
+    EXPECT_TRUE(result.Succeeded()) << result.StatusText() << ": " << result.FirstErrorLine();
+  };
+  regAdd("HKCU\\Software\\Borland\\Delphi\\3.0\\Palette", "Caf\xC3\xA9 \"Dials\"", "TDial");
+  regAdd("HKCU\\Software\\Borland\\Delphi\\3.0\\Palette", "Standard", "C:\\x\\ \"y\" \\");
+  regAdd("HKCU\\Software\\Borland\\Delphi\\3.0\\Transfer", "Count", "0");
+  WaitForWineServer(*wine);
+  ASSERT_EQ(FindWinePrefix(), prefix);
+
+  const std::string dir = prefix + "drive_c/Tarnholt";
+  std::filesystem::create_directories(dir);
+  for (int install = 1; install <= 2; ++install) {
+    SCOPED_TRACE(install);
+    WineRegistry registry(*wine);
+    ScriptedUi ui;
+    AddToIdeTools(registry, ui, dir, "software\\borland\\delphi\\3.0", "Delphi 3",
+                  EntryPaths::Wine);
+    EXPECT_TRUE(ui.Calls().empty());
+    WaitForWineServer(*wine);
+    const WineRegistry saved;
+    constexpr char kDelphi3Transfer[] = "Software\\Borland\\Delphi\\3.0\\Transfer";
+    std::string entries;
+    for (const char* name : {"Count", "Title0", "Path0", "WorkingDir0", "Params0", "Title1"})
+      entries += std::string(name) + "=" +
+                 saved.ReadString(kUser, kDelphi3Transfer, name).value_or("(none)") + "\n";
+    EXPECT_EQ(entries, "Count=1\nTitle0=Tarnholt 4.0\nPath0=C:\\Tarnholt\\Tarnholt.exe\n"
+                       "WorkingDir0=C:\\Tarnholt\nParams0=\nTitle1=(none)\n");
+  }
+  // What the reg command wrote, as Wine's files hold it.
+  const WineRegistry saved;
+  EXPECT_EQ(saved.ReadString(kUser, "Software\\Borland\\Delphi\\3.0\\Palette", "Caf\xE9 \"DIALS\""),
+            "TDial");
+  EXPECT_EQ(saved.ReadString(kUser, "Software\\Borland\\Delphi\\3.0\\Palette", "Standard"),
+            "C:\\x\\ \"y\" \\");
 }
 
 TEST(ShellRegistration, TheFileClassInTheRegistryAndOnTheDesktop) {

@@ -7,10 +7,14 @@
 #include <vector>
 
 #include "platform/desktop_opener.h"
+#include "platform/windows_paths.h"
+#include "platform/wine_registry.h"
 #include "tests/support/golden.h"
 #include "tests/support/recording_desktop_opener.h"
+#include "tests/support/recording_wine.h"
 #include "tests/support/scoped_env.h"
 #include "tests/support/scripted_ui.h"
+#include "tests/support/wine_prefix.h"
 
 namespace tarnholt {
 namespace {
@@ -148,6 +152,61 @@ TEST(DesktopHelpService, AnOpenerThatFailsIsNamedWithThePage) {
   EXPECT_EQ(ui.Calls()[0].message.type, MsgType::Warning);
   EXPECT_EQ(ui.Calls()[0].message.text,
             "The desktop could not open " + root + "help/301.html (xdg-open: exit code 3).");
+}
+
+// Under Wine the IDE's help files are found where WinHelp looks, the
+// folders its registry lists among them, and open in Wine's help viewer.
+TEST(WineHelp, WinHelpFilesOpenInWinesViewerFromTheFoldersWinHelpSearches) {
+  testing::TestWinePrefix prefix;
+  // The registry names the folder "HELP"; it is found in any case.
+  prefix.AddFile("Program Files/Borland/Delphi 3/Help/Delphi3.hlp");
+  prefix.AddFile("windows/help/winhelp.hlp");
+  prefix.AddFile("DELPHI/BIN/cwg.hlp");
+  const std::string helpFolder = prefix.driveC + "Program Files/Borland/Delphi 3/Help/";
+  const std::vector<std::string> registered = RegisteredHelpFolders(WineRegistry());
+  EXPECT_EQ(registered, (std::vector<std::string>{helpFolder, prefix.driveC + "windows/help/"}));
+
+  const std::string program = MakeTempFolder() + "program/";
+  MakeFile(program + "help/index.html");
+  MakeFile(program + "Weftline/Weftline.hlp");
+  std::vector<std::string> folders = {program, WindowsFolder()};
+  folders.insert(folders.end(), registered.begin(), registered.end());
+  testing::RecordingWine wine;
+  RecordingDesktopOpener opener;
+  ScriptedUi ui;
+  DesktopHelpService service({"Tarnholt.hlp", program + "help/", folders}, opener, ui,
+                             wine.program);
+  service.SearchKeyword("DELPHI3.HLP", "TButton component");
+  service.ShowContents("c:\\delphi\\bin\\CWG.HLP");
+  service.ShowContents(program + "Weftline/Weftline.hlp");
+  service.ShowContents("Tarnholt.hlp");
+  std::string weftline = WindowsPathOf(program + "Weftline/Weftline.hlp");
+  EXPECT_EQ(wine.Runs(3), (std::vector<std::vector<std::string>>{
+                              {"winhlp32", "C:\\Program Files\\Borland\\Delphi 3\\Help\\Delphi3.hlp"},
+                              {"winhlp32", "C:\\DELPHI\\BIN\\cwg.hlp"},
+                              {"winhlp32", weftline},
+                          }));
+  EXPECT_TRUE(weftline.starts_with("Z:\\")) << weftline;
+  // The product's own pages are still the browser's.
+  EXPECT_EQ(opener.opened, std::vector<std::string>{program + "help/index.html"});
+  EXPECT_TRUE(ui.Calls().empty());
+
+  // A viewer that cannot be started says so.
+  DesktopHelpService broken({"Tarnholt.hlp", program + "help/", folders}, opener, ui,
+                            wine.folder + "no-wine");
+  ui.AnswerMessage(mrOk);
+  broken.SearchKeyword("VCL3.HLP", "");
+  ASSERT_EQ(ui.Calls().size(), 1u);
+  EXPECT_EQ(ui.Calls()[0].message.text, "Cannot find the help file VCL3.HLP.  It is looked for in " +
+                                            program + ", " + prefix.driveC + "windows/, " +
+                                            helpFolder + " and " + prefix.driveC + "windows/help/.");
+  ui.AnswerMessage(mrOk);
+  broken.SearchKeyword("DELPHI3.HLP", "");
+  ASSERT_EQ(ui.Calls().size(), 2u);
+  EXPECT_EQ(ui.Calls()[1].message.text,
+            "Wine's help viewer for " + helpFolder +
+                "Delphi3.hlp could not be started (No such file or directory).");
+  EXPECT_TRUE(ui.AllAnswersUsed());
 }
 
 }  // namespace

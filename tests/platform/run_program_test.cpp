@@ -276,15 +276,15 @@ TEST(RunProgramTest, AWatchedRunEndsWithinItsLimitOrIsLeftToRun) {
             "could not be started (No such file or directory)");
 }
 
-TEST(FindOnPathTest, TheFirstExecutableOfThatNameInTheFoldersOfPath) {
+TEST(FindProgramOnPathTest, TheFirstExecutableOfThatNameInTheFoldersOfPath) {
   const std::string folder = MakeTempFolder();
   std::filesystem::create_directories(folder + "a");
   std::filesystem::create_directories(folder + "b");
   WriteFileBytes(folder + "a/tool", "not executable");
   const std::string tool = MakeScript(folder + "b/", "tool", "exit 0\n");
   const testing::ScopedEnv path("PATH", "relative:" + folder + "a:" + folder + "b");
-  EXPECT_EQ(FindOnPath("tool"), tool);
-  EXPECT_EQ(FindOnPath("none"), std::nullopt);
+  EXPECT_EQ(FindProgramOnPath("tool"), tool);
+  EXPECT_EQ(FindProgramOnPath("none"), std::nullopt);
 }
 
 TEST(RunProgramTest, NoWaitCursorWhenTheHourglassIsOff) {

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/user_folders.h"
 #include "tests/support/golden.h"
+#include "tests/support/recording_wine.h"
 #include "tests/support/scoped_env.h"
+#include "tests/support/wine_prefix.h"
 
 namespace tarnholt {
 namespace {
@@ -34,6 +37,7 @@ TEST(WindowsPaths, TheWindowsFolderAndItsProfileFiles) {
   {
     ScopedEnv config("XDG_CONFIG_HOME", "/cfg");
     ScopedEnv windows("TARNHOLT_WINDOWS_DIR", std::nullopt);
+    ScopedEnv wine("WINEPREFIX", testing::MakeTempFolder());
     EXPECT_EQ(WindowsFolder(), "/cfg/tarnholt/windows/");
   }
   ScopedEnv windows("TARNHOLT_WINDOWS_DIR", folder);
@@ -54,6 +58,117 @@ TEST(WindowsPaths, DriveCIsFoundInTheWinePrefixWithoutRegardToCase) {
   EXPECT_FALSE(FindWindowsPath("c:\\Program Files\\Borland\\Delphi 3\\Bin\\Delphi32.exe"));
   EXPECT_FALSE(FindWindowsPath("d:\\Program Files"));
   EXPECT_FALSE(FindWindowsPath("c:\\Program Files\\..\\..\\drive_c"));
+}
+
+TEST(WindowsPaths, APrefixIsOneWithWinesRegistryFiles) {
+  const std::string folder = testing::MakeTempFolder();
+  ScopedEnv wine("WINEPREFIX", folder);
+  std::filesystem::create_directories(folder + "drive_c");
+  EXPECT_EQ(FindWinePrefix(), std::nullopt);
+  testing::WriteFileBytes(folder + "system.reg", "WINE REGISTRY Version 2\n");
+  EXPECT_EQ(FindWinePrefix(), std::nullopt);
+  testing::WriteFileBytes(folder + "user.reg", "WINE REGISTRY Version 2\n");
+  EXPECT_EQ(FindWinePrefix(), folder);
+
+  ScopedEnv path("PATH", folder);
+  EXPECT_EQ(FindWineCommand(), std::nullopt);
+  testing::RecordingWine recording;
+  EXPECT_EQ(FindWineCommand(), recording.program);
+}
+
+TEST(WindowsPaths, ThePrefixsWindowsFolderHoldsTheProfileFiles) {
+  testing::TestWinePrefix prefix;
+  ScopedEnv windows("TARNHOLT_WINDOWS_DIR", std::nullopt);
+  std::filesystem::rename(prefix.driveC + "windows", prefix.driveC + "WINDOWS");
+  EXPECT_EQ(WindowsFolder(), prefix.driveC + "WINDOWS/");
+  testing::WriteFileBytes(prefix.driveC + "WINDOWS/DELPHI.INI", "");
+  testing::WriteFileBytes(prefix.driveC + "WINDOWS/multihlp.ini", "");
+  EXPECT_EQ(PrivateProfilePath("Delphi.ini"), prefix.driveC + "WINDOWS/DELPHI.INI");
+  EXPECT_EQ(PrivateProfilePath("MultiHlp.Ini"), prefix.driveC + "WINDOWS/multihlp.ini");
+  {
+    ScopedEnv other("TARNHOLT_WINDOWS_DIR", "/elsewhere");
+    EXPECT_EQ(WindowsFolder(), "/elsewhere/");
+  }
+  std::filesystem::remove_all(prefix.driveC + "WINDOWS");
+  ScopedEnv config("XDG_CONFIG_HOME", "/cfg");
+  EXPECT_EQ(WindowsFolder(), "/cfg/tarnholt/windows/");
+}
+
+// Both ways through the prefix's drive links, as Wine maps them.
+TEST(WindowsPaths, TheDriveMappingOfThePrefix) {
+  testing::TestWinePrefix prefix;
+  const std::string other = testing::MakeTempFolder();
+  std::filesystem::create_directories(other + "Comps/Dials");
+  std::filesystem::create_symlink(other, prefix.folder + "dosdevices/d:");
+  // A device, not a drive.
+  std::filesystem::create_symlink("/dev/null", prefix.folder + "dosdevices/d::");
+  prefix.AddFile("Program Files/Borland/Delphi 3/HELP/delphi3.hlp");
+
+  struct ToLinux {
+    std::string windows;
+    std::optional<std::string> path;
+  };
+  const ToLinux toLinux[] = {
+      {"C:\\PROGRAM FILES\\borland\\Delphi 3\\Help\\DELPHI3.HLP",
+       prefix.driveC + "Program Files/Borland/Delphi 3/HELP/delphi3.hlp"},
+      {"c:/program files/", prefix.driveC + "Program Files"},
+      {"d:\\comps\\DIALS", other + "Comps/Dials"},
+      {"Z:" + ("\\" + other.substr(1)) + "COMPS", other + "Comps"},
+      {"z:\\", "/"},
+      {"e:\\Comps", std::nullopt},
+      {"c:\\Program Files\\..\\..\\user.reg", std::nullopt},
+      {"c:Program Files", std::nullopt},
+      {"Program Files", std::nullopt},
+  };
+  for (const ToLinux& c : toLinux) {
+    SCOPED_TRACE(c.windows);
+    EXPECT_EQ(FindWindowsPath(c.windows), c.path);
+  }
+
+  struct ToWindows {
+    std::string path;
+    std::string windows;
+  };
+  const ToWindows toWindows[] = {
+      {prefix.driveC + "Program Files/Borland", "C:\\Program Files\\Borland"},
+      {prefix.driveC, "C:\\"},
+      {prefix.driveC + "Tarnholt/not made yet", "C:\\Tarnholt\\not made yet"},
+      // The nearest drive wins over Z:, which holds every folder.
+      {other + "Comps/Dials/", "D:\\Comps\\Dials"},
+      {prefix.folder + "dosdevices/c:/Tarnholt", "C:\\Tarnholt"},
+      {"/opt/Tarnholt", "Z:\\opt\\Tarnholt"},
+      {"/", "Z:\\"},
+  };
+  for (const ToWindows& c : toWindows) {
+    SCOPED_TRACE(c.path);
+    EXPECT_EQ(WindowsPathOf(c.path), c.windows);
+  }
+  // Without drive links everything is on Z:.
+  std::string onZ = std::filesystem::weakly_canonical(prefix.driveC + "Tarnholt").string();
+  std::replace(onZ.begin(), onZ.end(), '/', '\\');
+  ScopedEnv none("WINEPREFIX", testing::MakeTempFolder());
+  EXPECT_EQ(WindowsPathOf(prefix.driveC + "Tarnholt"), "Z:" + onZ);
+}
+
+TEST(WindowsPaths, ACommandLineArgumentThatIsAWindowsPath) {
+  testing::TestWinePrefix prefix;
+  const std::string dials = prefix.AddFile("comps/DIALS.CD");
+  const std::string here = testing::MakeTempFolder();
+  testing::WriteFileBytes(here + "plain.cd", "");
+  struct Case {
+    std::string argument;
+    std::string path;
+  };
+  const Case cases[] = {
+      {"C:\\comps\\dials.cd", dials},
+      {here + "plain.cd", here + "plain.cd"},
+      {"C:\\comps\\missing.cd", "C:\\comps\\missing.cd"},  // the reader then names it
+      {"relative.cd", "relative.cd"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.argument);
+    EXPECT_EQ(LinuxPathOfArgument(c.argument), c.path);
+  }
 }
 
 TEST(WindowsPaths, WithoutAPrefixNothingIsFound) {

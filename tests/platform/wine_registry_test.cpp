@@ -1,0 +1,165 @@
+#include "platform/wine_registry.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/line_writer.h"
+#include "tests/support/golden.h"
+#include "tests/support/recording_wine.h"
+#include "tests/support/wine_prefix.h"
+
+namespace tarnholt {
+namespace {
+
+using testing::RecordingWine;
+using testing::TestWinePrefix;
+
+constexpr auto kUser = RegistryRoot::CurrentUser;
+constexpr auto kMachine = RegistryRoot::LocalMachine;
+constexpr char kPalette[] = "Software\\Borland\\Delphi\\3.0\\Palette";
+constexpr char kTransfer[] = "software\\borland\\delphi\\3.0\\Transfer";
+
+std::string Describe(const RegistryValue& value) {
+  switch (value.type) {
+    case RegistryValueType::String:
+      return value.name + "=" + value.data;
+    case RegistryValueType::DWord:
+      return value.name + "=#" + std::to_string(value.number);
+    case RegistryValueType::Other:
+      return value.name + "=other:" + value.data;
+  }
+  return "";
+}
+
+std::vector<std::string> Describe(const std::vector<RegistryValue>& values) {
+  std::vector<std::string> lines;
+  for (const RegistryValue& value : values) lines.push_back(Describe(value));
+  return lines;
+}
+
+TEST(WineRegistry, ReadsTheFilesAsWineWritesThem) {
+  TestWinePrefix prefix;
+  const WineRegistry registry;
+  // Names unescaped, characters beyond ASCII in Windows-1252, file order.
+  EXPECT_EQ(Describe(registry.Values(kUser, kPalette)),
+            (std::vector<std::string>{"Standard=TMainMenu;TPopupMenu;TLabel;TEdit",
+                                      "Samples.Hidden=TGauge", "Caf\xE9 \"Pages\"=TCafe",
+                                      "ActiveX=", "Win32=TTabControl"}));
+  // An expandable string is text; a long binary value goes on over lines.
+  EXPECT_EQ(Describe(registry.Values(kUser, "SOFTWARE\\BORLAND\\DELPHI\\3.0\\TRANSFER")),
+            (std::vector<std::string>{"Count=1", "Title0=Image Editor",
+                                      "Path0=%WINDIR%\\imagedit.exe", "Params0=",
+                                      "WorkingDir0=C:\\Program Files\\Borland\\Delphi 3\\Bin\\"}));
+  EXPECT_EQ(Describe(registry.Values(kUser, "\\Software\\Borland\\\\Delphi\\3.0\\Globals\\")),
+            (std::vector<std::string>{
+                "Data=other:hex:01,02,03,04,05,06,07,08,09,0a,0b,0c,0d,0e,0f,10,11,12,13,14,15,"
+                "16,17,18,19,1a",
+                "Runs=#26", "Lines=other:str(7):\"first\\0second\\0\"", "=default"}));
+  EXPECT_EQ(registry.ReadString(kUser, kTransfer, "count"), "1");
+  EXPECT_EQ(registry.ReadString(kUser, "Software\\Borland\\Delphi\\3.0\\Globals", "Runs"), "26");
+
+  // A key exists when it or a key below it is written; the roots keep apart.
+  EXPECT_TRUE(registry.KeyExists(kUser, "software\\borland\\DELPHI\\3.0"));
+  EXPECT_TRUE(registry.KeyExists(kUser, "Software"));
+  EXPECT_FALSE(registry.KeyExists(kUser, "Software\\Borland\\Delphi\\2.0"));
+  EXPECT_FALSE(registry.KeyExists(kUser, "Software\\Borland\\Delphi\\3"));
+  EXPECT_FALSE(registry.KeyExists(kMachine, kPalette));
+  EXPECT_TRUE(registry.Values(kUser, "Software\\Borland\\Delphi\\2.0").empty());
+  // The classes are the local machine's "Software\Classes".
+  EXPECT_EQ(registry.ReadString(RegistryRoot::ClassesRoot, ".PAS", ""), "DelphiUnit");
+  EXPECT_EQ(registry.ReadString(kMachine, "Software\\Classes\\.pas", ""), "DelphiUnit");
+  EXPECT_TRUE(registry.KeyExists(RegistryRoot::ClassesRoot, ""));
+}
+
+TEST(WineRegistry, WritesThroughWinesRegCommandAndReadsItsWritesBack) {
+  TestWinePrefix prefix;
+  const std::string userReg = testing::ReadFileBytes(prefix.folder + "user.reg");
+  RecordingWine wine;
+  WineRegistry registry(wine.program);
+  std::vector<bool> busy;
+  registry.ShowBusy = [&](bool on) { busy.push_back(on); };
+  registry.CreateKey(kUser, "software\\borland\\delphi\\4.0");
+  registry.CreateKey(kUser, "software\\borland\\delphi\\3.0");  // there already
+  registry.WriteString(kUser, kTransfer, "Count", "2");
+  registry.WriteString(kUser, kTransfer, "Title1", "Tarnholt 4.0 \xA9");
+  registry.WriteString(RegistryRoot::ClassesRoot, "\\Tarnholt\\\\DefaultIcon", "",
+                       "\"Z:\\Tarnholt\\Tarnholt.exe\",0");
+  registry.WriteString(kMachine, "SOFTWARE\\Classes\\Tarnholt\\Shell\\Open\\Command", "", "/d");
+  const std::string user = "HKEY_CURRENT_USER\\software\\borland\\delphi\\";
+  const std::string command = "HKEY_LOCAL_MACHINE\\SOFTWARE\\Classes\\Tarnholt\\Shell\\Open\\Command";
+  EXPECT_EQ(wine.Runs(), (std::vector<std::vector<std::string>>{
+                             {"reg", "add", user + "4.0", "/f"},
+                             {"reg", "add", user + "3.0\\Transfer", "/v", "Count", "/t", "REG_SZ",
+                              "/d", "2", "/f"},
+                             {"reg", "add", user + "3.0\\Transfer", "/v", "Title1", "/t", "REG_SZ",
+                              "/d", "Tarnholt 4.0 \xC2\xA9", "/f"},
+                             {"reg", "add", "HKEY_CLASSES_ROOT\\Tarnholt\\DefaultIcon", "/ve", "/t",
+                              "REG_SZ", "/d", "\"Z:\\Tarnholt\\Tarnholt.exe\",0", "/f"},
+                             {"reg", "add", command, "/ve", "/t", "REG_SZ", "/d", "/d", "/f"},
+                         }));
+  // The wait cursor while each runs.
+  EXPECT_EQ(busy, (std::vector<bool>{true, false, true, false, true, false, true, false, true,
+                                     false}));
+  // The files are Wine's to write.
+  EXPECT_EQ(testing::ReadFileBytes(prefix.folder + "user.reg"), userReg);
+
+  // Until Wine saves them, the writes are read back as made, in any case of
+  // letters and through either name of the classes.
+  EXPECT_TRUE(registry.KeyExists(kUser, "Software\\Borland\\Delphi\\4.0"));
+  EXPECT_TRUE(registry.KeyExists(kMachine, "software\\classes\\tarnholt"));
+  EXPECT_TRUE(registry.KeyExists(RegistryRoot::ClassesRoot, "Tarnholt\\Shell"));
+  EXPECT_EQ(Describe(registry.Values(kUser, kTransfer)),
+            (std::vector<std::string>{"Count=2", "Title0=Image Editor",
+                                      "Path0=%WINDIR%\\imagedit.exe", "Params0=",
+                                      "WorkingDir0=C:\\Program Files\\Borland\\Delphi 3\\Bin\\",
+                                      "Title1=Tarnholt 4.0 \xA9"}));
+  EXPECT_EQ(registry.ReadString(kMachine, "Software\\Classes\\Tarnholt\\DefaultIcon", ""),
+            "\"Z:\\Tarnholt\\Tarnholt.exe\",0");
+  // Another object reads the files alone.
+  EXPECT_FALSE(WineRegistry().KeyExists(kUser, "Software\\Borland\\Delphi\\4.0"));
+}
+
+TEST(WineRegistry, AFailedRegCommandIsAWriteErrorNamingTheKey) {
+  TestWinePrefix prefix;
+  RecordingWine wine;
+  wine.Fail(1, "reg: Unable to add the value");
+  WineRegistry registry(wine.program);
+  try {
+    registry.WriteString(kUser, kTransfer, "Count", "1");
+    FAIL() << "no error";
+  } catch (const WriteError& error) {
+    EXPECT_EQ(std::string(error.what()),
+              "Could not write HKEY_CURRENT_USER\\software\\borland\\delphi\\3.0\\Transfer, value "
+              "Count through Wine's reg command: exit code 1 (reg: Unable to add the value).");
+  }
+  // Nothing that failed is read back.
+  EXPECT_EQ(registry.ReadString(kUser, kTransfer, "Count"), "1");
+  EXPECT_THROW(registry.CreateKey(kUser, "Software\\Tarnholt"), WriteError);
+  EXPECT_FALSE(registry.KeyExists(kUser, "Software\\Tarnholt"));
+
+  // Without Wine the prefix is still read.
+  WineRegistry readOnly;
+  EXPECT_EQ(readOnly.ReadString(kUser, kTransfer, "Title0"), "Image Editor");
+  try {
+    readOnly.WriteString(kUser, kTransfer, "", "x");
+    FAIL() << "no error";
+  } catch (const WriteError& error) {
+    EXPECT_EQ(std::string(error.what()),
+              "Could not write HKEY_CURRENT_USER\\software\\borland\\delphi\\3.0\\Transfer, its "
+              "default value: Wine is not installed.");
+  }
+}
+
+// The files are read afresh: a prefix that loses its registry reads as empty.
+TEST(WineRegistry, MissingFilesReadAsAnEmptyRegistry) {
+  TestWinePrefix prefix;
+  const WineRegistry registry;
+  std::filesystem::remove(prefix.folder + "user.reg");
+  EXPECT_FALSE(registry.KeyExists(kUser, "Software"));
+  EXPECT_TRUE(registry.Values(kUser, kPalette).empty());
+  EXPECT_TRUE(registry.KeyExists(kMachine, "Software\\Microsoft"));
+}
+
+}  // namespace
+}  // namespace tarnholt
