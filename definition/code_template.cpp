@@ -1,5 +1,7 @@
 #include "definition/code_template.h"
 
+#include "definition/definition_writer.h"
+
 namespace tarnholt {
 
 std::string FillPlaceholders(std::string_view text, const Placeholders& values) {
@@ -36,7 +38,8 @@ std::string ExpandTemplateLine(const TemplateLine& line, const Placeholders& val
 }
 
 void AppendTemplate(StringList& out, std::span<const TemplateLine> lines, const Placeholders& values) {
-  for (const TemplateLine& line : lines) out.push_back(ExpandTemplateLine(line, values));
+  // The lines go into an item's lists, which hold them as the file keeps them.
+  for (const TemplateLine& line : lines) out.push_back(LineAsSaved(ExpandTemplateLine(line, values)));
 }
 
 StringList ExpandTemplate(std::span<const TemplateLine> lines, const Placeholders& values) {

@@ -69,15 +69,15 @@ struct FormDef {
 };
 
 struct MainInfoDef {
-  FixedString<127> UnitName;
-  FixedString<127> NewClassName;
-  FixedString<127> ParentClassName;
-  FixedString<127> VCLAncestorName;
-  FixedString<127> DefaultPalette;
+  SavedValue<127> UnitName;
+  SavedValue<127> NewClassName;
+  SavedValue<127> ParentClassName;
+  SavedValue<127> VCLAncestorName;
+  SavedValue<127> DefaultPalette;
   OptionalList Units;
-  std::string CopyrightLine;
+  SavedValue<kUnlimited> CopyrightLine;
   FixedString<127> FileName;
-  FixedString<127> TargetDir;
+  SavedValue<127> TargetDir;
   bool LimitName = false;
   FormDef Form;
 };
@@ -85,8 +85,8 @@ struct MainInfoDef {
 struct EditorDef {
   bool DefEdit = false;
   bool All = false;
-  FixedString<32> EC;  // unit of the custom editor class
-  FixedString<32> EU;  // the custom editor class
+  SavedValue<32> EC;  // unit of the custom editor class
+  SavedValue<32> EU;  // the custom editor class
   std::uint8_t EditorKind = 0;  // chosen when the editor unit is generated; never saved
 };
 
@@ -94,8 +94,8 @@ struct PropertyDef {
   bool IN = false;
   bool RO = false;
   FixedString<32> Name;
-  FixedString<32> PropType;
-  FixedString<128> PropDefault;
+  SavedValue<32> PropType;
+  SavedValue<128> PropDefault;
   bool Hide = false;
   PropSpecialType SP = psNone;
   bool RM = false;
@@ -104,37 +104,37 @@ struct PropertyDef {
   OptionalList ReadCode;
   bool EditRead = false;  // transient: the code editor works on the read body
   EditorDef Editor;
-  FixedString<90> Link;
+  SavedValue<90> Link;
 };
 
 struct ExistingEventDef {
   FixedString<32> Name;
   bool Ov = false;
   bool P = false;
-  FixedString<100> HandlerDecl;
+  SavedValue<100> HandlerDecl;
 };
 
 struct MethodDef {
   std::uint8_t MethodKind = 0;
-  FixedString<255> Header;
+  SavedValue<255> Header;
   std::uint8_t S = 0;
   bool Ov = false;
   std::uint8_t Mode = 0;
-  FixedString<32> WinMessage;
+  SavedValue<32> WinMessage;
 };
 
 struct VariableDef {
   FixedString<32> Name;
-  FixedString<32> DataType;
+  SavedValue<32> DataType;
   std::uint8_t Sc = 0;
-  FixedString<128> Default;
+  SavedValue<128> Default;
   bool IsObject = false;
   bool IsSubComponent = false;
 };
 
 struct NewEventDef {
   FixedString<32> Name;
-  FixedString<100> Arglist;
+  SavedValue<100> Arglist;
   bool P = false;
 };
 
@@ -143,9 +143,9 @@ struct NewEventDef {
 struct ItemDef {
   OptionalList Code;
   std::uint8_t DefaultCode = 0;
-  FixedString<127> Keywords;
+  SavedValue<127> Keywords;
   OptionalList Help;
-  FixedString<65> Descr;
+  SavedValue<65> Descr;
   ItemKind Kind = ItemKind::Property;
 
   PropertyDef Prop;

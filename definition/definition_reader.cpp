@@ -74,8 +74,9 @@ std::uint8_t InitialDefaultCode(ItemKind kind) {
 std::string ReadWholeFile(const std::string& name) {
   // A FIFO or a device named as the file would hang the opening or never end.
   std::error_code error;
-  if (!std::filesystem::is_regular_file(name, error) || !std::ifstream(name, std::ios::binary))
-    throw DefinitionReadError("Could not open " + name);
+  if (!std::filesystem::is_regular_file(name, error) || !std::ifstream(name, std::ios::binary)) {
+    throw DefinitionReadError("Could not open " + name + OpenFailureReason(name));
+  }
   std::optional<std::string> bytes = ReadFileContents(name);
   if (!bytes) throw DefinitionReadError("Could not read " + name);
   return std::move(*bytes);

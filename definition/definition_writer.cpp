@@ -118,6 +118,18 @@ std::string ReplaceLeadingChars(std::string_view text, char fromChar, char toCha
   return result;
 }
 
+std::string LineAsSaved(std::string_view line) {
+  return ReplaceLeadingChars(Trim(ReplaceLeadingChars(line, ' ', '~')), '~', ' ');
+}
+
+void KeepLinesAsSaved(StringList& lines) {
+  for (std::string& line : lines) line = LineAsSaved(line);
+}
+
+void KeepLinesAsSaved(OptionalList& list) {
+  if (list) KeepLinesAsSaved(*list);
+}
+
 void WriteStringList(TExtIniFile& ini, std::string_view section, const OptionalList& list) {
   const std::size_t count = list ? list->size() : 0;
   ini.WriteInteger(section, "Lines", static_cast<int>(count));

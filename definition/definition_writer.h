@@ -17,6 +17,13 @@ extern const std::array<std::string_view, 6> ItemKindNames;
 // Replaces the leading run of FromChar by ToChar; a text made only of FromChar
 // becomes empty.
 std::string ReplaceLeadingChars(std::string_view text, char fromChar, char toChar);
+// A list line as the file gives it back (the lines of a list section lose
+// their trailing blanks, a line of blanks only comes back empty, a leading
+// "~" comes back as a blank). Lists are stored so, that a unit made before a
+// save and one made after reopening are the same.
+std::string LineAsSaved(std::string_view line);
+void KeepLinesAsSaved(StringList& lines);
+void KeepLinesAsSaved(OptionalList& list);
 // A list section: "Lines" with the count (0 for no list), then "L1", "L2", ...
 void WriteStringList(TExtIniFile& ini, std::string_view section, const OptionalList& list);
 void WriteEditorDef(TExtIniFile& ini, const EditorDef& editor, std::string_view section);

@@ -1,5 +1,6 @@
 #include "definition/form_import.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 #include <vector>
@@ -87,10 +88,14 @@ bool AskToPublish(Ui& ui, const std::string& eventName, const std::string& child
                     MsgType::Confirmation, mbYes | mbNo | mbHelp, kImportHelpContext) == mrYes;
 }
 
-// The handler method of one child event and, when published, the new event
-// that the handler fires.
+constexpr char kNotifyArguments[] = "(Sender : TObject)";
+// An up-down's OnClick is a TUDClickEvent, which also names the button pressed.
+constexpr char kUpDownClickArguments[] = "(Sender : TObject; Button : TUDBtnType)";
+
+// The handler method of one child event, taking Arguments, and, when
+// published (only buttons are), the new event that the handler fires.
 void AddChildHandler(ComponentDef& def, const std::string& child, const char* eventWord,
-                     const char* lowerWord, bool publish) {
+                     const char* lowerWord, bool publish, const char* arguments = kNotifyArguments) {
   const std::string handlerEvent = std::string("On") + eventWord;
   if (publish) {
     ItemDef event;
@@ -99,7 +104,7 @@ void AddChildHandler(ComponentDef& def, const std::string& child, const char* ev
     AddItem(def, event);
   }
   ItemDef method;
-  InitMethodItem(method, "Do" + child + eventWord + "(Sender : TObject)");
+  InitMethodItem(method, "Do" + child + eventWord + arguments);
   method.Descr = "Response to " + child + " " + lowerWord;
   if (publish) {
     method.Code = ExpandTemplate(kPublishedHandlerBody, {{"%CHILD%", child},
@@ -147,7 +152,8 @@ bool ImportChild(ComponentDef& def, FormTextFile& text, const ObjectLine& child,
   if (HasOnClickEvent(className)) {
     // Only buttons are asked; other children keep their click to themselves.
     const bool publish = IsButtonClass(className) && AskToPublish(ui, "OnClick", name);
-    AddChildHandler(def, name, "Click", "click", publish);
+    AddChildHandler(def, name, "Click", "click", publish,
+                    IsUpDownClass(className) ? kUpDownClickArguments : kNotifyArguments);
   }
   if (HasOnChangeEvent(className))
     AddChildHandler(def, name, "Change", "change", AskToPublish(ui, "OnChange", name));
@@ -184,13 +190,25 @@ void ImportContainer(ComponentDef& def, Ui& ui) {
   // reading that child's properties stopped.
   text.Reset();
   ReadToObjectLine(text, size.ObjectCount);
+  std::vector<std::string> imported;
   for (;;) {
     const ObjectLine child = ReadToObjectLine(text, 1);
     if (!child.Found || IsContainerClass(child.ClassName)) break;
+    imported.push_back(child.Name);
     const std::size_t afterChildLine = text.Position();
     if (!ImportChild(def, text, child, ui)) break;
     text.Seek(afterChildLine);
   }
+  // The import ends at a nested container or where an end looks like the
+  // container's; the developer learns what it left out.
+  std::string leftOut;
+  for (const std::string& name : ObjectsInside(text, container.Name)) {
+    if (std::find(imported.begin(), imported.end(), name) != imported.end()) continue;
+    leftOut += (leftOut.empty() ? "" : ", ") + name;
+  }
+  if (!leftOut.empty())
+    Inform(ui, "Not all components of " + container.Name +
+                   " were imported. These were not imported: " + leftOut);
 }
 
 std::string DropLeadingDigits(std::string_view name) {

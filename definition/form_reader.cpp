@@ -321,6 +321,34 @@ ObjectLine ReadToObjectLine(FormTextFile& file, int n) {
   return result;
 }
 
+std::vector<std::string> ObjectsInside(FormTextFile& file, std::string_view name) {
+  std::vector<std::string> names;
+  file.Reset();
+  // Objects and items open within the container; none until it is found.
+  int depth = -1;
+  while (!file.Eof()) {
+    const std::string line = Trim(file.ReadLine());
+    const std::string upper = UpperCase(line);
+    const bool opensObject = IsObjectLine(line) || upper.starts_with("INHERITED ") ||
+                             upper.starts_with("INLINE ");
+    if (depth < 0) {
+      if (IsObjectLine(line) && SameText(ObjectLineName(line), name)) depth = 0;
+      continue;
+    }
+    if (opensObject) {
+      names.push_back(ObjectLineName(line));
+      ++depth;
+    } else if (upper == "ITEM" || upper.starts_with("ITEM [")) {
+      ++depth;
+    } else if (IsEndLine(line) || upper.starts_with("END>")) {
+      // The last item of a collection closes it on the same line.
+      if (depth == 0) break;
+      --depth;
+    }
+  }
+  return names;
+}
+
 ObjectLine FindObjectLine(const std::string& textFile, FormTextFile& file, int n) {
   if (!file.Open(textFile)) return {};
   return ReadToObjectLine(file, n);

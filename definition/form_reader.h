@@ -117,6 +117,12 @@ ObjectLine FindObjectLine(const std::string& textFile, FormTextFile& file, int n
 // Reads F on from where it stands up to the N-th object line from there.
 ObjectLine ReadToObjectLine(FormTextFile& file, int n);
 
+// The names of the objects that the container Name holds, at any depth, in
+// form order. Unlike the import's readers this counts the nesting: every
+// object (also an inherited or inline one) and every collection item ends
+// at its own "end".
+std::vector<std::string> ObjectsInside(FormTextFile& file, std::string_view name);
+
 struct ChildProperties {
   // The child's initialization code; no list when the file had ended.
   OptionalList Lines;

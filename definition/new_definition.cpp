@@ -11,7 +11,7 @@ namespace tarnholt {
 namespace {
 
 void AddEvent(ComponentDef& def, const char* name, bool override = false) {
-  AddExistingEvent(def, LookupStandardEvent(name), true, override);
+  AddExistingEvent(def, LookupInheritedEvent(name, def.MainInfo.VCLAncestorName), true, override);
 }
 
 struct MethodRow {
@@ -145,8 +145,7 @@ void NewComponentDef(ComponentDef& def, const std::string& parentClassName,
     AddEvent(def, "OnEnter");
     AddEvent(def, "OnExit");
   }
-  // An up-down's Click takes the pressed button: there is no plain Click to override.
-  if (category == ccStatusBar && !IsUpDownClass(ancestorName)) AddEvent(def, "OnClick", true);
+  if (category == ccStatusBar) AddEvent(def, "OnClick", true);
   if (InheritsOnChangeEvent(ancestorName)) AddEvent(def, "OnChange", true);
   if (HasOnResizeEvent(ancestorName)) AddEvent(def, "OnResize");
   if (HasOnDrawCellEvent(ancestorName)) AddEvent(def, "OnDrawCell");

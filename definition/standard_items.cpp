@@ -216,6 +216,12 @@ StandardEventEntry LookupStandardEvent(std::string_view name) {
   return StandardEventEntry{name, "", 13};
 }
 
+StandardEventEntry LookupInheritedEvent(std::string_view name, std::string_view ancestorName) {
+  if (IsUpDownClass(ancestorName) && SameText(name, "OnClick"))
+    return {"OnClick", "Click(Button: TUDBtnType)", 13};
+  return LookupStandardEvent(name);
+}
+
 void AddExistingEvent(ComponentDef& def, const StandardEventEntry& entry, bool publish,
                       bool override) {
   ItemDef item;

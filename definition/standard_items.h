@@ -28,6 +28,11 @@ extern const std::array<StandardEventEntry, kStandardEventCount> StandardEventTa
 // The table's row for Name (any case; the row's spelling is returned), or
 // Name cut to 32 characters with no declaration and template 13.
 StandardEventEntry LookupStandardEvent(std::string_view name);
+// The inherited event Name of a component whose standard ancestor is
+// AncestorName: the table's row, except where the ancestor declares the
+// event's dispatch method its own way (an up-down's Click takes the button
+// pressed).
+StandardEventEntry LookupInheritedEvent(std::string_view name, std::string_view ancestorName);
 // Adds an inherited event made from Entry.
 void AddExistingEvent(ComponentDef& def, const StandardEventEntry& entry, bool publish,
                       bool override);

@@ -88,7 +88,8 @@ bool TComponentSetupDlg::AskNewItem(int page, ItemDef& item, std::string& typedN
         InitNewEventItem(item, typedName);
       } else {
         InitExistingEventItem(item, typedName);
-        const StandardEventEntry entry = LookupStandardEvent(typedName);
+        const StandardEventEntry entry =
+            LookupInheritedEvent(typedName, CurrentDef->MainInfo.VCLAncestorName);
         item.Event.HandlerDecl = entry.Declaration;
         item.DefaultCode = entry.Template;
         item.Event.Ov = true;

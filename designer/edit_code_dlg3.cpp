@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include "definition/definition_writer.h"
 #include "definition/item_rules.h"
 #include "definition/message_boxes.h"
 #include "designer/designed_controls.h"
@@ -96,7 +97,11 @@ void TEditCodeDlg3::LoadItemCode(const ItemDef& item) {
   Header->setText(QStringFromCp1252(CodeHeaderText(copy, readMethod)));
 }
 
-OptionalList TEditCodeDlg3::EditedCode() { return std::exchange(EditedList(), std::nullopt); }
+OptionalList TEditCodeDlg3::EditedCode() {
+  OptionalList code = std::exchange(EditedList(), std::nullopt);
+  KeepLinesAsSaved(code);
+  return code;
+}
 
 void TEditCodeDlg3::RestoreDefaultClick() {
   if (ConfirmYesCancel(ui_, "Do you want to replace this code with default code?",

@@ -28,7 +28,8 @@ class TEditCodeDlg3 : public ItemEditorForm {
   // Takes a copy of Item and shows the code to edit; an item without that
   // code shows its default body (the copy gets it, the item does not).
   void LoadItemCode(const ItemDef& item);
-  // Hands the edited list over; call after ShowModal returned mrOk.
+  // Hands the edited list over, its lines as the definition file keeps them;
+  // call after ShowModal returned mrOk.
   OptionalList EditedCode();
   // The item is a property whose read method is being edited.
   bool EditsReadCode() const;

@@ -10,6 +10,7 @@
 
 #include "designer/designed_controls.h"
 #include "designer/help_commands.h"
+#include "platform/file_contents.h"
 #include "platform/file_names.h"
 #include "platform/form_converter.h"
 #include "platform/qt/application.h"
@@ -87,7 +88,7 @@ void TMemoFileViewDlg::FormActivate() {
     if (formFile)
       Memo1->SetText(ConvertFormFileToText(ViewFileName));
     else if (!Memo1->LoadFromFile(ViewFileName))
-      throw std::runtime_error("Cannot open file " + ViewFileName);
+      throw std::runtime_error("Cannot open file " + ViewFileName + OpenFailureReason(ViewFileName));
   } catch (const std::exception& error) {
     // The viewer stays open, empty.
     HandleApplicationException(error);

@@ -21,7 +21,9 @@
 #include "platform/qt/cp1252.h"
 #include "platform/qt/printer_setup.h"
 #include "platform/qt/qt_desktop_opener.h"
+#include "platform/file_names.h"
 #include "platform/qt/wait_cursor.h"
+#include "platform/save_file.h"
 #include "platform/text.h"
 
 // The command form's creation, the helpers its commands share, the hint,
@@ -39,10 +41,17 @@ int ItemMoves::NewIndex(int oldIndex) const {
   return newIndex_[static_cast<std::size_t>(oldIndex - 1)];
 }
 
-bool OpenOutputFile(Ui& ui, FileLineWriter& file, const std::string& fileName) {
-  if (file.Open(fileName)) return true;
-  InformBox(ui, "Could not open " + fileName, "");
-  return false;
+std::unique_ptr<SaveFile> OpenOutputFile(Ui& ui, const std::string& fileName) {
+  try {
+    return std::make_unique<SaveFile>(fileName);
+  } catch (const WriteError& error) {
+    InformBox(ui, "Could not open " + fileName + SystemReason(error.SystemError()), "");
+    return nullptr;
+  }
+}
+
+void CommitGeneratedFile(SaveFile& file) {
+  file.CommitWithBackup(EditorBackupName(file.TargetPath()));
 }
 
 bool TMenuActions::IsFile(const std::string& path) {
@@ -68,14 +77,16 @@ TMenuActions::TMenuActions(Ui& ui, QWidget* parent)
   StatusBar->setObjectName("StatusBar");
   hintBar_ = StatusBar;
 
-  // The save dialogs ask no overwrite question: the commands ask their own.
+  // A definition or page chosen in its dialog is replaced only after the
+  // dialog's question; the editor unit and the bitmap dialogs follow a
+  // question of their own that says when the file exists.
   SaveDialog = SaveDialogRequest("Select name for component definition file",
-                                 "Component defs (*.cd)|*.cd|All files (*.*)|*.*", "cd", false);
+                                 "Component defs (*.cd)|*.cd|All files (*.*)|*.*", "cd", true);
   PascalSaveDlg = SaveDialogRequest("Name of code file to generate",
                                     "Pascal files (*.pas)|*.pas|All files (*.*)|*.*", "pas", false);
   HTMLSaveDialog = SaveDialogRequest(
       "Name of HTML file to generate",
-      "HTML files (*.html, *.htm)|*.html;*.htm|All files (*.*)|*.*", "html", false);
+      "HTML files (*.html, *.htm)|*.html;*.htm|All files (*.*)|*.*", "html", true);
   SaveDCRdialog = SaveDialogRequest("Name of resource file to generate",
                                     "Resource files (*.dcr)|*.dcr|All files (*.*)|*.*", "dcr", false);
   // Linux programs have no extension: the finder shows all files and adds none.

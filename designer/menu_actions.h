@@ -21,7 +21,6 @@
 
 #include "definition/form_reader.h"
 #include "generation/component_unit.h"
-#include "platform/line_writer.h"
 #include "platform/run_program.h"
 #include "platform/ui.h"
 
@@ -31,6 +30,7 @@ class QsciPrinter;
 namespace tarnholt {
 
 class DesktopOpener;
+class SaveFile;
 class TMemoFileViewDlg;
 
 // How Save and Save as ended. The window clears its modified mark only after
@@ -56,15 +56,20 @@ class ItemMoves {
   std::vector<int> newIndex_;  // by old index - 1
 };
 
-// Opens File for writing FileName, created or emptied without a question.
-// When it cannot, an information box with an empty caption says "Could not
-// open " + FileName, and the result is false with File closed.
-bool OpenOutputFile(Ui& ui, FileLineWriter& file, const std::string& fileName);
+// Opens FileName for writing through the safe save, without a question:
+// nothing of an existing file changes before the commit. When the file
+// cannot be made, an information box with an empty caption says "Could not
+// open " + FileName and the system's reason, and the result is empty.
+std::unique_ptr<SaveFile> OpenOutputFile(Ui& ui, const std::string& fileName);
+// Puts a generated File in place; the file it replaces stays as its backup,
+// named as the Delphi editor names backups ("dials.~pa").
+void CommitGeneratedFile(SaveFile& file);
 
 // Captions of the commands' message boxes.
 inline constexpr char kGenerateCodeCaption[] = "Generate component code";
 inline constexpr char kGenerateEditorsCaption[] = "Generate property editors";
 inline constexpr char kGenerateBitmapCaption[] = "Generate component bitmap";
+inline constexpr char kGenerateDocumentationCaption[] = "Generate documentation";
 
 class TMenuActions : public QWidget {
  public:

@@ -16,6 +16,7 @@
 #include "platform/qt/cp1252.h"
 #include "platform/qt/printer_setup.h"
 #include "platform/qt/syntax_edit.h"
+#include "platform/save_file.h"
 #include "platform/text.h"
 
 // The commands that write the component unit, the property-editor unit and
@@ -62,11 +63,11 @@ void TMenuActions::Code1Click() {
   // Where the unit went; not an edit of the definition.
   info.TargetDir = folder;
 
-  FileLineWriter file;
-  if (!OpenOutputFile(ui_, file, fileName)) return;
+  const std::unique_ptr<SaveFile> file = OpenOutputFile(ui_, fileName);
+  if (!file) return;
   SortDefinitionItems();
-  WriteComponentUnit(file, *CurrentDef, false, CurrentSettings.FullComments, Now());
-  file.Close();
+  WriteComponentUnit(file->Writer(), *CurrentDef, false, CurrentSettings.FullComments, Now());
+  CommitGeneratedFile(*file);
   OfferGeneratedFile(fileName, "Component code written to " + fileName + ".",
                      kGenerateCodeCaption, false);
 }
@@ -108,10 +109,10 @@ void TMenuActions::PropEditCode1Click() {
       ChoosePropertyEditors(ui_, *CurrentDef, editorUnit, formDialog);
   if (!selection) return;
 
-  FileLineWriter file;
-  if (!OpenOutputFile(ui_, file, *fileName)) return;
-  WritePropertyEditorUnit(file, *selection, editorUnit, *CurrentDef, Now());
-  file.Close();
+  const std::unique_ptr<SaveFile> file = OpenOutputFile(ui_, *fileName);
+  if (!file) return;
+  WritePropertyEditorUnit(file->Writer(), *selection, editorUnit, *CurrentDef, Now());
+  CommitGeneratedFile(*file);
   OfferGeneratedFile(*fileName, "Property editor code written to " + *fileName + ".",
                      kGenerateEditorsCaption, true);
 }
@@ -122,13 +123,14 @@ void TMenuActions::Documentation1Click() {
   if (TextKindDlg == nullptr || TextKindDlg->ShowModal() != mrOk) return;
   const DocumentationAudience audience = TextKindDlg->Audience();
 
-  FileLineWriter file;
-  if (!OpenOutputFile(ui_, file, *fileName)) return;
+  const std::unique_ptr<SaveFile> file = OpenOutputFile(ui_, *fileName);
+  if (!file) return;
   SortDefinitionItems();
-  WriteDocumentation(file, kDocTextHtml, audience, *CurrentDef);
-  file.Close();
-  // The page opens in the desktop's browser; whether it could is not looked at.
-  Desktop->Open(*fileName);
+  WriteDocumentation(file->Writer(), kDocTextHtml, audience, *CurrentDef);
+  CommitGeneratedFile(*file);
+  // The page opens in the desktop's browser.
+  if (!Desktop->Open(*fileName))
+    InformBox(ui_, DesktopOpenFailure(*Desktop, *fileName), kGenerateDocumentationCaption);
 }
 
 void TMenuActions::Printcomponentdefinition1Click() {

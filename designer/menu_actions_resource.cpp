@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "definition/component_def.h"
@@ -8,6 +9,7 @@
 #include "designer/settings.h"
 #include "generation/bitmap_script.h"
 #include "platform/program_folder.h"
+#include "platform/save_file.h"
 #include "platform/text.h"
 
 // The palette bitmap: a resource script with the blank bitmap, compiled into
@@ -27,15 +29,6 @@ void WriteResourceScript(LineWriter& out, std::string_view className) {
   WriteBlankBitmapRc(out);
 }
 
-// The absolute path of File, which need not exist yet; empty when its folder
-// does not exist, which the compiler then reports.
-std::string OutputPathName(const std::string& file) {
-  const std::filesystem::path path(file);
-  const std::string folder = ShortPathName(path.has_parent_path() ? path.parent_path().string() : ".");
-  if (folder.empty()) return "";
-  return (std::filesystem::path(folder) / path.filename()).string();
-}
-
 std::string BitsName(bool usingDelphi16) { return usingDelphi16 ? "16-bit" : "32-bit"; }
 
 }  // namespace
@@ -51,8 +44,11 @@ void TMenuActions::ResourceFile1Click() {
   if (!chosen) return;
   const std::string& resourceFile = *chosen;
 
-  // Nothing of the resource file is made here: the compiler replaces it only
-  // with a complete result, so a ".dcr" that existed stays until then.
+  // The compiler writes into the safe save's temporary file, which replaces
+  // the resource file only once the compiler succeeded: a ".dcr" that
+  // existed stays until then, and afterwards as its backup.
+  const std::unique_ptr<SaveFile> resource = OpenOutputFile(ui_, resourceFile);
+  if (!resource) return;
   const bool usingDelphi16 = CurrentSettings.UsingDelphi16;
   const std::string compiler = usingDelphi16 ? CurrentSettings.Compiler16 : CurrentSettings.Compiler32;
   if (!IsFile(compiler)) {
@@ -65,26 +61,32 @@ void TMenuActions::ResourceFile1Click() {
 
   // The script always goes to the target folder, wherever the ".dcr" goes.
   const std::string script = folder + kScriptName;
-  FileLineWriter file;
-  if (!OpenOutputFile(ui_, file, script)) {
+  const std::unique_ptr<SaveFile> scriptFile = OpenOutputFile(ui_, script);
+  if (!scriptFile) {
     InformBox(ui_, "Could not write temporary resource file " + script + ".", kGenerateBitmapCaption);
     return;
   }
-  WriteResourceScript(file, info.NewClassName.view());
-  file.Close();
+  WriteResourceScript(scriptFile->Writer(), info.NewClassName.view());
+  scriptFile->Commit();
 
   RunResourceCompiler.ExeFile = compiler;
-  RunResourceCompiler.Arguments = {"-fo" + OutputPathName(resourceFile)};
+  RunResourceCompiler.Arguments = {"-fo" + ShortPathName(resource->TemporaryPath())};
   if (usingDelphi16) RunResourceCompiler.Arguments.push_back("-31");
   RunResourceCompiler.Arguments.push_back(ShortPathName(script));
   const RunResult& result = RunResourceCompiler.ExecuteAndWait(ResourceCompilerTimeLimit);
   if (result.Succeeded()) {
+    resource->SyncWrittenByOther();
+    CommitGeneratedFile(*resource);
+    std::error_code ignored;
+    std::filesystem::remove(script, ignored);
     InformBox(ui_, "Component resource written to " + resourceFile + ".", kGenerateBitmapCaption);
     return;
   }
+  // The script stays for the developer to look at.
   std::string message =
       "Error while writing component resource to " + resourceFile + " (" + result.StatusText() + ")";
   if (const std::string line = result.FirstErrorLine(); !line.empty()) message += ":\n\n" + line;
+  message += "\n\nThe resource script is kept as " + script + ".";
   InformBox(ui_, message, kGenerateBitmapCaption);
 }
 

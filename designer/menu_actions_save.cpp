@@ -52,10 +52,7 @@ SaveOutcome TMenuActions::WriteDefinitionFile() {
   const std::string fileName = CurrentDef->MainInfo.FileName;
   // Whether the folder takes the file, asked of the safe save's own
   // temporary file: the previous file and its backup stay as they are.
-  try {
-    const SaveFile probe(fileName);
-  } catch (const WriteError&) {
-    InformBox(ui_, "Could not open " + fileName, "");
+  if (!OpenOutputFile(ui_, fileName)) {
     MessageDlg(ui_, "Could not open " + fileName + " for writing.", MsgType::Information, mbOK);
     return SaveOutcome::Failed;
   }

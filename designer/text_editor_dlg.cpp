@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <utility>
 
+#include "definition/definition_writer.h"
 #include "designer/help_commands.h"
 #include "generation/documentation_page.h"
 #include "platform/qt/cp1252.h"
@@ -55,7 +56,11 @@ void TTextEditorDlg::LoadItemHelp(const ItemDef& item) {
                                               : QStringFromCp1252(ItemDeclarationText(copy)));
 }
 
-OptionalList TTextEditorDlg::EditedHelp() { return std::exchange(EditItem.Help, std::nullopt); }
+OptionalList TTextEditorDlg::EditedHelp() {
+  OptionalList help = std::exchange(EditItem.Help, std::nullopt);
+  KeepLinesAsSaved(help);
+  return help;
+}
 
 void TTextEditorDlg::Helpindex1Click() { ShowTextEditorHelp(); }
 

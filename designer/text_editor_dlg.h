@@ -30,7 +30,8 @@ class TTextEditorDlg : public ItemEditorForm {
   // Takes a copy of Item and shows its help text; an item without help
   // text starts from its summary sentence.
   void LoadItemHelp(const ItemDef& item);
-  // Hands the edited help list over; call after ShowModal returned mrOk.
+  // Hands the edited help list over, its lines as the definition file keeps
+  // them; call after ShowModal returned mrOk.
   OptionalList EditedHelp();
 
   void Helpindex1Click() override;

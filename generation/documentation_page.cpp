@@ -17,14 +17,16 @@ namespace {
 constexpr TemplateLine kHead[] = {
     {0, "<HTML>"},
     {0, "<HEAD>"},
+    // The page's bytes are Windows-1252, as every generated text is.
+    {0, "<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=windows-1252\">"},
     {0, "<TITLE>%TITLE%</TITLE>"},
     {0, "</HEAD>"},
     {0, "<BODY BGCOLOR=\"#f7f7f7\">"},
 };
 constexpr TemplateLine kTitle[] = {{0, "<H1>%TITLE%</H1>"}};
 constexpr TemplateLine kIndexEntry[] = {{0, "<A HREF=\"#%ANCHOR%\">%TITLE%</A><BR>"}};
-constexpr TemplateLine kSectionHeading[] = {{0, "<HR><A NAME=\"%ANCHOR%\"><H2>%TITLE%</H2>"}};
-constexpr TemplateLine kItemHeading[] = {{0, "<A NAME=\"%ANCHOR%\"><H3>%TITLE%</H3>"}};
+constexpr TemplateLine kSectionHeading[] = {{0, "<HR><A NAME=\"%ANCHOR%\"><H2>%TITLE%</H2></A>"}};
+constexpr TemplateLine kItemHeading[] = {{0, "<A NAME=\"%ANCHOR%\"><H3>%TITLE%</H3></A>"}};
 constexpr std::string_view kItemLink = "<A HREF=\"#%NAME%\">%NAME%</A>";
 constexpr std::string_view kWrongTextKind =
     "A text format other than HTML was requested in WriteText.";

@@ -143,7 +143,7 @@ void DesktopHelpService::OpenHelpFile(const std::string& helpFile) {
 }
 
 void DesktopHelpService::Open(const std::string& path) {
-  if (!opener_.Open(path)) Report("The desktop could not open " + path + ".");
+  if (!opener_.Open(path)) Report(DesktopOpenFailure(opener_, path));
 }
 
 // Wine's viewer takes no keyword on its command line (only a topic's name,

@@ -1,8 +1,12 @@
 #include "platform/file_contents.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+
+#include "platform/text.h"
 
 namespace tarnholt {
 
@@ -23,6 +27,16 @@ std::optional<std::string> ReadFileContents(const std::string& path) {
   std::fclose(file);
   if (failed) return std::nullopt;
   return bytes;
+}
+
+std::string OpenFailureReason(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return SystemReason(errno);
+  if (S_ISDIR(info.st_mode)) return SystemReason(EISDIR);
+  if (!S_ISREG(info.st_mode)) return ": Not a regular file";
+  // Not opened for real: the file's permissions answer without side effects.
+  if (::access(path.c_str(), R_OK) != 0) return SystemReason(errno);
+  return "";
 }
 
 }  // namespace tarnholt

@@ -10,4 +10,9 @@ namespace tarnholt {
 // all of it, and nothing for what is no regular file (a FIFO, a device).
 std::optional<std::string> ReadFileContents(const std::string& path);
 
+// Why the file at Path cannot be opened for reading, to follow its name in
+// a message (": No such file or directory", ": Is a directory", ": Not a
+// regular file"); empty when it can be opened.
+std::string OpenFailureReason(const std::string& path);
+
 }  // namespace tarnholt

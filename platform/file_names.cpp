@@ -1,5 +1,7 @@
 #include "platform/file_names.h"
 
+#include <algorithm>
+
 namespace tarnholt {
 
 namespace {
@@ -22,6 +24,11 @@ std::string ExtractFileExt(std::string_view fileName) {
 
 std::string ChangeFileExt(std::string_view fileName, std::string_view ext) {
   return std::string(fileName.substr(0, ExtensionStart(fileName))) + std::string(ext);
+}
+
+std::string EditorBackupName(std::string_view fileName) {
+  const std::string ext = ExtractFileExt(fileName);
+  return ChangeFileExt(fileName, ".~" + ext.substr(std::min<std::size_t>(ext.size(), 1), 2));
 }
 
 }  // namespace tarnholt

@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/text.h"
+
 namespace tarnholt {
 
 namespace {
@@ -53,10 +55,13 @@ constexpr std::size_t kBinaryBytesPerLine = 32;
 constexpr std::uint64_t kMaxFormFileSize = 64u << 20;
 // Enough of a file to check its resource header before the rest is read.
 constexpr std::size_t kHeaderProbeSize = 4096;
-// A form's text is a few times the size of its data. Far more means damage:
-// lists nested a thousand deep indent each one-byte value by its depth.
+// A form's text is a few times the size of its data, at every point of it:
+// binary data doubles, deep objects indent each short property line by a
+// few dozen blanks. Far more means damage, such as lists nested hundreds
+// deep around one-byte values, each of which would be indented by the whole
+// depth: that is refused as soon as its text outgrows the data read so far.
 constexpr std::size_t kMaxTextSize = 256u << 20;
-constexpr std::size_t kTextPerDataByte = 256;
+constexpr std::size_t kTextPerDataByte = 16;
 constexpr std::size_t kTextSlack = 64u << 10;
 
 std::string NotAResource(const std::string& fileName) {
@@ -88,7 +93,10 @@ bool ReadUpTo(int fd, std::uint64_t count, std::string& bytes) {
 class ByteReader {
  public:
   ByteReader(std::string_view bytes, std::size_t position, const std::string& fileName)
-      : bytes_(bytes), position_(position), fileName_(fileName) {}
+      : bytes_(bytes), start_(position), position_(position), fileName_(fileName) {}
+
+  // The bytes of component data read so far.
+  std::size_t Consumed() const { return position_ - start_; }
 
   std::uint8_t PeekByte() const {
     Need(1);
@@ -139,6 +147,7 @@ class ByteReader {
   }
 
   std::string_view bytes_;
+  std::size_t start_;
   std::size_t position_;
   const std::string& fileName_;
 };
@@ -244,7 +253,7 @@ double DecodeDouble(std::uint64_t bits) {
 // Writes the text form while reading the stream.
 class TextFormWriter {
  public:
-  TextFormWriter(ByteReader& in, std::size_t textLimit) : in_(in), textLimit_(textLimit) {}
+  explicit TextFormWriter(ByteReader& in) : in_(in) {}
 
   void ConvertObject() {
     Enter();
@@ -276,7 +285,9 @@ class TextFormWriter {
   // Every piece of text goes through Room first, so that damaged data is
   // refused before its text outgrows the bound.
   void Room(std::size_t count) {
-    if (count > textLimit_ - out_.size()) in_.Damaged();
+    const std::size_t limit =
+        std::min(kMaxTextSize, kTextSlack + kTextPerDataByte * in_.Consumed());
+    if (out_.size() > limit || count > limit - out_.size()) in_.Damaged();
   }
   void Put(std::string_view text) {
     Room(text.size());
@@ -535,7 +546,6 @@ class TextFormWriter {
   }
 
   ByteReader& in_;
-  std::size_t textLimit_;
   std::string out_;
   int level_ = 0;
   int depth_ = 0;
@@ -583,7 +593,7 @@ std::string FormatFloatGeneral(long double value) {
 
 std::string ConvertFormToText(std::string_view bytes, const std::string& fileName) {
   ByteReader in(bytes, ComponentStreamStart(bytes, fileName), fileName);
-  TextFormWriter writer(in, std::min(kMaxTextSize, kTextSlack + kTextPerDataByte * bytes.size()));
+  TextFormWriter writer(in);
   writer.ConvertObject();
   return writer.TakeText();
 }
@@ -591,7 +601,7 @@ std::string ConvertFormToText(std::string_view bytes, const std::string& fileNam
 std::string ConvertFormFileToText(const std::string& formFile) {
   // Without O_NONBLOCK opening a FIFO would wait for a writer.
   const int fd = ::open(formFile.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) throw FormConvertError("Could not open form file " + formFile + ".");
+  if (fd < 0) throw FormConvertError("Could not open form file " + formFile + SystemReason(errno) + ".");
   const FileCloser closer{fd};
   const std::string cannotRead = "Could not read form file " + formFile + ".";
   struct stat info {};

@@ -1,6 +1,11 @@
 #include "platform/line_writer.h"
 
+#include "platform/text.h"
+
 namespace tarnholt {
+
+WriteError::WriteError(const std::string& text, int error)
+    : std::runtime_error(text + SystemReason(error)), error_(error) {}
 
 void LineWriter::WriteLine(std::string_view text) {
   Put(text);

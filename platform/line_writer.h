@@ -12,6 +12,14 @@ namespace tarnholt {
 class WriteError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+  // Text followed by the system's reason for Error ("...: No space left on
+  // device"); Error 0 adds nothing.
+  WriteError(const std::string& text, int error);
+  // The system's error number of the failure; 0 when none is known.
+  int SystemError() const { return error_; }
+
+ private:
+  int error_ = 0;
 };
 
 class LineWriter {

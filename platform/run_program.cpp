@@ -162,43 +162,175 @@ std::string RunResult::StatusText() const {
   return "";
 }
 
+namespace {
+
+// The helpers below run in forked children of a program that has threads:
+// they call only what is safe there.
+
+// Writes what a child has to say to its parent; no fd (-1) takes nothing.
+void Report(int fd, const void* data, std::size_t size) {
+  if (fd < 0) return;
+  [[maybe_unused]] const ssize_t written = write(fd, data, size);
+}
+
+// Runs the program with empty input in this process; when that fails, its
+// error goes to ReportFd and the process ends.
+[[noreturn]] void ExecProgram(const std::vector<char*>& argv, int nullInput, int reportFd) {
+  ResetSignalsInChild();
+  if (nullInput >= 0) dup2(nullInput, STDIN_FILENO);
+  execv(argv[0], argv.data());
+  const int error = errno;
+  Report(reportFd, &error, sizeof error);
+  _exit(127);
+}
+
+// The start error that ExecProgram reported through Fd; 0 when the program
+// started (its end of the pipe closed at the exec).
+int ReadStartError(int fd) {
+  int error = 0;
+  ssize_t count;
+  do {
+    count = read(fd, &error, sizeof error);
+  } while (count < 0 && errno == EINTR);
+  return count == static_cast<ssize_t>(sizeof error) ? error : 0;
+}
+
+// Forks twice and runs Body in the grandchild, in a session of its own: its
+// parent ends at once, so it never becomes a zombie of ours and nobody has to
+// wait for it. A failed second fork is reported through ForkFailureFd (none
+// when it is -1). In this process NullInput and Report's write end are
+// closed once the grandchild has them. Returns 0, or the first fork's error.
+template <typename Body>
+int RunDetached(Pipe& report, int nullInput, int forkFailureFd, Body body) {
+  const pid_t child = fork();
+  if (child == 0) {
+    setsid();
+    const pid_t grandchild = fork();
+    if (grandchild == 0) body();
+    if (grandchild < 0) {
+      const int error = errno;
+      Report(forkFailureFd, &error, sizeof error);
+    }
+    _exit(0);
+  }
+  const int forkError = errno;
+  if (nullInput >= 0) close(nullInput);
+  report.CloseWrite();
+  if (child < 0) return forkError;
+  WaitFor(child, nullptr, 0);
+  return 0;
+}
+
+}  // namespace
+
 const RunResult& TRunProgram::Execute() {
   BusyGuard busy(*this);
   const std::vector<char*> argv = ArgumentBlock(ExeFile, Arguments);
   Pipe report;  // the grandchild's exec error; closed unread when exec works
   if (!report.Open()) return result_ = NotStarted(errno);
   const int nullInput = open("/dev/null", O_RDONLY | O_CLOEXEC);
-
-  // Two forks: the program's parent ends at once, so the program never
-  // becomes a zombie of ours and nobody has to wait for it.
-  const pid_t child = fork();
-  if (child == 0) {
-    setsid();
-    const pid_t grandchild = fork();
-    if (grandchild > 0) _exit(0);
-    if (grandchild == 0) {
-      ResetSignalsInChild();
-      if (nullInput >= 0) dup2(nullInput, STDIN_FILENO);
-      execv(argv[0], argv.data());
-    }
-    const int error = errno;
-    [[maybe_unused]] const ssize_t written = write(report.WriteEnd(), &error, sizeof error);
-    _exit(127);
-  }
-  const int forkError = errno;
-  if (nullInput >= 0) close(nullInput);
-  report.CloseWrite();
-  if (child < 0) return result_ = NotStarted(forkError);
-  WaitFor(child, nullptr, 0);
-
-  int error = 0;
-  ssize_t count;
-  do {
-    count = read(report.ReadEnd(), &error, sizeof error);
-  } while (count < 0 && errno == EINTR);
-  if (count == static_cast<ssize_t>(sizeof error)) return result_ = NotStarted(error);
+  const int forkError = RunDetached(report, nullInput, report.WriteEnd(), [&] {
+    ExecProgram(argv, nullInput, report.WriteEnd());
+  });
+  if (forkError != 0) return result_ = NotStarted(forkError);
+  if (const int error = ReadStartError(report.ReadEnd()); error != 0) return result_ = NotStarted(error);
   result_ = RunResult();
   result_.outcome = RunResult::Outcome::Started;
+  return result_;
+}
+
+namespace {
+
+// What the watching process reports about the program: first whether it
+// started, then, when it ends, its wait status.
+struct WatchReport {
+  enum Kind : int { kNotStarted, kStarted, kEnded };
+  int kind = kNotStarted;
+  int value = 0;  // the start error, or the wait status
+};
+
+// Reads one report, waiting until Deadline; false when none came by then or
+// the watcher is gone without one.
+bool ReadReport(int fd, WatchReport& report, std::chrono::steady_clock::time_point deadline) {
+  char* into = reinterpret_cast<char*>(&report);
+  std::size_t got = 0;
+  while (got < sizeof report) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return false;
+    pollfd stream{fd, POLLIN, 0};
+    const int ready = poll(&stream, 1, static_cast<int>(std::min<long long>(left.count(), 1000)));
+    if (ready < 0 && errno != EINTR) return false;
+    if (ready <= 0) continue;
+    const ssize_t count = read(fd, into + got, sizeof report - got);
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) return false;
+    got += static_cast<std::size_t>(count);
+  }
+  return true;
+}
+
+// The watching process: starts the program, reports its start, waits for it
+// and reports its end.
+[[noreturn]] void WatchProgram(const std::vector<char*>& argv, int nullInput, int reportFd) {
+  // The caller may have stopped listening when the program ends.
+  signal(SIGPIPE, SIG_IGN);
+  WatchReport report;
+  int execError[2];
+  if (pipe2(execError, O_CLOEXEC) != 0) {
+    report.value = errno;
+    Report(reportFd, &report, sizeof report);
+    _exit(0);
+  }
+  const pid_t program = fork();
+  if (program == 0) ExecProgram(argv, nullInput, execError[1]);
+  const int forkError = errno;
+  close(execError[1]);
+  report.value = program < 0 ? forkError : ReadStartError(execError[0]);
+  if (report.value != 0) {
+    Report(reportFd, &report, sizeof report);
+    _exit(0);
+  }
+  report.kind = WatchReport::kStarted;
+  Report(reportFd, &report, sizeof report);
+  int status = 0;
+  WaitFor(program, &status, 0);
+  report.kind = WatchReport::kEnded;
+  report.value = status;
+  Report(reportFd, &report, sizeof report);
+  _exit(0);
+}
+
+}  // namespace
+
+const RunResult& TRunProgram::ExecuteAndWatch(std::chrono::milliseconds timeLimit) {
+  BusyGuard busy(*this);
+  const std::vector<char*> argv = ArgumentBlock(ExeFile, Arguments);
+  Pipe report;
+  if (!report.Open()) return result_ = NotStarted(errno);
+  const int nullInput = open("/dev/null", O_RDONLY | O_CLOEXEC);
+
+  // The watcher outlives the wait when the program does; a watcher that
+  // could not be made reports nothing.
+  const int forkError = RunDetached(report, nullInput, -1, [&] {
+    close(report.ReadEnd());
+    WatchProgram(argv, nullInput, report.WriteEnd());
+  });
+  if (forkError != 0) return result_ = NotStarted(forkError);
+
+  result_ = RunResult();
+  result_.timeLimit = timeLimit;
+  WatchReport start;
+  // The start is reported at once.
+  if (!ReadReport(report.ReadEnd(), start, std::chrono::steady_clock::now() + std::chrono::seconds(10)))
+    return result_ = NotStarted(ECHILD);
+  if (start.kind == WatchReport::kNotStarted) return result_ = NotStarted(start.value);
+  WatchReport end;
+  if (ReadReport(report.ReadEnd(), end, std::chrono::steady_clock::now() + timeLimit)) {
+    SetOutcomeFromStatus(result_, end.value);
+  } else {
+    result_.outcome = RunResult::Outcome::Started;
+  }
   return result_;
 }
 

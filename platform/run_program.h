@@ -54,6 +54,12 @@ class TRunProgram {
   // Runs the program to its end, or stops it (and every process it started in
   // its group) when TimeLimit passes. Its input is empty.
   const RunResult& ExecuteAndWait(std::chrono::milliseconds timeLimit);
+  // Starts the program as Execute does and waits up to TimeLimit for its
+  // end, which is then the result (Exited or Signalled). A program still
+  // running then is left to run on its own (Started): it may be one that
+  // goes on for long, such as a browser started in its place. Its output
+  // goes where this program's goes.
+  const RunResult& ExecuteAndWatch(std::chrono::milliseconds timeLimit);
 
   const RunResult& LastResult() const { return result_; }
 

@@ -22,10 +22,12 @@ std::function<bool(SaveStep)>& StepHook() {
   return hook;
 }
 
-// False when the test seam makes Step fail.
+// False when the test seam makes Step fail, with the error a failing disk gives.
 bool MayRun(SaveStep step) {
   const std::function<bool(SaveStep)>& hook = StepHook();
-  return !hook || hook(step);
+  if (!hook || hook(step)) return true;
+  errno = EIO;
+  return false;
 }
 
 constexpr std::size_t kMaxFileNameLength = 255;
@@ -211,7 +213,7 @@ void SetSaveStepHook(std::function<bool(SaveStep)> hook) { StepHook() = std::mov
 
 SaveFile::SaveFile(std::string path) : path_(std::move(path)) {
   std::optional<std::string> target = FollowLinks(path_);
-  if (!target) throw WriteError("Could not write to " + path_);
+  if (!target) throw WriteError("Could not write to " + path_, ELOOP);
   target_ = std::move(*target);
   const std::string folder = FolderOf(target_);
   const std::string prefix = TemporaryPrefix(target_);
@@ -219,8 +221,9 @@ SaveFile::SaveFile(std::string path) : path_(std::move(path)) {
   temporary_ = folder + prefix + std::string(kUniqueLength, 'X');
   fd_ = CreateUnique(temporary_);
   if (fd_ < 0) {
+    const int error = errno;
     temporary_.clear();
-    throw WriteError("Could not create a file beside " + path_);
+    throw WriteError("Could not create a file beside " + path_, error);
   }
   GiveUsualMode(fd_, target_);
 }
@@ -230,22 +233,23 @@ SaveFile::~SaveFile() {
   if (!committed_ && !temporary_.empty()) ::unlink(temporary_.c_str());
 }
 
-void SaveFile::Fail() const { throw WriteError("Could not write to " + path_); }
+void SaveFile::Fail(int error) const { throw WriteError("Could not write to " + path_, error); }
 
 void SaveFile::TargetWriter::Put(std::string_view bytes) {
-  if (file_.closed_) file_.Fail();
+  if (file_.closed_) file_.Fail(0);
   file_.pending_ += bytes;
   if (file_.pending_.size() >= kWriteChunk) file_.Flush();
 }
 
 void SaveFile::Flush() {
   const bool written = fd_ >= 0 && WriteAll(fd_, pending_);
+  const int error = fd_ >= 0 ? errno : EBADF;
   pending_.clear();
   if (written) return;
   // A file that missed a write is never committed, not even by a retry.
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
-  Fail();
+  Fail(error);
 }
 
 void SaveFile::Close() {
@@ -253,10 +257,24 @@ void SaveFile::Close() {
   Flush();
   // Only data that reached the disk may replace the target.
   const bool synced = MayRun(SaveStep::SyncFile) && ::fsync(fd_) == 0;
+  int error = synced ? 0 : errno;
   const int fd = fd_;
   fd_ = -1;
   const bool closed = ::close(fd) == 0;
-  if (!synced || !closed) Fail();
+  if (!closed && error == 0) error = errno;
+  if (!synced || !closed) Fail(error);
+  closed_ = true;
+}
+
+void SaveFile::SyncWrittenByOther() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  pending_.clear();
+  const int fd = ::open(temporary_.c_str(), O_RDONLY | O_CLOEXEC);
+  const bool synced = fd >= 0 && MayRun(SaveStep::SyncFile) && ::fsync(fd) == 0;
+  const int error = synced ? 0 : errno;
+  if (fd >= 0) ::close(fd);
+  if (!synced) Fail(error);
   closed_ = true;
 }
 
@@ -265,20 +283,22 @@ void SaveFile::Commit() {
   const std::string pattern = FolderOf(target_) + TemporaryPrefix(target_) + "XXXXXX";
   std::optional<std::string> previous;
   if (IsRegularFile(target_)) {
-    if (!MayRun(SaveStep::KeepPrevious) || !(previous = KeepAside(target_, pattern))) Fail();
+    if (!MayRun(SaveStep::KeepPrevious) || !(previous = KeepAside(target_, pattern))) Fail(errno);
   }
   if (!MayRun(SaveStep::ReplaceTarget) || ::rename(temporary_.c_str(), target_.c_str()) != 0) {
+    const int error = errno;
     RemoveQuietly(previous);
-    Fail();
+    Fail(error);
   }
   committed_ = true;
   if (!SyncFolders({FolderOf(target_)})) {
+    const int error = errno;
     // The new name may not last: the previous file goes back.
     if (previous)
       ::rename(previous->c_str(), target_.c_str());
     else
       ::unlink(target_.c_str());
-    Fail();
+    Fail(error);
   }
   RemoveQuietly(previous);
 }
@@ -296,34 +316,38 @@ void SaveFile::CommitWithBackup(const std::string& backupPath) {
   // The backup is made as a second name of the target, so that the target
   // never goes missing; the older backup keeps a name of its own until the
   // new file is in place.
-  if (!MayRun(SaveStep::KeepPrevious)) throw WriteError(renameFailure);
+  if (!MayRun(SaveStep::KeepPrevious)) throw WriteError(renameFailure, errno);
   std::optional<std::string> olderBackup;
   if (Exists(backupPath) && !(olderBackup = KeepAside(backupPath, pattern)))
-    throw WriteError(renameFailure);
+    throw WriteError(renameFailure, errno);
   std::optional<std::string> newBackup = KeepAside(target_, pattern);
   if (!newBackup) {
+    const int error = errno;
     RemoveQuietly(olderBackup);
-    throw WriteError(renameFailure);
+    throw WriteError(renameFailure, error);
   }
   if (!MayRun(SaveStep::ReplaceBackup) ||
       ::rename(newBackup->c_str(), backupPath.c_str()) != 0) {
+    const int error = errno;
     RemoveQuietly(newBackup);
     RemoveQuietly(olderBackup);
-    throw WriteError(renameFailure);
+    throw WriteError(renameFailure, error);
   }
   if (!MayRun(SaveStep::ReplaceTarget) || ::rename(temporary_.c_str(), target_.c_str()) != 0) {
+    const int error = errno;
     if (olderBackup)
       ::rename(olderBackup->c_str(), backupPath.c_str());
     else
       ::unlink(backupPath.c_str());
-    Fail();
+    Fail(error);
   }
   committed_ = true;
   if (!SyncFolders({FolderOf(target_), FolderOf(backupPath)})) {
+    const int error = errno;
     // The new names may not last: the previous files go back.
     ::rename(backupPath.c_str(), target_.c_str());
     if (olderBackup) ::rename(olderBackup->c_str(), backupPath.c_str());
-    Fail();
+    Fail(error);
   }
   RemoveQuietly(olderBackup);
 }

@@ -35,6 +35,8 @@ class SaveFile {
   // Creates the temporary file beside the target, first removing this
   // target's own temporary files that saves killed over an hour ago left
   // behind; throws WriteError naming Path when the folder cannot take it.
+  // Every WriteError of a SaveFile carries the system's reason where there
+  // is one.
   explicit SaveFile(std::string path);
   ~SaveFile();
   SaveFile(const SaveFile&) = delete;
@@ -51,6 +53,11 @@ class SaveFile {
   // Writes out, syncs and closes the temporary file; throws WriteError on
   // failure.
   void Close();
+  // For a file that another program wrote at TemporaryPath (a compiler given
+  // that name for its output): drops what was written here and syncs the
+  // file that stands there now, which Commit then puts in place. Throws
+  // WriteError when it is gone or cannot be synced.
+  void SyncWrittenByOther();
   // Closes if needed, then renames the temporary file over the target and
   // syncs the folder. On failure throws WriteError with the target as it was.
   void Commit();
@@ -72,7 +79,8 @@ class SaveFile {
   };
 
   void Flush();
-  [[noreturn]] void Fail() const;
+  // Throws WriteError naming Path, with the system's Error (0 for none).
+  [[noreturn]] void Fail(int error) const;
 
   std::string path_;
   std::string target_;

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 
 namespace tarnholt {
 
@@ -130,6 +131,11 @@ std::optional<int> IntegerOf(std::string_view text) {
   if (negative) value = -value;
   if (value < INT32_MIN || value > INT32_MAX) return std::nullopt;
   return static_cast<int>(value);
+}
+
+std::string SystemReason(int error) {
+  if (error == 0) return "";
+  return std::string(": ") + std::strerror(error);
 }
 
 }  // namespace tarnholt

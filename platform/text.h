@@ -33,6 +33,10 @@ bool HoldsControlCharacter(std::string_view text);
 // a Pascal literal writes it, so that none can cut or break the message.
 std::string ShowControlCharacters(std::string_view text);
 
+// The system's reason for error number Error, to follow the name of the file
+// in a message: ": No such file or directory"; empty for 0.
+std::string SystemReason(int error);
+
 // 1-based position of Needle in Text, 0 when absent (Pascal's Pos).
 std::size_t Pos(std::string_view needle, std::string_view text);
 // The integer Text holds, decimal or hexadecimal after "$" or "0x", with one

@@ -4,10 +4,11 @@
 
 namespace tarnholt {
 
-// The desktop's "open" action through QDesktopServices.
-class QtDesktopOpener : public DesktopOpener {
+// The desktop's "open" action as the Qt program runs it: the desktop's
+// opener program, with the wait cursor while it starts.
+class QtDesktopOpener : public XdgDesktopOpener {
  public:
-  bool Open(const std::string& path) override;
+  QtDesktopOpener();
 };
 
 }  // namespace tarnholt

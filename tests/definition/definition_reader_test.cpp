@@ -88,20 +88,29 @@ TEST(DefinitionReader, NamesKeepTheirCase) {
   EXPECT_EQ(def.MainInfo.TargetDir.str(), folder + "Out Dir/");
 }
 
-TEST(DefinitionReader, UnopenableFileThrowsAndLeavesTheDefinition) {
+TEST(DefinitionReader, UnopenableFileThrowsWithTheReasonAndLeavesTheDefinition) {
   ComponentDef def = testing::MakeSampleDefinition();
   ScriptedUi ui;
-  EXPECT_THROW(LoadDefinition(def, "/nonexistent-folder/x.cd", ui, "/d/"), DefinitionReadError);
-  EXPECT_EQ(def.Count, 15);
-  EXPECT_THROW(LoadDefinition(def, MakeTempFolder(), ui, "/d/"), DefinitionReadError);
-  EXPECT_EQ(def.Count, 15);
   // Opening a FIFO would wait for a writer for ever.
   const testing::TimeLimit limit(20);
-  const std::string fifo = MakeTempFolder() + "fifo.cd";
+  const std::string folder = MakeTempFolder();
+  const std::string fifo = folder + "fifo.cd";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  EXPECT_THROW(LoadDefinition(def, fifo, ui, "/d/"), DefinitionReadError);
-  EXPECT_THROW(LoadDefinition(def, "/dev/zero", ui, "/d/"), DefinitionReadError);
-  EXPECT_EQ(def.Count, 15);
+  const std::pair<std::string, std::string> cases[] = {
+      {"/nonexistent-folder/x.cd", ": No such file or directory"},
+      {folder, ": Is a directory"},
+      {fifo, ": Not a regular file"},
+      {"/dev/zero", ": Not a regular file"},
+  };
+  for (const auto& [file, reason] : cases) {
+    try {
+      LoadDefinition(def, file, ui, "/d/");
+      ADD_FAILURE() << file << " was read";
+    } catch (const DefinitionReadError& error) {
+      EXPECT_EQ(error.what(), "Could not open " + file + reason);
+    }
+    EXPECT_EQ(def.Count, 15);
+  }
 }
 
 TEST(DefinitionReader, EmptyFileOffersItsBackup) {

@@ -351,7 +351,7 @@ TEST(DefinitionSave, FailedSavesLeaveOldFilesUntouched) {
       const testing::FileSizeLimit limit(200);
       message = MessageOf([&] { SaveDefinitionFile(sample, folder + "x.cd"); });
     }
-    EXPECT_EQ(message, "Could not write to " + folder + "x.cd");
+    EXPECT_EQ(message, "Could not write to " + folder + "x.cd: File too large");
     untouched(folder, "disk full");
   }
   {  // The target folder has been replaced by a file.
@@ -446,8 +446,10 @@ TEST(DefinitionSave, AFailedStepLeavesTheOldFilesAndNoTemporaryOne) {
       SetSaveStepHook({});
       const bool ofTheBackup =
           failing == SaveStep::KeepPrevious || failing == SaveStep::ReplaceBackup;
-      EXPECT_EQ(message, ofTheBackup ? "Could not rename " + folder + "x.cd to " + folder + "x.bak"
-                                     : "Could not write to " + folder + "x.cd");
+      // A failed step fails as a disk that cannot be written does.
+      EXPECT_EQ(message, (ofTheBackup ? "Could not rename " + folder + "x.cd to " + folder + "x.bak"
+                                      : "Could not write to " + folder + "x.cd") +
+                             ": Input/output error");
       EXPECT_EQ(FolderContents(folder), before);
     }
   }
@@ -455,7 +457,7 @@ TEST(DefinitionSave, AFailedStepLeavesTheOldFilesAndNoTemporaryOne) {
   const std::string folder = MakeTempFolder();
   SetSaveStepHook([](SaveStep step) { return step != SaveStep::SyncFolder; });
   EXPECT_EQ(MessageOf([&] { SaveDefinitionFile(def, folder + "new.cd"); }),
-            "Could not write to " + folder + "new.cd");
+            "Could not write to " + folder + "new.cd: Input/output error");
   SetSaveStepHook({});
   EXPECT_TRUE(FolderContents(folder).empty());
 }

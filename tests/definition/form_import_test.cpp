@@ -65,13 +65,14 @@ struct Fixture {
   }
 };
 
-TEST(FormImportTest, ImportsAContainerUpToANestedPanel) {
+TEST(FormImportTest, ImportsAContainerUpToANestedPanelAndNamesWhatItLeftOut) {
   Fixture f(ContainerForm());
   ScriptedUi ui;
   ui.AnswerList(0);         // Panel1 of Panel1 and Panel2
   ui.AnswerMessage(mrYes);  // publish Button1's OnClick
   ui.AnswerMessage(mrNo);   // SpeedButton1's
   ui.AnswerMessage(mrYes);  // Memo1's OnChange
+  ui.AnswerMessage(mrOk);   // what was left out
   ImportContainer(*f.def, ui);
   EXPECT_TRUE(ui.AllAnswersUsed());
   EXPECT_EQ(ui.MessageTexts(),
@@ -81,13 +82,18 @@ TEST(FormImportTest, ImportsAContainerUpToANestedPanel) {
                 "Publish the OnClick event for SpeedButton1, to make it available in the Object "
                 "Inspector?",
                 "Publish the OnChange event for Memo1, to make it available in the Object "
-                "Inspector?"}));
-  for (const auto& call : ui.Calls()) {
-    if (call.kind != testing::UiCall::Kind::Message) continue;
-    EXPECT_EQ(call.message.type, MsgType::Confirmation);
-    EXPECT_EQ(call.message.buttons, unsigned(mbYes | mbNo | mbHelp));
-    EXPECT_EQ(call.message.helpContext, 511);
+                "Inspector?",
+                // Panel2 ends the import; it, its Button3 and Button4 after it are Panel1's.
+                "Not all components of Panel1 were imported. These were not imported: Panel2, "
+                "Button3, Button4"}));
+  const std::vector<testing::UiCall>& calls = ui.Calls();
+  for (std::size_t i = 1; i + 1 < calls.size(); ++i) {
+    EXPECT_EQ(calls[i].message.type, MsgType::Confirmation);
+    EXPECT_EQ(calls[i].message.buttons, unsigned(mbYes | mbNo | mbHelp));
+    EXPECT_EQ(calls[i].message.helpContext, 511);
   }
+  EXPECT_EQ(calls.back().message.type, MsgType::Information);
+  EXPECT_EQ(calls.back().message.buttons, unsigned(mbOK));
   testing::ExpectMatchesGolden(testing::DumpDefinition(*f.def),
                                "definition/forms/import_container.txt");
   EXPECT_TRUE(f.temp.Files().empty());
@@ -128,8 +134,11 @@ TEST(FormImportTest, EachChildIsTheObjectLineAfterTheOneBefore) {
   Fixture f(form.Bytes());
   ScriptedUi ui;
   ui.AnswerMessage(mrNo);
+  ui.AnswerMessage(mrOk);
   ImportContainer(*f.def, ui);
   EXPECT_TRUE(ui.AllAnswersUsed());
+  EXPECT_EQ(ui.MessageTexts().back(),
+            "Not all components of Panel1 were imported. These were not imported: Edit1");
   std::vector<std::string> variables;
   for (int i = 1; i <= f.def->Count; ++i)
     if (f.def->Item(i).Kind == ItemKind::Variable)
@@ -139,6 +148,24 @@ TEST(FormImportTest, EachChildIsTheObjectLineAfterTheOneBefore) {
             (StringList{"begin", "Caption := 'A';", "OnClick := DoButton1Click;", "end;"}));
   EXPECT_EQ(*f.def->Item(6).Code, (StringList{"begin", "Interval := 500;", "end;"}));
   EXPECT_EQ(*f.def->Item(7).Code, (StringList{"begin", "end;"}));
+}
+
+TEST(FormImportTest, AnUpDownChildsHandlerTakesTheButtonPressed) {
+  // TUpDown's OnClick is a TUDClickEvent: (Sender: TObject; Button: TUDBtnType).
+  FormBytes form;
+  form.Header16("FORM1").Object("TForm1", "Form1").End()
+      .Object("TPanel", "Panel1").End()
+      .Object("TUpDown", "UpDown1").Property("Max").Int8(9).End().End()
+      .End()
+      .End().End();
+  Fixture f(form.Bytes());
+  ScriptedUi ui;
+  ImportContainer(*f.def, ui);
+  EXPECT_TRUE(ui.Calls().empty());  // not a button: no question
+  ASSERT_EQ(f.def->Count, 4);
+  EXPECT_EQ(*f.def->Item(3).Code,
+            (StringList{"begin", "Max := 9;", "OnClick := DoUpDown1Click;", "end;"}));
+  EXPECT_EQ(f.def->Item(4).Method.Header, "DoUpDown1Click(Sender : TObject; Button : TUDBtnType)");
 }
 
 TEST(FormImportTest, AFormWithoutContainerOrWithTheChoiceCancelled) {

@@ -316,6 +316,41 @@ TEST(FormReaderTest, ReadContainerSizeFindsTheContainerOnlyAtItsObjectLine) {
   EXPECT_TRUE(ui.Calls().empty());
 }
 
+TEST(FormReaderTest, ObjectsInsideCountsTheNestingOfObjectsAndCollectionItems) {
+  // Header1's sections end in "end" and "end>" lines of their own; the list
+  // value's 'end' is text. Label9 follows the container, the root ends last.
+  FormTextFile file;
+  ASSERT_TRUE(file.Open(TextFile(
+      "object Form1: TForm1\r\n"
+      "  object Panel1: TPanel\r\n"
+      "    Height = 120\r\n"
+      "    object Header1: THeaderControl\r\n"
+      "      Sections = <\r\n"
+      "        item\r\n"
+      "          Width = 40\r\n"
+      "        end\r\n"
+      "        item\r\n"
+      "          Width = 60\r\n"
+      "        end>\r\n"
+      "    end\r\n"
+      "    inherited Frame1: TFrame1\r\n"
+      "      object Inner1: TPanel\r\n"
+      "        Items.Strings = (\r\n"
+      "          'end')\r\n"
+      "      end\r\n"
+      "    end\r\n"
+      "    object Button2: TButton\r\n"
+      "    end\r\n"
+      "  end\r\n"
+      "  object Label9: TLabel\r\n"
+      "  end\r\n"
+      "end\r\n")));
+  EXPECT_EQ(ObjectsInside(file, "panel1"),
+            (std::vector<std::string>{"Header1", "Frame1", "Inner1", "Button2"}));
+  EXPECT_EQ(ObjectsInside(file, "Label9"), std::vector<std::string>{});
+  EXPECT_EQ(ObjectsInside(file, "Missing"), std::vector<std::string>{});
+}
+
 TEST(FormReaderTest, FindObjectLine) {
   FormTextFile file;
   const ObjectLine button = FindObjectLine(kChildren, file, 3);

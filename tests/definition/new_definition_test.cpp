@@ -86,9 +86,8 @@ TEST(NewDefinitionTest, TypicalParentsReceiveTheirSets) {
       {{"TSaveDialog", "TSaveDialog", "Dialogs"},
        join({standard,
              {"DefaultExt", "FileName", "Filter", "InitialDir", "Title", "Options", "Execute"}})},
-      // An up-down's Click takes the pressed button; the status bar's does not.
-      {{"TUpDown", "TUpDown", "Comctrls"}, standard},
-      {{"TCustomUpDown", "TCustomUpDown", "Comctrls"}, standard},
+      {{"TUpDown", "TUpDown", "Comctrls"}, join({standard, {"OnClick"}})},
+      {{"TCustomUpDown", "TCustomUpDown", "Comctrls"}, join({standard, {"OnClick"}})},
       {{"TStatusBar", "TStatusBar", "Comctrls"}, join({standard, {"OnClick", "OnResize"}})},
       // OnDrawCell comes with the draw and string grids, not with TCustomGrid.
       {{"TCustomGrid", "TCustomGrid", "Grids"},

@@ -144,7 +144,9 @@ TEST_F(CodeEditorTest, ClosingAsksWhetherToKeepAChangedText) {
   }
 }
 
-TEST_F(CodeEditorTest, RestoreDefaultThenOkStoresTheDefaultBodyWithABlankAfterItsFirstLine) {
+// The blank that marks the text changed is not stored: the definition file
+// would not give it back.
+TEST_F(CodeEditorTest, RestoreDefaultThenOkStoresTheDefaultBodyShownWithABlankAfterItsFirstLine) {
   ItemDef& paint = SampleItem("Paint");
   paint.Code = StringList{"begin", "  { mine }", "end;"};
   ItemDef expected = paint;
@@ -163,7 +165,7 @@ TEST_F(CodeEditorTest, RestoreDefaultThenOkStoresTheDefaultBodyWithABlankAfterIt
               Click(codeEditor->OKBtn);
             }),
             mrOk);
-  EXPECT_EQ(codeEditor->EditedCode(), restored);
+  EXPECT_EQ(codeEditor->EditedCode(), expected.Code);
   ASSERT_EQ(ui.Calls().size(), 2u);
   EXPECT_EQ(ui.Calls()[0].message.text, "Do you want to replace this code with default code?");
   EXPECT_EQ(ui.Calls()[0].message.caption, "Restore default code");

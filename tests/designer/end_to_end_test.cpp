@@ -1,8 +1,8 @@
 // A component made from nothing through the window's own menus, dialogs and
 // boxes, as a developer makes one: a new definition, an item of each kind,
-// Save as, every Generate command with the real resource compiler, and Exit.
-// Each file written is compared whole; the saved definition, opened in a
-// fresh window, generates the same files again.
+// Save as, every Generate command with the real resource compiler, Save and
+// Exit. Each file written is compared whole; the saved definition, opened in
+// a fresh window, generates the same files again.
 
 #include <gtest/gtest.h>
 
@@ -123,10 +123,12 @@ class EndToEndTest : public testing::MainWindowDriving {
   }
 
   // The generated files, compared whole; the test's folder, which the
-  // definition file names, stands as <folder>/ in the golden files.
+  // definition file names, stands as <folder>/ in the golden files. The
+  // resource script is gone once compiled.
   void ExpectGeneratedFiles() {
-    for (const char* name : {"dials.pas", "dialedit.pas", "Dials.html", "tn$$$.rc", "dials.dcr"})
+    for (const char* name : {"dials.pas", "dialedit.pas", "Dials.html", "dials.dcr"})
       ExpectGolden(target + name, name);
+    EXPECT_FALSE(std::filesystem::exists(target + "tn$$$.rc"));
   }
   void ExpectGolden(const std::string& path, const std::string& golden) {
     SCOPED_TRACE(path);
@@ -168,7 +170,8 @@ TEST_F(EndToEndTest, AComponentMadeFromNothingIsSavedGeneratedAndMadeAgainFromIt
   Retype(window->NewClassName, "Dial");
   ASSERT_EQ(Text(window->NewClassName->text()), "TDial");
   Retype(window->UnitName, "Dials");
-  Retype(window->Description, "A round dial with a needle");
+  // Blanks around a value are not kept: the file would not give them back.
+  Retype(window->Description, "  A round dial with a needle ");
   Retype(window->DefaultPalette, "Samples");
   Retype(window->CopyrightLine, "Copyright 2026 by Ann Example");
   Leave();
@@ -229,6 +232,11 @@ TEST_F(EndToEndTest, AComponentMadeFromNothingIsSavedGeneratedAndMadeAgainFromIt
 
   GenerateAll();
   ExpectGeneratedFiles();
+
+  // Saved again, now with the method bodies that generating gave the items.
+  Choose(window->File1, window->Savecomponentdef1);
+  EXPECT_FALSE(window->Modified);
+  EXPECT_NE(ReadFileBytes(source + "dials.cd").find("L1=begin"), std::string::npos);
 
   // Saved, so Exit closes without a question.
   const std::size_t callsBeforeExit = ui.Calls().size();

@@ -628,9 +628,10 @@ TEST_F(MainWindowFieldsTest, TheMainPagesFieldsAndTheirChecks) {
   Retype(window->Description, std::string(70, 'g'));
   EXPECT_EQ(CurrentDef->Global.Descr.str(), std::string(65, 'g'));
 
-  // The palette is trimmed when left, without marking the definition changed.
+  // The palette is stored as the file gives it back, and the field shows it
+  // so when left, without marking the definition changed.
   Retype(window->DefaultPalette, "  Win 3.1  ");
-  EXPECT_EQ(info.DefaultPalette, "  Win 3.1  ");
+  EXPECT_EQ(info.DefaultPalette, "Win 3.1");
   window->Modified = false;
   Leave();
   EXPECT_EQ(info.DefaultPalette, "Win 3.1");

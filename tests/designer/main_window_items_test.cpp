@@ -173,6 +173,23 @@ TEST_F(MainWindowItemsTest, ANewItemTakesItsKindsDefaultsAndItsTypesUnit) {
   EXPECT_TRUE(NewBoxes().empty());
 }
 
+// An up-down's Click takes the button that was pressed.
+TEST_F(MainWindowItemsTest, AnUpDownsInheritedOnClickIsItsOwn) {
+  ComponentDef def = testing::EmptyDefinition(folder);
+  def.MainInfo.ParentClassName = "TMyUpDown";
+  def.MainInfo.VCLAncestorName = "TUpDown";
+  Open(def);
+  ClickTab(kEventsPage);
+  Add("Click");  // after the "On" the name box starts with
+  EXPECT_EQ(LastItem().Event.Name, "OnClick");
+  EXPECT_EQ(LastItem().Event.HandlerDecl, "Click(Button: TUDBtnType)");
+  EXPECT_EQ(LastItem().DefaultCode, 13);
+  EXPECT_TRUE(LastItem().Event.Ov && LastItem().Event.P);
+  Add("DblClick");  // the up-down's other events are the table's
+  EXPECT_EQ(LastItem().Event.HandlerDecl, "DblClick");
+  EXPECT_TRUE(NewBoxes().empty());
+}
+
 TEST_F(MainWindowItemsTest, AddRefusesANameThatIsTakenReservedOrDerived) {
   Open(testing::SampleDefinition());
   struct Case {

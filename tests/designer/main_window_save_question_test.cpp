@@ -108,7 +108,7 @@ TEST_F(SaveQuestionTest, EachAnswerAndEachEndOfTheSave) {
       SCOPED_TRACE(std::string(Name(command)) + ": " + c.name);
       std::filesystem::remove(folder + "Gauge Two.cd");
       StartWithSample();
-      FixedString<127>& fileName = CurrentDef->MainInfo.FileName;
+      auto& fileName = CurrentDef->MainInfo.FileName;
       if (c.saved == Saved::Untitled) fileName.clear();
       if (c.saveFails) fileName = folder + "gone/gauges2.cd";
       if (c.saved != Saved::Unmodified) window->SetModified();

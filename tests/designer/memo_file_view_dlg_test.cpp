@@ -159,7 +159,7 @@ TEST_F(FileViewerTest, AFormFileShowsAsTextMadeInMemory) {
 
   View(folder + "missing.pas", [&] { Click(viewer->OKBtn); });
   ASSERT_EQ(errors.size(), 2u);
-  EXPECT_EQ(errors[1], "Cannot open file " + folder + "missing.pas.");
+  EXPECT_EQ(errors[1], "Cannot open file " + folder + "missing.pas: No such file or directory.");
 }
 
 TEST_F(FileViewerTest, OtherFilesWrapAsPlainTextAndPrintSo) {
@@ -221,6 +221,7 @@ TEST_F(FileViewerTest, SaveAsRtfAndHtmlWriteTheHighlightedText) {
   EXPECT_EQ(htmlRequest.filter, "HTML files (*.htm, *.html)|*.htm;*.html|All files (*.*)|*.*");
   EXPECT_EQ(htmlRequest.defaultExt, "htm");
   EXPECT_EQ(htmlRequest.fileName, folder + "clock.htm");
+  EXPECT_TRUE(htmlRequest.overwritePrompt);
 
   const std::string rtf = testing::ReadFileBytes(folder + "saved.rtf");
   EXPECT_EQ(testing::RtfStructureFault(rtf), "");

@@ -12,8 +12,10 @@
 
 #include "designer/menu_actions.h"
 #include "generation/property_editor_unit.h"
+#include "platform/desktop_opener.h"
 #include "platform/qt/cp1252.h"
 #include "tests/designer/menu_actions_fixture.h"
+#include "tests/support/scoped_env.h"
 
 namespace tarnholt {
 namespace {
@@ -258,6 +260,8 @@ TEST_F(DocumentationTest, TheDialogsKeepTheirLastChoiceAndCancelEndsTheCommand) 
   EXPECT_EQ(dialog.title, "Name of HTML file to generate");
   EXPECT_EQ(dialog.filter, "HTML files (*.html, *.htm)|*.html;*.htm|All files (*.*)|*.*");
   EXPECT_EQ(dialog.defaultExt, "html");
+  // An existing page is replaced only after the dialog's question.
+  EXPECT_TRUE(dialog.overwritePrompt);
 
   // The first time the reader is this component's developer.
   bool firstChoice = false;
@@ -292,8 +296,26 @@ TEST_F(DocumentationTest, TheDialogsKeepTheirLastChoiceAndCancelEndsTheCommand) 
   ui.AnswerMessage(mrOk);
   sorts.clear();
   Generate(folder + "gone/page.html", [&] { Click(textKind->OKBtn); });
-  EXPECT_EQ(Boxes().back(), Inform("Could not open " + folder + "gone/page.html", ""));
+  EXPECT_EQ(Boxes().back(),
+            Inform("Could not open " + folder + "gone/page.html: No such file or directory", ""));
   EXPECT_TRUE(sorts.empty());
+}
+
+TEST_F(DocumentationTest, APageTheDesktopCannotOpenIsReportedWithItsPath) {
+  // The desktop's opener is a program that fails.
+  const std::string bin = MakeFolder("bin/");
+  WriteFileBytes(bin + "xdg-open", "#!/bin/sh\nexit 3\n");
+  std::filesystem::permissions(bin + "xdg-open", std::filesystem::perms::owner_all);
+  const testing::ScopedEnv path("PATH", bin);
+  XdgDesktopOpener opener;
+  actions->Desktop = &opener;
+  const std::string page = folder + "Gauge.html";
+  ui.AnswerMessage(mrOk);
+  Generate(page, [&] { Choose(textKind->ApplicationDeveloperRadioBtn); });
+  EXPECT_EQ(Boxes(), (std::vector<Box>{Inform(
+                         "The desktop could not open " + page + " (xdg-open: exit code 3).",
+                         "Generate documentation")}));
+  EXPECT_TRUE(ReadFileBytes(page).starts_with("<HTML>"));
 }
 
 class PrintTest : public MenuActionsTest {

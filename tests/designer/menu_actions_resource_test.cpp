@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <QCursor>
+#include <algorithm>
 #include <filesystem>
 
 #include "designer/menu_actions.h"
@@ -44,6 +45,27 @@ class PaletteBitmapTest : public MenuActionsTest {
     ::chmod(path.c_str(), 0755);
     return path;
   }
+  // The real compiler behind one that keeps a copy of the script it was
+  // given (its last argument) as seen.rc, since a compiled script is removed.
+  std::string CopyingCompiler() {
+    return FailingCompiler("copyingrc", "for last; do :; done\ncp \"$last\" " + folder +
+                                            "seen.rc\nexec " TARNHOLT_TNRC " \"$@\"");
+  }
+  // The compiler's output file: the safe save's temporary file beside Resource.
+  static void ExpectTemporaryOutput(const std::string& argument, const std::string& resource) {
+    const std::filesystem::path path(resource);
+    const std::string start =
+        "-fo" + path.parent_path().string() + "/." + path.filename().string() + ".tn-save-";
+    EXPECT_TRUE(argument.starts_with(start)) << argument;
+  }
+  // The names in Folder.
+  static std::vector<std::string> Names(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+      names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
 
   std::string comps;
   std::string dcr;
@@ -63,6 +85,7 @@ TEST_F(PaletteBitmapTest, The32BitCompilerMakesTheResourceFromTheScriptInTheTarg
     const QCursor* cursor = QApplication::overrideCursor();
     if (on) waitCursorShown = cursor != nullptr && cursor->shape() == Qt::WaitCursor;
   };
+  CurrentSettings.Compiler32 = CopyingCompiler();
   actions->ResourceFile1Click();
   EXPECT_EQ(Boxes(), (std::vector<Box>{Question(PlaceQuestion(), kGenerateBitmapCaption),
                                        Inform("Component resource written to " + dcr + ".",
@@ -72,11 +95,16 @@ TEST_F(PaletteBitmapTest, The32BitCompilerMakesTheResourceFromTheScriptInTheTarg
   EXPECT_TRUE(waitCursorShown);
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
-  EXPECT_EQ(actions->RunResourceCompiler.ExeFile, TARNHOLT_TNRC);
-  EXPECT_EQ(actions->RunResourceCompiler.Arguments, (std::vector<std::string>{"-fo" + dcr, script}));
-  // The script is left in place: its first line is the class's resource name.
-  testing::ExpectMatchesGolden(ReadFileBytes(script), "designer/golden/tmybutton.rc");
-  EXPECT_TRUE(ReadFileBytes(script).starts_with("TMYBUTTON BITMAP \r\nBEGIN\r\n"));
+  EXPECT_EQ(actions->RunResourceCompiler.ExeFile, CurrentSettings.Compiler32);
+  const std::vector<std::string>& arguments = actions->RunResourceCompiler.Arguments;
+  ASSERT_EQ(arguments.size(), 2u);
+  ExpectTemporaryOutput(arguments[0], dcr);
+  EXPECT_EQ(arguments[1], script);
+  // The script's first line is the class's resource name; once compiled,
+  // the script is gone, and so is the compiler's temporary output.
+  testing::ExpectMatchesGolden(ReadFileBytes(folder + "seen.rc"), "designer/golden/tmybutton.rc");
+  EXPECT_TRUE(ReadFileBytes(folder + "seen.rc").starts_with("TMYBUTTON BITMAP \r\nBEGIN\r\n"));
+  EXPECT_EQ(Names(comps), std::vector<std::string>{"myunit.dcr"});
   // A 32-bit resource file: the empty first entry, then the bitmap named TMYBUTTON.
   const std::string resource = ReadFileBytes(dcr);
   EXPECT_TRUE(resource.starts_with(std::string("\0\0\0\0\x20\0\0\0\xFF\xFF\0\0\xFF\xFF\0\0", 16)));
@@ -89,8 +117,11 @@ TEST_F(PaletteBitmapTest, Under16BitDelphiTheCommandLineAsksFor16BitResources) {
   ui.AnswerMessage(mrYes);
   ui.AnswerMessage(mrOk);
   actions->ResourceFile1Click();
-  EXPECT_EQ(actions->RunResourceCompiler.Arguments,
-            (std::vector<std::string>{"-fo" + dcr, "-31", script}));
+  const std::vector<std::string>& arguments = actions->RunResourceCompiler.Arguments;
+  ASSERT_EQ(arguments.size(), 3u);
+  ExpectTemporaryOutput(arguments[0], dcr);
+  EXPECT_EQ(arguments[1], "-31");
+  EXPECT_EQ(arguments[2], script);
   EXPECT_EQ(Boxes().back(), Inform("Component resource written to " + dcr + ".", kGenerateBitmapCaption));
   EXPECT_TRUE(ReadFileBytes(dcr).starts_with(std::string("\xFF\x02\0TMYBUTTON\0", 13)));
 }
@@ -107,11 +138,23 @@ TEST_F(PaletteBitmapTest, AResourceFileElsewhereStillHasItsScriptInTheTargetFold
   EXPECT_EQ(dialog.defaultExt, "dcr");
   EXPECT_EQ(dialog.fileName, "myunit.dcr");
   EXPECT_EQ(dialog.initialDir, CurrentSettings.DefaultTargetDir);
-  EXPECT_EQ(actions->RunResourceCompiler.Arguments, (std::vector<std::string>{"-fo" + other, script}));
+  ExpectTemporaryOutput(actions->RunResourceCompiler.Arguments.at(0), other);
+  EXPECT_EQ(actions->RunResourceCompiler.Arguments.at(1), script);
   EXPECT_EQ(Boxes().back(), Inform("Component resource written to " + other + ".", kGenerateBitmapCaption));
   EXPECT_TRUE(std::filesystem::exists(other));
-  EXPECT_TRUE(std::filesystem::exists(script));
   EXPECT_FALSE(std::filesystem::exists(dcr));
+}
+
+TEST_F(PaletteBitmapTest, AResourceItReplacesStaysAsItsBackup) {
+  WriteFileBytes(dcr, "the bitmap the developer drew");
+  WriteFileBytes(comps + "myunit.~dc", "an older one");
+  ui.AnswerMessage(mrYes);
+  ui.AnswerMessage(mrOk);
+  actions->ResourceFile1Click();
+  EXPECT_EQ(Boxes().back(), Inform("Component resource written to " + dcr + ".", kGenerateBitmapCaption));
+  EXPECT_EQ(ReadFileBytes(comps + "myunit.~dc"), "the bitmap the developer drew");
+  EXPECT_TRUE(ReadFileBytes(dcr).starts_with(std::string("\0\0\0\0\x20\0\0\0", 8)));
+  EXPECT_EQ(Names(comps), (std::vector<std::string>{"myunit.dcr", "myunit.~dc"}));
 }
 
 TEST_F(PaletteBitmapTest, CancelledOrWithoutACompilerNothingIsMade) {
@@ -161,6 +204,7 @@ TEST_F(PaletteBitmapTest, AFailedCompileShowsWhyAndLeavesAnExistingResourceAlone
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ui = testing::ScriptedUi();
+    std::filesystem::remove(script);
     CurrentSettings.Compiler32 = c.compiler;
     ui.AnswerMessage(mrYes);
     ui.AnswerMessage(mrOk);
@@ -168,12 +212,18 @@ TEST_F(PaletteBitmapTest, AFailedCompileShowsWhyAndLeavesAnExistingResourceAlone
     ASSERT_EQ(Boxes().size(), 2u);
     // The question mentions the file, after an empty line.
     EXPECT_EQ(Boxes()[0], Question(PlaceQuestion(true), kGenerateBitmapCaption));
-    if (!c.status.empty()) {
-      EXPECT_EQ(Boxes()[1], Inform("Error while writing component resource to " + dcr + c.status,
-                                   kGenerateBitmapCaption));
-    }
-    // Neither emptied nor deleted.
+    // Neither emptied nor deleted, nor made a backup; no temporary file is left.
     EXPECT_EQ(ReadFileBytes(dcr), "the bitmap the developer drew");
+    if (c.status.empty()) {
+      EXPECT_EQ(Names(comps), std::vector<std::string>{"myunit.dcr"});
+      continue;
+    }
+    // The script stays for the developer to look at.
+    EXPECT_EQ(Boxes()[1], Inform("Error while writing component resource to " + dcr + c.status +
+                                     "\n\nThe resource script is kept as " + script + ".",
+                                 kGenerateBitmapCaption));
+    EXPECT_EQ(Names(comps), (std::vector<std::string>{"myunit.dcr", "tn$$$.rc"}));
+    testing::ExpectMatchesGolden(ReadFileBytes(script), "designer/golden/tmybutton.rc");
   }
 }
 
@@ -187,7 +237,7 @@ TEST_F(PaletteBitmapTest, AScriptThatCannotBeWrittenIsReported) {
   actions->ResourceFile1Click();
   const std::vector<Box> boxes = Boxes();
   ASSERT_EQ(boxes.size(), 3u);
-  EXPECT_EQ(boxes[1], Inform("Could not open " + lostScript, ""));
+  EXPECT_EQ(boxes[1], Inform("Could not open " + lostScript + ": No such file or directory", ""));
   EXPECT_EQ(boxes[2], Inform("Could not write temporary resource file " + lostScript + ".",
                              kGenerateBitmapCaption));
   EXPECT_FALSE(std::filesystem::exists(dcr));

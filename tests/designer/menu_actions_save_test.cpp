@@ -1,10 +1,14 @@
 // Save and Save as, and the outcome each ends in.
 
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <filesystem>
 
 #include "definition/definition_reader.h"
 #include "definition/definition_writer.h"
 #include "designer/menu_actions.h"
+#include "platform/qt/qt_ui.h"
 #include "tests/designer/menu_actions_fixture.h"
 
 namespace tarnholt {
@@ -70,7 +74,8 @@ TEST_F(SaveTest, AnUntitledDefinitionAsksForItsFile) {
     EXPECT_EQ(dialog.defaultExt, "cd");
     EXPECT_EQ(dialog.initialDir, CurrentSettings.DefaultSourceDir);
     EXPECT_EQ(dialog.fileName, "gauges2.cd");  // the unit's name, in lower case
-    EXPECT_FALSE(dialog.overwritePrompt);
+    // The dialog asks before it replaces an existing file.
+    EXPECT_TRUE(dialog.overwritePrompt);
   }
   EXPECT_EQ(ReadFileBytes(chosen), DefinitionBytes());
   EXPECT_EQ(std::filesystem::directory_iterator(CurrentSettings.DefaultSourceDir)->path(), chosen);
@@ -95,7 +100,7 @@ TEST_F(SaveTest, AFailedSaveSaysSoAndLeavesTheFilesAsTheyWere) {
   ui.AnswerMessage(mrOk);
   ui.AnswerMessage(mrOk);
   EXPECT_EQ(actions->Savecomponentdef1Click(), SaveOutcome::Failed);
-  EXPECT_EQ(Boxes(), (std::vector<Box>{Inform("Could not open " + lost, ""),
+  EXPECT_EQ(Boxes(), (std::vector<Box>{Inform("Could not open " + lost + ": No such file or directory", ""),
                                        {MsgType::Information, "",
                                         "Could not open " + lost + " for writing."}}));
   EXPECT_EQ(ui.Calls()[1].message.captionAsGiven, false);  // a standard box, titled by its type
@@ -163,6 +168,51 @@ TEST_F(SaveTest, SaveAsProposesTheFilesOwnNameInTheFolderLastSet) {
   ui.AnswerFile(std::nullopt);
   actions->SaveItemClick();
   EXPECT_EQ(FileDialogs().back().initialDir, CurrentSettings.DefaultSourceDir);
+}
+
+// The desktop's own save dialog and its question, answered through their
+// buttons: No goes back to the dialog and keeps the file, Yes replaces it.
+TEST_F(SaveTest, SaveAsOntoAnExistingFileAsksBeforeItReplacesIt) {
+  QtUi desktopUi;
+  TMenuActions desktopActions(desktopUi);
+  const std::string other = folder + "other.cd";
+  testing::WriteFileBytes(other, "the other definition");
+  CurrentDef->MainInfo.FileName = folder + "Gauges2.cd";
+  desktopActions.SaveDialog.initialDir = folder;
+
+  for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
+    SCOPED_TRACE(answer == QMessageBox::No ? "no" : "yes");
+    QString question;
+    bool dialogStillShown = false;
+    testing::WhenModal([&](QWidget* modal) {
+      auto* dialog = qobject_cast<QFileDialog*>(modal);
+      ASSERT_NE(dialog, nullptr);
+      testing::WhenModal([&](QWidget* box) {
+        auto* message = qobject_cast<QMessageBox*>(box);
+        ASSERT_NE(message, nullptr);
+        question = message->text();
+        message->button(answer)->click();
+      }, dialog);
+      auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+      ASSERT_NE(name, nullptr);
+      name->setText("other");  // the default extension makes it other.cd
+      QTest::keyClick(name, Qt::Key_Return);
+      dialogStillShown = dialog->isVisible();
+      if (dialogStillShown) dialog->reject();
+    });
+    const SaveOutcome outcome = desktopActions.SaveItemClick();
+    EXPECT_EQ(question, "other.cd already exists.\nDo you want to replace it?");
+    if (answer == QMessageBox::No) {
+      EXPECT_TRUE(dialogStillShown);
+      EXPECT_EQ(outcome, SaveOutcome::Cancelled);
+      EXPECT_EQ(ReadFileBytes(other), "the other definition");
+      EXPECT_EQ(CurrentDef->MainInfo.FileName.str(), folder + "Gauges2.cd");
+    } else {
+      EXPECT_EQ(outcome, SaveOutcome::Written);
+      EXPECT_EQ(ReadFileBytes(other), DefinitionBytes());
+      EXPECT_EQ(ReadFileBytes(folder + "other.bak"), "the other definition");
+    }
+  }
 }
 
 TEST_F(SaveTest, ASavedDefinitionReadsBackTheSame) {

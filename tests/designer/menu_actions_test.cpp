@@ -6,9 +6,13 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "platform/qt/cp1252.h"
+#include "platform/save_file.h"
 #include "tests/designer/menu_actions_fixture.h"
 
 namespace tarnholt {
@@ -30,25 +34,31 @@ std::vector<std::string> ItemNames() {
   return names;
 }
 
-TEST(OpenOutputFile, EmptiesAFileOrSaysItCannotOpenIt) {
+TEST(OpenOutputFile, AnExistingFileStaysUntilTheCommitThenBecomesTheBackup) {
   testing::ScriptedUi ui;
   const std::string folder = testing::MakeTempFolder();
   WriteFileBytes(folder + "old.pas", "old text");
-  FileLineWriter file;
-  ASSERT_TRUE(OpenOutputFile(ui, file, folder + "old.pas"));
-  file.Close();
-  EXPECT_EQ(ReadFileBytes(folder + "old.pas"), "");
+  std::unique_ptr<SaveFile> file = OpenOutputFile(ui, folder + "old.pas");
+  ASSERT_NE(file, nullptr);
+  file->Writer().WriteLine("new text");
+  EXPECT_EQ(ReadFileBytes(folder + "old.pas"), "old text");
+  CommitGeneratedFile(*file);
+  EXPECT_EQ(ReadFileBytes(folder + "old.pas"), "new text\r\n");
+  EXPECT_EQ(ReadFileBytes(folder + "old.~pa"), "old text");
+  EXPECT_TRUE(ui.Calls().empty());
+}
 
+TEST(OpenOutputFile, AFileThatCannotBeMadeIsNamedWithTheSystemsReason) {
+  testing::ScriptedUi ui;
+  const std::string folder = testing::MakeTempFolder();
   ui.AnswerMessage(mrOk);
-  FileLineWriter missing;
-  EXPECT_FALSE(OpenOutputFile(ui, missing, folder + "no/such.pas"));
-  EXPECT_FALSE(missing.IsOpen());
+  EXPECT_EQ(OpenOutputFile(ui, folder + "no/such.pas"), nullptr);
   ASSERT_EQ(ui.Calls().size(), 1u);
-  EXPECT_EQ(ui.Calls()[0].message.text, "Could not open " + folder + "no/such.pas");
+  EXPECT_EQ(ui.Calls()[0].message.text,
+            "Could not open " + folder + "no/such.pas: No such file or directory");
   EXPECT_EQ(ui.Calls()[0].message.caption, "");
   EXPECT_TRUE(ui.Calls()[0].message.captionAsGiven);
-  // Nothing is left pending: the writer opens the next file.
-  ASSERT_TRUE(missing.Open(folder + "next.pas"));
+  EXPECT_FALSE(std::filesystem::exists(folder + "no"));
 }
 
 TEST_F(MenuActionsTest, ComponentCodeGoesToTheTargetFolderUnderTheUnitsNameInLowerCase) {
@@ -126,9 +136,48 @@ TEST_F(MenuActionsTest, ComponentCodeThatCannotBeWrittenChangesNothing) {
   CurrentDef->MainInfo.TargetDir = folder + "gone/";
   ui.AnswerMessage(mrOk);
   actions->Code1Click();
-  EXPECT_EQ(Boxes(), (std::vector<Box>{Inform("Could not open " + folder + "gone/gauges2.pas", "")}));
+  EXPECT_EQ(Boxes(), (std::vector<Box>{Inform(
+                         "Could not open " + folder + "gone/gauges2.pas: No such file or directory",
+                         "")}));
   EXPECT_EQ(ItemNames(), names);
   EXPECT_TRUE(sorts.empty());
+}
+
+// The developer edited the generated unit in the IDE and generates it again.
+TEST_F(MenuActionsTest, ComponentCodeOverAnEditedUnitKeepsItAsItsBackup) {
+  const std::string unit = folder + "gauges2.pas";
+  const std::string backup = folder + "gauges2.~pa";
+  WriteFileBytes(unit, "unit Gauges2; { edited in the IDE }");
+  WriteFileBytes(backup, "an older backup");
+
+  // A crash before the new unit takes its name leaves the edited one.
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    SetSaveStepHook([](SaveStep step) {
+      if (step == SaveStep::ReplaceTarget) _exit(0);
+      return true;
+    });
+    actions->Code1Click();
+    _exit(1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the crash did not come";
+  EXPECT_EQ(ReadFileBytes(unit), "unit Gauges2; { edited in the IDE }");
+
+  actions->Code1Click();
+  EXPECT_EQ(ReadFileBytes(backup), "unit Gauges2; { edited in the IDE }");
+  const std::string written = ReadFileBytes(unit);
+  EXPECT_TRUE(written.starts_with("{ ****"));
+  EXPECT_TRUE(written.ends_with("\r\nend.\r\n"));
+  // Beside them only the crash's leftover, which the next save of the unit
+  // clears once it is old.
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (name.ends_with(".pas") || name.ends_with(".~pa") || entry.is_directory()) continue;
+    EXPECT_TRUE(name.starts_with(".gauges2.pas.tn-save-")) << name;
+  }
 }
 
 // The window keeps its pages' items by index; after a command's sort it takes

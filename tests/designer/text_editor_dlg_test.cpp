@@ -58,7 +58,8 @@ TEST_F(TextEditorTest, ParagraphsShowWithAnEmptyLineBetweenAndComeBackAfterAnEdi
             }),
             mrOk);
   alpha.Help = textEditor->EditedHelp();
-  EXPECT_EQ(alpha.Help, (StringList{"x y ", "", "z more."}));
+  // Stored as the definition file gives the lines back.
+  EXPECT_EQ(alpha.Help, (StringList{"x y", "", "z more."}));
 
   // Opened again: the same two paragraphs. A new paragraph typed in the
   // middle stays one, with its empty line, after the next OK.
@@ -73,7 +74,7 @@ TEST_F(TextEditorTest, ParagraphsShowWithAnEmptyLineBetweenAndComeBackAfterAnEdi
             }),
             mrOk);
   alpha.Help = textEditor->EditedHelp();
-  EXPECT_EQ(alpha.Help, (StringList{"x y ", "", "w", "", "z more. "}));
+  EXPECT_EQ(alpha.Help, (StringList{"x y", "", "w", "", "z more."}));
   EXPECT_EQ(Edit(alpha, [&] { Click(textEditor->OKBtn); }), mrCancel);
   textEditor->LoadItemHelp(alpha);
   EXPECT_EQ(memo()->Lines(), (StringList{"x y ", "", "w ", "", "z more. "}));

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "definition/class_catalogue.h"
+#include "definition/definition_reader.h"
+#include "definition/definition_writer.h"
 #include "definition/item_rules.h"
 #include "definition/new_definition.h"
 #include "definition/standard_items.h"
@@ -565,6 +567,36 @@ TEST(ComponentUnit, WriteErrorsTravelOut) {
   ComponentDef def = AlarmClockDef();
   FailingWriter out;
   EXPECT_THROW(WriteComponentUnit(out, def, false, true, kSeptemberMorning), WriteError);
+}
+
+// Generated, saved, reopened and generated again: the same unit, byte for
+// byte, also where values were typed with blanks around them or cut to
+// their field's width, and where the default bodies' lines end in blanks.
+TEST(ComponentUnit, GeneratedSavedReopenedAndGeneratedAgainIsTheSame) {
+  for (const bool fullComments : {true, false}) {
+    SCOPED_TRACE(fullComments);
+    ComponentDef def;
+    testing::ScriptedUi ui;
+    NewComponentDef(def, "TButton", "TButton", "StdCtrls", ccWindowedControl, FormDef{},
+                    {"  Copyright (c) 1998 by Harbour Clocks ", "/tmp/"}, ui);
+    def.MainInfo.FileName = testing::MakeTempFolder() + "mybutton.cd";
+    def.Global.Descr = "  A button that counts  ";
+    ItemDef count = Prop("Count", "Integer", psNone, " 0 ");
+    // Cut to 65 characters, the last kept one a blank.
+    count.Descr = std::string(64, 'c') + " and more";
+    count.Prop.WM = true;
+    Add(def, count);
+    Add(def, Method("Paint", mkProcedure, scProtected, "\tDraws it\t"));
+    def.Item(def.Count).DefaultCode = 5;
+    EXPECT_EQ(def.Global.Descr, "A button that counts");
+    EXPECT_EQ(count.Descr.str(), std::string(64, 'c'));
+
+    const std::string before = UnitText(def, fullComments, kDecemberAfternoon);
+    SaveDefinitionFile(def, def.MainInfo.FileName);
+    ComponentDef reopened;
+    ASSERT_TRUE(LoadDefinition(reopened, def.MainInfo.FileName, ui, "/tmp/"));
+    EXPECT_EQ(UnitText(reopened, fullComments, kDecemberAfternoon), before);
+  }
 }
 
 }  // namespace

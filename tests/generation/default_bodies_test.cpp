@@ -162,13 +162,13 @@ TEST(DefaultBodies, WriteMethodRuleOrder) {
   const WriteBodyCase cases[] = {
       {"indexed wins over a link", psIndexedIJ, "Panel1.Caption", "TCustomPanel",
        {"begin", "     { Update the component based on arguments I and J", "       and new property setting in Value }",
-        "     ", "end;"}},
+        "", "end;"}},
       {"indexed by one", psIndexedI, "", "TTimer",
        {"begin", "     { Update the component based on argument I", "       and new property setting in Value }",
-        "     ", "end;"}},
+        "", "end;"}},
       {"indexed by string", psIndexedString, "", "TTimer",
        {"begin", "     { Update the component based on argument S", "       and new property setting in Value }",
-        "     ", "end;"}},
+        "", "end;"}},
       {"link wins over object kinds", psObjectAutoCreate, "Panel1.Caption", "TCustomPanel",
        {"begin", "     { Set the Panel1.Caption property }", "     Panel1.Caption := Value;", "end;"}},
       {"auto-created object", psObjectAutoCreate, "", "TTimer",
@@ -210,12 +210,12 @@ struct ReadBodyCase {
 
 TEST(DefaultBodies, ReadMethodBodies) {
   const ReadBodyCase cases[] = {
-      {psIndexedI, "Integer", "", {"begin", "     { Return Integer value based on I }", "     ", "     Result := 0;", "end;"}},
+      {psIndexedI, "Integer", "", {"begin", "     { Return Integer value based on I }", "", "     Result := 0;", "end;"}},
       {psIndexedIJ, "string[20]", "X.Y",
-       {"begin", "     { Return string[20] value based on I and J }", "     ", "     Result := '';", "end;"}},
-      {psIndexedString, "TFont", "", {"begin", "     { Return TFont value based on S }", "     ", "     Result := nil;", "end;"}},
+       {"begin", "     { Return string[20] value based on I and J }", "", "     Result := '';", "end;"}},
+      {psIndexedString, "TFont", "", {"begin", "     { Return TFont value based on S }", "", "     Result := nil;", "end;"}},
       {psIndexedI, "TMyRecord", "",
-       {"begin", "     { Return TMyRecord value based on I }", "     ", "     Result := { Provide default };", "end;"}},
+       {"begin", "     { Return TMyRecord value based on I }", "", "     Result := { Provide default };", "end;"}},
       {psNone, "TColor", "", {"begin", "     Result := FColor;", "end;"}},
       {psObjectAutoCreate, "TFont", "Label1.Font", {"begin", "     { Return the Label1.Font property }", "     Result := Label1.Font;", "end;"}},
   };

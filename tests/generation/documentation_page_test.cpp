@@ -183,7 +183,9 @@ TEST(DocumentationPage, EmptyDefinition) {
   ResetComponentDef(def, "/tmp/");
   def.MainInfo.NewClassName = "TBlank";
   const std::string head =
-      "<HTML>\r\n<HEAD>\r\n<TITLE>TBlank component</TITLE>\r\n</HEAD>\r\n"
+      "<HTML>\r\n<HEAD>\r\n"
+      "<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=windows-1252\">\r\n"
+      "<TITLE>TBlank component</TITLE>\r\n</HEAD>\r\n"
       "<BODY BGCOLOR=\"#f7f7f7\">\r\n<H1>TBlank component</H1>\r\n<BR>\r\n<BR>\r\n";
   EXPECT_EQ(Page(def, kComponentDeveloper), head + "</BODY></HTML>\r\n");
 
@@ -199,10 +201,12 @@ TEST(DocumentationPage, SectionsFollowTheAudience) {
   Add(def, Variable("Cache", "TList", scPrivate));
   Add(def, NewEvent("OnIdle", false, ""));
   const std::string head =
-      "<HTML>\r\n<HEAD>\r\n<TITLE>TQuiet component</TITLE>\r\n</HEAD>\r\n"
+      "<HTML>\r\n<HEAD>\r\n"
+      "<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=windows-1252\">\r\n"
+      "<TITLE>TQuiet component</TITLE>\r\n</HEAD>\r\n"
       "<BODY BGCOLOR=\"#f7f7f7\">\r\n<H1>TQuiet component</H1>\r\n<BR>\r\n";
   const std::string events =
-      "<HR><A NAME=\"_Events\"><H2>Events</H2>\r\n<A NAME=\"OnIdle\"><H3>event OnIdle</H3>\r\n"
+      "<HR><A NAME=\"_Events\"><H2>Events</H2></A>\r\n<A NAME=\"OnIdle\"><H3>event OnIdle</H3></A>\r\n"
       "<BR>\r\n";
   EXPECT_EQ(Page(def, kApplicationDevelopers), head + "<BR>\r\n</BODY></HTML>\r\n");
   EXPECT_EQ(Page(def, kDescendantDevelopers),
@@ -211,8 +215,8 @@ TEST(DocumentationPage, SectionsFollowTheAudience) {
   EXPECT_EQ(Page(def, kComponentDeveloper),
             head + "<A HREF=\"#_Events\">Events</A><BR>\r\n<A HREF=\"#_Variables\">Variables</A><BR>\r\n"
                    "<BR>\r\n" + events +
-                "<HR><A NAME=\"_Variables\"><H2>Variables</H2>\r\n"
-                "<A NAME=\"Cache\"><H3>variable Cache : TList</H3>\r\n<BR>\r\n</BODY></HTML>\r\n");
+                "<HR><A NAME=\"_Variables\"><H2>Variables</H2></A>\r\n"
+                "<A NAME=\"Cache\"><H3>variable Cache : TList</H3></A>\r\n<BR>\r\n</BODY></HTML>\r\n");
 }
 
 TEST(DocumentationPage, OtherTextKindsAreRefusedBeforeAnything) {
@@ -405,8 +409,8 @@ TEST(DocumentationPage, LinksAndHeadings) {
   WriteSectionHeading(out, "Methods", "_Methods");
   WriteItemHeading(out, "procedure Run; virtual", "Run");
   EXPECT_EQ(out.Text(),
-            "<HR><A NAME=\"_Methods\"><H2>Methods</H2>\r\n"
-            "<A NAME=\"Run\"><H3>procedure Run; virtual</H3>\r\n");
+            "<HR><A NAME=\"_Methods\"><H2>Methods</H2></A>\r\n"
+            "<A NAME=\"Run\"><H3>procedure Run; virtual</H3></A>\r\n");
 }
 
 }  // namespace

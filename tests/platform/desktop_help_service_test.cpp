@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/desktop_opener.h"
 #include "platform/windows_paths.h"
 #include "platform/wine_registry.h"
 #include "tests/support/golden.h"
@@ -134,6 +135,23 @@ TEST_F(DesktopHelpServiceTest, ADesktopThatCannotOpenThePageSaysSo) {
   ui_.AnswerMessage(mrOk);
   service_.ShowContents("Tarnholt.hlp");
   ExpectWarning("The desktop could not open " + root_ + "program/help/index.html.");
+}
+
+TEST(DesktopHelpService, AnOpenerThatFailsIsNamedWithThePage) {
+  const std::string root = MakeTempFolder();
+  MakeFile(root + "help/301.html");
+  WriteFileBytes(root + "xdg-open", "#!/bin/sh\nexit 3\n");
+  std::filesystem::permissions(root + "xdg-open", std::filesystem::perms::owner_all);
+  const ScopedEnv path("PATH", root);
+  XdgDesktopOpener opener;
+  ScriptedUi ui;
+  DesktopHelpService service({"Tarnholt.hlp", root + "help/", {}}, opener, ui);
+  ui.AnswerMessage(mrOk);
+  service.ShowTopic("Tarnholt.hlp", 301);
+  ASSERT_EQ(ui.Calls().size(), 1u);
+  EXPECT_EQ(ui.Calls()[0].message.type, MsgType::Warning);
+  EXPECT_EQ(ui.Calls()[0].message.text,
+            "The desktop could not open " + root + "help/301.html (xdg-open: exit code 3).");
 }
 
 // Under Wine the IDE's help files are found where WinHelp looks, the

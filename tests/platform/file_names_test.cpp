@@ -25,5 +25,14 @@ TEST(FileNamesTest, TheExtensionIsTheNamesOwnLastPoint) {
   }
 }
 
+TEST(FileNamesTest, TheEditorBackupKeepsTheExtensionsFirstTwoLettersAfterATilde) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"/c/dials.pas", "/c/dials.~pa"},   {"/c/Dials.html", "/c/Dials.~ht"},
+      {"/c/dials.dcr", "/c/dials.~dc"},   {"/c/page.htm", "/c/page.~ht"},
+      {"/c/unit.p", "/c/unit.~p"},        {"/c.d/unit", "/c.d/unit.~"},
+  };
+  for (const auto& [name, backup] : cases) EXPECT_EQ(EditorBackupName(name), backup) << name;
+}
+
 }  // namespace
 }  // namespace tarnholt

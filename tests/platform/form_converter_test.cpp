@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstring>
 #include <fstream>
 
@@ -238,7 +239,8 @@ TEST(FormConverterTest, ConvertsAFileOnDisk) {
     ConvertFormFileToText(folder + "Missing.dfm");
     ADD_FAILURE() << "a missing file converted";
   } catch (const FormConvertError& error) {
-    EXPECT_EQ(error.what(), "Could not open form file " + folder + "Missing.dfm.");
+    EXPECT_EQ(error.what(),
+              "Could not open form file " + folder + "Missing.dfm: No such file or directory.");
   }
   try {
     ConvertFormFileToText(folder);  // opens, but cannot be read
@@ -289,20 +291,77 @@ TEST(FormConverterTest, OnlyARegularFileOfAFormsSizeIsRead) {
   EXPECT_EQ(ConvertFormFileToText(folder + "Padded.dfm"), "object Form1: TForm1\r\nend\r\n");
 }
 
-TEST(FormConverterTest, TextFarLargerThanItsDataIsRefusedAsDamage) {
-  // Lists nested 990 deep around 64 KB of one-byte values: each value would
-  // be indented by the whole depth, some 130 MB of text.
+// A form as the IDE writes large ones: panels of group boxes nested six
+// deep, each with its edits and a list box, and a megabyte picture; about
+// FormSize bytes.
+std::string RealLookingForm(std::size_t formSize) {
+  FormBytes form;
+  form.Header16("FORM1").Object("TForm1", "Form1").Property("Caption").String("Order entry")
+      .Property("ClientHeight").Int16(480).Property("ClientWidth").Int16(640).End();
+  const std::size_t picture = 1 << 20;
+  for (int n = 1; form.Bytes().size() + picture < formSize; ++n) {
+    const std::string panel = std::to_string(n);
+    form.Object("TPanel", "Panel" + panel).Property("Left").Int8(8).Property("Top").Int16(8 * n % 400)
+        .Property("Width").Int16(300).Property("Height").Int16(120).End();
+    for (int depth = 0; depth < 6; ++depth) {
+      const std::string box = panel + "_" + std::to_string(depth);
+      form.Object("TGroupBox", "GroupBox" + box).Property("Left").Int8(4).Property("Top").Int8(4)
+          .Property("Caption").String("Details").End();
+      for (int k = 0; k < 4; ++k) {
+        form.Object("TEdit", "Edit" + box + "_" + std::to_string(k)).Property("Left").Int8(8)
+            .Property("Top").Int8(16 + 24 * k).Property("TabOrder").Int8(k).Property("Text")
+            .String("").End().End();
+      }
+      form.Object("TListBox", "ListBox" + box).Property("Items.Strings").Byte(1).String("First")
+          .String("Second").End().End().End();
+    }
+    for (int depth = 0; depth <= 6; ++depth) form.End();
+  }
+  form.Object("TImage", "Image1").Property("Picture.Data").Byte(10)
+      .Long(static_cast<std::uint32_t>(picture)).Raw(std::string(picture, '\x42')).End().End();
+  form.End().End();
+  return form.Bytes();
+}
+
+TEST(FormConverterTest, TextFarLargerThanItsDataIsRefusedAsSoonAsItShows) {
+  // A megabyte of one-byte values inside lists nested 990 deep: each value
+  // would be indented by the whole depth, some 2 GB of text. It is refused
+  // at once, long before that.
+  const testing::TimeLimit limit(20);
   constexpr int kDepth = 990;
   FormBytes value;
   for (int i = 0; i < kDepth; ++i) value.Byte(1);
-  value.Raw(std::string(64 << 10, '\x09'));
+  value.Raw(std::string(1 << 20, '\x09'));
   for (int i = 0; i < kDepth; ++i) value.End();
+  const auto start = std::chrono::steady_clock::now();
   ExpectConversionError(OnePropertyForm(value.Bytes()),
                         "Form file /forms/Bad.dfm holds damaged component data.");
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+
   // Data whose text is a few times its size is no damage, however large.
   const std::string blob = FormBytes().Byte(10).Long(4 << 20).Raw(std::string(4 << 20, '\x5A'))
                                .Bytes();
   EXPECT_GT(ConvertFormToText(OnePropertyForm(blob), "Blob.dfm").size(), 8u << 20);
+  const std::string real = RealLookingForm(4 << 20);
+  const std::string text = ConvertFormToText(real, "Real.dfm");
+  EXPECT_GT(text.size(), 2 * real.size());
+  EXPECT_TRUE(text.ends_with("end\r\n"));
+}
+
+// Objects nested forty deep, each with a property line, lie far within the
+// bound at every point: the deeper lines are long, but so is their data.
+TEST(FormConverterTest, DeeplyNestedObjectsConvert) {
+  FormBytes form;
+  form.Header16("FORM1").Object("TForm1", "Form1").End();
+  for (int copy = 0; copy < 200; ++copy) {
+    for (int depth = 0; depth < 40; ++depth)
+      form.Object("TPanel", "P" + std::to_string(copy) + "_" + std::to_string(depth))
+          .Property("Tag").Int8(1).End();
+    for (int depth = 0; depth < 40; ++depth) form.End();
+  }
+  form.End();
+  const std::string text = ConvertFormToText(form.Bytes(), "Deep.dfm");
+  EXPECT_NE(text.find(std::string(80, ' ') + "Tag = 1\r\n"), std::string::npos);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "tests/support/golden.h"
+#include "tests/support/scoped_env.h"
 
 namespace tarnholt {
 namespace {
@@ -227,6 +228,63 @@ TEST(RunProgramTest, ProgramsThatCannotStart) {
     EXPECT_EQ(busy, (std::vector<bool>{true, false, true, false}));
   }
   EXPECT_FALSE(std::filesystem::exists(folder + "ran"));
+}
+
+TEST(RunProgramTest, AWatchedRunEndsWithinItsLimitOrIsLeftToRun) {
+  const std::string folder = MakeTempFolder();
+  struct Case {
+    const char* name;
+    std::string body;
+    RunResult::Outcome outcome;
+    const char* status;
+  };
+  const Case cases[] = {
+      {"opened", "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"" + folder + "args\"\n",
+       RunResult::Outcome::Exited, "exit code 0"},
+      {"failed", "exit 3\n", RunResult::Outcome::Exited, "exit code 3"},
+      {"signal", "kill -TERM $$\n", RunResult::Outcome::Signalled, "ended by signal 15"},
+      // A browser that the opener runs in its own place goes on after the limit.
+      {"goes on", "echo $$ > \"" + folder + "pid\"\nexec sleep 30\n", RunResult::Outcome::Started,
+       "started"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TRunProgram runner;
+    runner.ExeFile = MakeScript(folder, c.name, c.body);
+    runner.Arguments = kAwkwardArguments;
+    std::vector<bool> busy;
+    runner.ShowBusy = [&busy](bool on) { busy.push_back(on); };
+    const auto start = std::chrono::steady_clock::now();
+    const RunResult& result = runner.ExecuteAndWatch(1s);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
+    EXPECT_EQ(result.outcome, c.outcome);
+    EXPECT_EQ(result.StatusText(), c.status);
+    EXPECT_EQ(busy, (std::vector<bool>{true, false}));
+    // Nothing is left for this process to collect, whether it ended or not.
+    EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
+  }
+  EXPECT_EQ(ReadFileBytes(folder + "args"),
+            "two words\n$HOME\na;touch injected\n`id`\n*\n\nquote\"s\n");
+  const std::string pid = ReadFileBytes(folder + "pid");
+  ASSERT_FALSE(pid.empty());
+  EXPECT_EQ(kill(std::stoi(pid), 0), 0) << "the program left to run was stopped";
+  kill(std::stoi(pid), SIGKILL);
+
+  TRunProgram missing;
+  missing.ExeFile = folder + "missing";
+  EXPECT_EQ(missing.ExecuteAndWatch(1s).StatusText(),
+            "could not be started (No such file or directory)");
+}
+
+TEST(FindProgramOnPathTest, TheFirstExecutableOfThatNameInTheFoldersOfPath) {
+  const std::string folder = MakeTempFolder();
+  std::filesystem::create_directories(folder + "a");
+  std::filesystem::create_directories(folder + "b");
+  WriteFileBytes(folder + "a/tool", "not executable");
+  const std::string tool = MakeScript(folder + "b/", "tool", "exit 0\n");
+  const testing::ScopedEnv path("PATH", "relative:" + folder + "a:" + folder + "b");
+  EXPECT_EQ(FindProgramOnPath("tool"), tool);
+  EXPECT_EQ(FindProgramOnPath("none"), std::nullopt);
 }
 
 TEST(RunProgramTest, NoWaitCursorWhenTheHourglassIsOff) {

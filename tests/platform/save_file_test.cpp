@@ -44,7 +44,8 @@ TEST(SaveFileTest, AFailedWriteNamesTheTargetNotTheTemporaryFile) {
   } catch (const WriteError& error) {
     message = error.what();
   }
-  EXPECT_EQ(message, "Could not write to " + path);
+  // The disk full, here the file size limit, is named as the system names it.
+  EXPECT_EQ(message, "Could not write to " + path + ": File too large");
 }
 
 TEST(SaveFileTest, SavedFilesKeepTheUsualMode) {

@@ -15,8 +15,11 @@ class RecordingDesktopOpener : public DesktopOpener {
     return result;
   }
 
+  std::string LastFailure() const override { return result ? std::string() : failure; }
+
   std::vector<std::string> opened;
   bool result = true;  // what every Open answers
+  std::string failure;  // why, when it answers false
 };
 
 }  // namespace tarnholt::testing

@@ -137,7 +137,7 @@ end;
 function TGauge2.GetCells(I, J : Longint) : String;
 begin
      { Return String value based on I and J }
-     
+
      Result := '';
 end;
 
@@ -146,7 +146,7 @@ procedure TGauge2.SetCells(I, J : Longint; Value : String);
 begin
      { Update the component based on arguments I and J
        and new property setting in Value }
-     
+
 end;
 
 { Read method for property Linked }

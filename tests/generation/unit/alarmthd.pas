@@ -103,9 +103,9 @@ constructor TAlarmThread.Create(AOwner: TComponent);
 begin
      inherited Create(AOwner);
      AutoInitialize;
-     
+
      { Code to perform other tasks when the component is created }
-     
+
 end;
 
 destructor TAlarmThread.Destroy;
@@ -118,7 +118,7 @@ end;
 procedure TAlarmThread.Execute(Sender : TObject);
 begin
      { The new thread will execute this method when the thread
-       starts running -- that is, when the component's Start 
+       starts running -- that is, when the component's Start
        method is called. }
 
      { Call method in parent class }

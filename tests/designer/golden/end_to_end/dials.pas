@@ -145,9 +145,9 @@ constructor TDial.Create(AOwner: TComponent);
 begin
      inherited Create(AOwner);
      AutoInitialize;
-     
+
      { Code to perform other tasks when the component is created }
-     
+
 end;
 
 destructor TDial.Destroy;
@@ -167,7 +167,7 @@ end;
 
 procedure TDial.Paint;
 begin
-     { Draw the component using the methods supplied by its Canvas 
+     { Draw the component using the methods supplied by its Canvas
        property (of type TCanvas).  For example: }
      Canvas.Brush.Color := clGreen;
      Canvas.Rectangle(0, 0, Width, Height);
