@@ -3,21 +3,21 @@
 #include <QMainWindow>
 #include <QStatusBar>
 
-#include "designer/about_box3.h"
-#include "designer/add_data_link_dlg.h"
-#include "designer/ask_name_dlg.h"
-#include "designer/edit_code_dlg3.h"
-#include "designer/link_property_dlg.h"
-#include "designer/memo_file_view_dlg.h"
-#include "designer/menu_actions.h"
-#include "designer/other_options_dlg.h"
-#include "designer/prop_editor_dlg.h"
-#include "designer/prop_read_wri_dlg.h"
-#include "designer/register_class_dlg.h"
-#include "designer/sel_class_dlg3.h"
-#include "designer/text_editor_dlg.h"
-#include "designer/text_kind_dlg.h"
-#include "designer/two_button_dlg.h"
+#include "designer/commands/menu_actions.h"
+#include "designer/dialogs/about_box3.h"
+#include "designer/dialogs/add_data_link_dlg.h"
+#include "designer/dialogs/ask_name_dlg.h"
+#include "designer/dialogs/link_property_dlg.h"
+#include "designer/dialogs/other_options_dlg.h"
+#include "designer/dialogs/prop_editor_dlg.h"
+#include "designer/dialogs/prop_read_wri_dlg.h"
+#include "designer/dialogs/register_class_dlg.h"
+#include "designer/dialogs/sel_class_dlg3.h"
+#include "designer/dialogs/text_kind_dlg.h"
+#include "designer/dialogs/two_button_dlg.h"
+#include "designer/editors/edit_code_dlg3.h"
+#include "designer/editors/memo_file_view_dlg.h"
+#include "designer/editors/text_editor_dlg.h"
 
 namespace tarnholt {
 

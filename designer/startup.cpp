@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "definition/component_def.h"
-#include "designer/component_setup_dlg.h"
 #include "designer/forms.h"
 #include "designer/help_commands.h"
+#include "designer/main_window/component_setup_dlg.h"
 #include "designer/program_icon.h"
 #include "designer/settings.h"
 #include "platform/desktop_help_service.h"

@@ -1,4 +1,4 @@
-#include "designer/menu_actions.h"
+#include "designer/commands/menu_actions.h"
 
 #include <Qsci/qsciprinter.h>
 
@@ -13,15 +13,15 @@
 #include "definition/component_def.h"
 #include "definition/item_rules.h"
 #include "definition/message_boxes.h"
-#include "designer/about_box3.h"
+#include "designer/dialogs/about_box3.h"
+#include "designer/editors/memo_file_view_dlg.h"
 #include "designer/forms.h"
 #include "designer/help_commands.h"
-#include "designer/memo_file_view_dlg.h"
 #include "designer/settings.h"
+#include "platform/file_names.h"
 #include "platform/qt/cp1252.h"
 #include "platform/qt/printer_setup.h"
 #include "platform/qt/qt_desktop_opener.h"
-#include "platform/file_names.h"
 #include "platform/qt/wait_cursor.h"
 #include "platform/save_file.h"
 #include "platform/text.h"

@@ -5,9 +5,9 @@
 
 #include "definition/component_def.h"
 #include "definition/message_boxes.h"
+#include "designer/commands/menu_actions.h"
+#include "designer/dialogs/text_kind_dlg.h"
 #include "designer/forms.h"
-#include "designer/menu_actions.h"
-#include "designer/text_kind_dlg.h"
 #include "designer/settings.h"
 #include "generation/component_unit.h"
 #include "generation/documentation_page.h"

@@ -5,7 +5,7 @@
 
 #include "definition/component_def.h"
 #include "definition/message_boxes.h"
-#include "designer/menu_actions.h"
+#include "designer/commands/menu_actions.h"
 #include "designer/settings.h"
 #include "generation/bitmap_script.h"
 #include "platform/program_folder.h"

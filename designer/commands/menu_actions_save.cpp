@@ -4,7 +4,7 @@
 #include "definition/component_def.h"
 #include "definition/definition_writer.h"
 #include "definition/message_boxes.h"
-#include "designer/menu_actions.h"
+#include "designer/commands/menu_actions.h"
 #include "designer/settings.h"
 #include "platform/qt/application.h"
 #include "platform/save_file.h"

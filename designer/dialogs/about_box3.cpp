@@ -1,4 +1,4 @@
-#include "designer/about_box3.h"
+#include "designer/dialogs/about_box3.h"
 
 #include <QFrame>
 #include <QLabel>

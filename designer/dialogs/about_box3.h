@@ -1,7 +1,7 @@
 #pragma once
 // The about box: the program's icon, name and version, and OK.
 
-#include "designer/designer_dialog.h"
+#include "designer/dialogs/designer_dialog.h"
 
 class QFrame;
 class QLabel;

@@ -1,4 +1,4 @@
-#include "designer/add_data_link_dlg.h"
+#include "designer/dialogs/add_data_link_dlg.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -11,8 +11,8 @@
 #include "definition/item_rules.h"
 #include "definition/message_boxes.h"
 #include "definition/standard_items.h"
-#include "designer/entry_helpers.h"
 #include "designer/designed_controls.h"
+#include "designer/entries/entry_helpers.h"
 #include "platform/qt/control_events.h"
 #include "platform/qt/cp1252.h"
 #include "platform/text.h"

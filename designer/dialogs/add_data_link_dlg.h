@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "designer/designer_dialog.h"
+#include "designer/dialogs/designer_dialog.h"
 
 class QLineEdit;
 

@@ -1,13 +1,13 @@
-#include "designer/ask_name_dlg.h"
+#include "designer/dialogs/ask_name_dlg.h"
 
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 
-#include "designer/data_type_combo.h"
-#include "designer/entry_helpers.h"
 #include "designer/designed_controls.h"
+#include "designer/entries/data_type_combo.h"
+#include "designer/entries/entry_helpers.h"
 #include "platform/qt/control_events.h"
 #include "platform/qt/cp1252.h"
 

@@ -1,4 +1,4 @@
-#include "designer/designer_dialog.h"
+#include "designer/dialogs/designer_dialog.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "designer/link_property_dlg.h"
+#include "designer/dialogs/link_property_dlg.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -3,7 +3,7 @@
 // sets Explanation ("<name> links with"); after mrOk it reads SubcompName
 // and SubcompProp. The sub-components offered are the definition's.
 
-#include "designer/designer_dialog.h"
+#include "designer/dialogs/designer_dialog.h"
 
 class QComboBox;
 class QLabel;

@@ -1,7 +1,7 @@
-#include "designer/other_options_dlg.h"
+#include "designer/dialogs/other_options_dlg.h"
 
-#include "designer/copyright_combo.h"
 #include "designer/designed_controls.h"
+#include "designer/entries/copyright_combo.h"
 #include "platform/qt/radio_group.h"
 
 namespace tarnholt {

@@ -3,7 +3,7 @@
 // DefaultCopyright's text and CodeViewOptions' index (the code-view setting)
 // and, unless the result is mrCancel, stores both back.
 
-#include "designer/designer_dialog.h"
+#include "designer/dialogs/designer_dialog.h"
 
 namespace tarnholt {
 

@@ -1,4 +1,4 @@
-#include "designer/prop_editor_dlg.h"
+#include "designer/dialogs/prop_editor_dlg.h"
 
 #include <QCheckBox>
 #include <QFrame>

@@ -4,7 +4,7 @@
 // EditorChoice in the property.
 
 #include "definition/component_def.h"
-#include "designer/designer_dialog.h"
+#include "designer/dialogs/designer_dialog.h"
 
 class QCheckBox;
 class QComboBox;

@@ -1,4 +1,4 @@
-#include "designer/prop_read_wri_dlg.h"
+#include "designer/dialogs/prop_read_wri_dlg.h"
 
 #include <QFrame>
 #include <QPushButton>

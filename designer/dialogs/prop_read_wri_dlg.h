@@ -4,7 +4,7 @@
 // mrOk, copies it back: its EditRead flag tells which method was chosen.
 
 #include "definition/component_def.h"
-#include "designer/designer_dialog.h"
+#include "designer/dialogs/designer_dialog.h"
 
 class QFrame;
 

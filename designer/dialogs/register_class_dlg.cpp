@@ -1,4 +1,4 @@
-#include "designer/register_class_dlg.h"
+#include "designer/dialogs/register_class_dlg.h"
 
 #include <QCheckBox>
 #include <QFrame>

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "definition/custom_class_registry.h"
-#include "designer/designer_dialog.h"
-#include "designer/sel_class_dlg3.h"
+#include "designer/dialogs/designer_dialog.h"
+#include "designer/dialogs/sel_class_dlg3.h"
 
 class QCheckBox;
 class QFrame;

@@ -1,4 +1,4 @@
-#include "designer/sel_class_dlg3.h"
+#include "designer/dialogs/sel_class_dlg3.h"
 
 #include <QComboBox>
 #include <QLayout>

@@ -22,7 +22,7 @@
 #include "definition/component_def.h"
 #include "definition/custom_class_registry.h"
 #include "definition/form_reader.h"
-#include "designer/designer_dialog.h"
+#include "designer/dialogs/designer_dialog.h"
 
 class QComboBox;
 class QPushButton;

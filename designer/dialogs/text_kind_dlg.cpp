@@ -1,4 +1,4 @@
-#include "designer/text_kind_dlg.h"
+#include "designer/dialogs/text_kind_dlg.h"
 
 #include <QLabel>
 #include <QRadioButton>

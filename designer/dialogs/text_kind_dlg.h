@@ -3,7 +3,7 @@
 // descendant classes, or the component's own developer. The dialog keeps the
 // last choice; it opens on the component's developer the first time.
 
-#include "designer/designer_dialog.h"
+#include "designer/dialogs/designer_dialog.h"
 #include "generation/documentation_page.h"
 
 class QLabel;

@@ -1,4 +1,4 @@
-#include "designer/two_button_dlg.h"
+#include "designer/dialogs/two_button_dlg.h"
 
 #include <QPushButton>
 

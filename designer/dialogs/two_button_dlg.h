@@ -2,7 +2,7 @@
 // A choice between two buttons. The caller sets the caption and the two
 // buttons' captions; after mrOk, TopChosen tells which button was pressed.
 
-#include "designer/designer_dialog.h"
+#include "designer/dialogs/designer_dialog.h"
 
 namespace tarnholt {
 

@@ -1,4 +1,4 @@
-#include "designer/edit_code_dlg3.h"
+#include "designer/editors/edit_code_dlg3.h"
 
 #include <QAction>
 #include <QLabel>

@@ -11,7 +11,7 @@
 
 #include <string>
 
-#include "designer/item_editor_form.h"
+#include "designer/editors/item_editor_form.h"
 
 namespace tarnholt {
 

@@ -1,4 +1,4 @@
-#include "designer/item_code_templates.h"
+#include "designer/editors/item_code_templates.h"
 
 #include "definition/item_rules.h"
 #include "generation/documentation_page.h"

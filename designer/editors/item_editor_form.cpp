@@ -1,4 +1,4 @@
-#include "designer/item_editor_form.h"
+#include "designer/editors/item_editor_form.h"
 
 #include <QAction>
 #include <algorithm>
@@ -10,8 +10,8 @@
 #include <QPushButton>
 
 #include "designer/designed_controls.h"
+#include "designer/editors/memo_file_view_dlg.h"
 #include "designer/help_commands.h"
-#include "designer/memo_file_view_dlg.h"
 #include "designer/settings.h"
 #include "platform/qt/help_context.h"
 #include "platform/qt/syntax_edit.h"

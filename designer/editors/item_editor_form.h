@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "definition/component_def.h"
-#include "designer/menu_form.h"
+#include "designer/editors/menu_form.h"
 #include "platform/code_template.h"
 #include "platform/ui.h"
 

@@ -1,4 +1,4 @@
-#include "designer/memo_file_view_dlg.h"
+#include "designer/editors/memo_file_view_dlg.h"
 
 #include <Qsci/qsciprinter.h>
 

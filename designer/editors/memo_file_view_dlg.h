@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "designer/menu_form.h"
+#include "designer/editors/menu_form.h"
 #include "platform/ui.h"
 
 class QAction;

@@ -1,4 +1,4 @@
-#include "designer/menu_form.h"
+#include "designer/editors/menu_form.h"
 
 #include <QEvent>
 #include <QMenuBar>

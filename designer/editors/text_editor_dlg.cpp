@@ -1,4 +1,4 @@
-#include "designer/text_editor_dlg.h"
+#include "designer/editors/text_editor_dlg.h"
 
 #include <QLabel>
 #include <utility>

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "designer/item_editor_form.h"
+#include "designer/editors/item_editor_form.h"
 
 namespace tarnholt {
 

@@ -1,4 +1,4 @@
-#include "designer/copyright_combo.h"
+#include "designer/entries/copyright_combo.h"
 
 #include <QDate>
 

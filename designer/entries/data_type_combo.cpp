@@ -1,4 +1,4 @@
-#include "designer/data_type_combo.h"
+#include "designer/entries/data_type_combo.h"
 
 #include "platform/qt/control_events.h"
 #include "platform/text.h"

@@ -1,4 +1,4 @@
-#include "designer/data_value_combo.h"
+#include "designer/entries/data_value_combo.h"
 
 #include <utility>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "designer/entry_helpers.h"
+#include "designer/entries/entry_helpers.h"
 
 #include <QLineEdit>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "designer/prop_special_combo.h"
+#include "designer/entries/prop_special_combo.h"
 
 #include <vector>
 

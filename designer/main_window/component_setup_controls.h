@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "designer/component_setup_dlg.h"
+#include "designer/main_window/component_setup_dlg.h"
 #include "platform/qt/cp1252.h"
 
 namespace tarnholt {

@@ -1,4 +1,4 @@
-#include "designer/component_setup_dlg.h"
+#include "designer/main_window/component_setup_dlg.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,13 +17,13 @@
 #include <algorithm>
 
 #include "definition/definition_reader.h"
-#include "designer/component_setup_controls.h"
-#include "designer/copyright_combo.h"
-#include "designer/data_type_combo.h"
-#include "designer/data_value_combo.h"
 #include "designer/designed_controls.h"
+#include "designer/entries/copyright_combo.h"
+#include "designer/entries/data_type_combo.h"
+#include "designer/entries/data_value_combo.h"
+#include "designer/entries/prop_special_combo.h"
 #include "designer/form_resizer.h"
-#include "designer/prop_special_combo.h"
+#include "designer/main_window/component_setup_controls.h"
 #include "designer/win_message_names.h"
 #include "platform/qt/application.h"
 #include "platform/qt/radio_group.h"

@@ -9,14 +9,14 @@
 #include <QToolButton>
 
 #include "definition/method_header.h"
-#include "designer/component_setup_controls.h"
-#include "designer/component_setup_dlg.h"
-#include "designer/edit_code_dlg3.h"
+#include "designer/dialogs/prop_read_wri_dlg.h"
+#include "designer/dialogs/two_button_dlg.h"
+#include "designer/editors/edit_code_dlg3.h"
+#include "designer/editors/item_code_templates.h"
+#include "designer/editors/text_editor_dlg.h"
 #include "designer/forms.h"
-#include "designer/item_code_templates.h"
-#include "designer/prop_read_wri_dlg.h"
-#include "designer/text_editor_dlg.h"
-#include "designer/two_button_dlg.h"
+#include "designer/main_window/component_setup_controls.h"
+#include "designer/main_window/component_setup_dlg.h"
 #include "platform/qt/form_focus.h"
 #include "platform/ui.h"
 

@@ -6,11 +6,11 @@
 #include <stdexcept>
 
 #include "definition/item_rules.h"
-#include "designer/component_setup_controls.h"
-#include "designer/component_setup_dlg.h"
-#include "designer/data_type_combo.h"
-#include "designer/data_value_combo.h"
-#include "designer/prop_special_combo.h"
+#include "designer/entries/data_type_combo.h"
+#include "designer/entries/data_value_combo.h"
+#include "designer/entries/prop_special_combo.h"
+#include "designer/main_window/component_setup_controls.h"
+#include "designer/main_window/component_setup_dlg.h"
 #include "generation/class_declaration.h"
 #include "platform/qt/form_focus.h"
 #include "platform/qt/radio_group.h"

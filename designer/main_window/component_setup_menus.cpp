@@ -3,7 +3,7 @@
 #include <QMenuBar>
 #include <initializer_list>
 
-#include "designer/component_setup_dlg.h"
+#include "designer/main_window/component_setup_dlg.h"
 #include "platform/qt/help_context.h"
 
 // The main window's menu bar as designed: captions with their access keys,

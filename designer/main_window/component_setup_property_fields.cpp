@@ -9,12 +9,12 @@
 
 #include "definition/class_catalogue.h"
 #include "definition/item_rules.h"
-#include "designer/component_setup_controls.h"
-#include "designer/component_setup_dlg.h"
-#include "designer/data_type_combo.h"
-#include "designer/data_value_combo.h"
-#include "designer/entry_helpers.h"
-#include "designer/prop_special_combo.h"
+#include "designer/entries/data_type_combo.h"
+#include "designer/entries/data_value_combo.h"
+#include "designer/entries/entry_helpers.h"
+#include "designer/entries/prop_special_combo.h"
+#include "designer/main_window/component_setup_controls.h"
+#include "designer/main_window/component_setup_dlg.h"
 #include "platform/qt/sorted_list_box.h"
 
 namespace tarnholt {

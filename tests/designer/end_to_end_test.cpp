@@ -11,15 +11,15 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "designer/copyright_combo.h"
-#include "designer/data_value_combo.h"
-#include "designer/menu_actions.h"
-#include "designer/prop_editor_dlg.h"
-#include "designer/sel_class_dlg3.h"
+#include "designer/commands/menu_actions.h"
+#include "designer/dialogs/prop_editor_dlg.h"
+#include "designer/dialogs/sel_class_dlg3.h"
+#include "designer/dialogs/text_kind_dlg.h"
+#include "designer/entries/copyright_combo.h"
+#include "designer/entries/data_value_combo.h"
 #include "designer/settings.h"
-#include "designer/text_kind_dlg.h"
 #include "platform/qt/editable_combo_box.h"
-#include "tests/designer/main_window_driver.h"
+#include "tests/designer/main_window/main_window_driver.h"
 #include "tests/support/recording_desktop_opener.h"
 
 namespace tarnholt {

@@ -17,15 +17,15 @@
 
 #include "definition/form_import.h"
 #include "definition/form_reader.h"
+#include "designer/dialogs/other_options_dlg.h"
 #include "designer/forms.h"
-#include "designer/other_options_dlg.h"
 #include "generation/property_editor_unit.h"
 #include "platform/desktop_help_service.h"
 #include "platform/qt/help_context.h"
 #include "platform/qt/help_key_filter.h"
 #include "platform/qt/qt_ui.h"
 #include "platform/qt/sorted_list_box.h"
-#include "tests/designer/commands_fixture.h"
+#include "tests/designer/main_window/commands_fixture.h"
 
 namespace tarnholt {
 namespace {

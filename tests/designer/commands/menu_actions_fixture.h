@@ -14,13 +14,13 @@
 #include <vector>
 
 #include "definition/item_rules.h"
-#include "designer/about_box3.h"
+#include "designer/commands/menu_actions.h"
+#include "designer/dialogs/about_box3.h"
+#include "designer/dialogs/text_kind_dlg.h"
+#include "designer/editors/memo_file_view_dlg.h"
 #include "designer/forms.h"
 #include "designer/help_commands.h"
-#include "designer/memo_file_view_dlg.h"
-#include "designer/menu_actions.h"
 #include "designer/settings.h"
-#include "designer/text_kind_dlg.h"
 #include "tests/designer/window_fixture.h"
 #include "tests/platform/qt/widget_driving.h"
 #include "tests/platform/qt/widget_test_app.h"

@@ -10,11 +10,11 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "designer/menu_actions.h"
+#include "designer/commands/menu_actions.h"
 #include "generation/property_editor_unit.h"
 #include "platform/desktop_opener.h"
 #include "platform/qt/cp1252.h"
-#include "tests/designer/menu_actions_fixture.h"
+#include "tests/designer/commands/menu_actions_fixture.h"
 #include "tests/support/scoped_env.h"
 
 namespace tarnholt {
@@ -82,7 +82,7 @@ TEST_F(PropertyEditorsTest, OneUnitWhateverItsCaseIsWrittenWhereTheDeveloperSays
                          Inform("Property editor code written to " + unit + ".", kGenerateEditorsCaption)}));
   ASSERT_EQ(Lists().size(), 2u);
   EXPECT_EQ(Lists()[0].caption, kEditorKindCaption);
-  testing::ExpectMatchesGolden(ReadFileBytes(unit), "designer/golden/myeditors.pas");
+  testing::ExpectMatchesGolden(ReadFileBytes(unit), "designer/commands/golden/myeditors.pas");
   EXPECT_TRUE(sorts.empty());  // the editor unit leaves the items' order alone
   EXPECT_EQ(CurrentDef->MainInfo.TargetDir.str(), folder);
 }
@@ -249,7 +249,7 @@ TEST_F(DocumentationTest, EachReaderSeesTheItemsOfTheirScopes) {
     EXPECT_EQ(desktop.opened.back(), page);
   }
   testing::ExpectMatchesGolden(ReadFileBytes(folder + "Gauge Users.HTML"),
-                               "designer/golden/gauges2_users.html");
+                               "designer/commands/golden/gauges2_users.html");
   EXPECT_EQ(sorts.size(), 3u);
   EXPECT_TRUE(Boxes().empty());
 }

@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "designer/menu_actions.h"
+#include "designer/commands/menu_actions.h"
 #include "platform/ini_file.h"
 #include "platform/program_folder.h"
-#include "tests/designer/menu_actions_fixture.h"
+#include "tests/designer/commands/menu_actions_fixture.h"
 
 namespace tarnholt {
 namespace {
@@ -102,7 +102,7 @@ TEST_F(PaletteBitmapTest, The32BitCompilerMakesTheResourceFromTheScriptInTheTarg
   EXPECT_EQ(arguments[1], script);
   // The script's first line is the class's resource name; once compiled,
   // the script is gone, and so is the compiler's temporary output.
-  testing::ExpectMatchesGolden(ReadFileBytes(folder + "seen.rc"), "designer/golden/tmybutton.rc");
+  testing::ExpectMatchesGolden(ReadFileBytes(folder + "seen.rc"), "designer/commands/golden/tmybutton.rc");
   EXPECT_TRUE(ReadFileBytes(folder + "seen.rc").starts_with("TMYBUTTON BITMAP \r\nBEGIN\r\n"));
   EXPECT_EQ(Names(comps), std::vector<std::string>{"myunit.dcr"});
   // A 32-bit resource file: the empty first entry, then the bitmap named TMYBUTTON.
@@ -223,7 +223,7 @@ TEST_F(PaletteBitmapTest, AFailedCompileShowsWhyAndLeavesAnExistingResourceAlone
                                      "\n\nThe resource script is kept as " + script + ".",
                                  kGenerateBitmapCaption));
     EXPECT_EQ(Names(comps), (std::vector<std::string>{"myunit.dcr", "tn$$$.rc"}));
-    testing::ExpectMatchesGolden(ReadFileBytes(script), "designer/golden/tmybutton.rc");
+    testing::ExpectMatchesGolden(ReadFileBytes(script), "designer/commands/golden/tmybutton.rc");
   }
 }
 

@@ -7,9 +7,9 @@
 
 #include "definition/definition_reader.h"
 #include "definition/definition_writer.h"
-#include "designer/menu_actions.h"
+#include "designer/commands/menu_actions.h"
 #include "platform/qt/qt_ui.h"
-#include "tests/designer/menu_actions_fixture.h"
+#include "tests/designer/commands/menu_actions_fixture.h"
 
 namespace tarnholt {
 namespace {

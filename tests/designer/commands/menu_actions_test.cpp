@@ -1,4 +1,4 @@
-#include "designer/menu_actions.h"
+#include "designer/commands/menu_actions.h"
 
 #include <QLabel>
 #include <QMainWindow>
@@ -13,7 +13,7 @@
 
 #include "platform/qt/cp1252.h"
 #include "platform/save_file.h"
-#include "tests/designer/menu_actions_fixture.h"
+#include "tests/designer/commands/menu_actions_fixture.h"
 
 namespace tarnholt {
 namespace {
@@ -69,7 +69,7 @@ TEST_F(MenuActionsTest, ComponentCodeGoesToTheTargetFolderUnderTheUnitsNameInLow
   // Codeview "never": nothing more is said.
   EXPECT_TRUE(Boxes().empty());
   testing::ExpectMatchesGolden(ReadFileBytes(comps + "gauges2unit.pas"),
-                               "designer/golden/gauges2unit.pas");
+                               "designer/commands/golden/gauges2unit.pas");
   EXPECT_EQ(CurrentDef->MainInfo.TargetDir.str(), comps);
 
   // Without a target folder of its own the unit goes to the default one,

@@ -1,4 +1,4 @@
-#include "designer/add_data_link_dlg.h"
+#include "designer/dialogs/add_data_link_dlg.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "definition/item_rules.h"
-#include "tests/designer/dialog_fixture.h"
+#include "tests/designer/dialogs/dialog_fixture.h"
 #include "tests/designer/window_fixture.h"
 
 namespace tarnholt {

@@ -1,4 +1,4 @@
-#include "designer/ask_name_dlg.h"
+#include "designer/dialogs/ask_name_dlg.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "designer/data_type_combo.h"
-#include "designer/entry_helpers.h"
+#include "designer/entries/data_type_combo.h"
+#include "designer/entries/entry_helpers.h"
 #include "platform/qt/control_events.h"
-#include "tests/designer/dialog_fixture.h"
+#include "tests/designer/dialogs/dialog_fixture.h"
 
 namespace tarnholt {
 namespace {

@@ -9,15 +9,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "designer/copyright_combo.h"
-#include "designer/link_property_dlg.h"
-#include "designer/other_options_dlg.h"
-#include "designer/prop_editor_dlg.h"
-#include "designer/prop_read_wri_dlg.h"
-#include "designer/two_button_dlg.h"
+#include "designer/dialogs/link_property_dlg.h"
+#include "designer/dialogs/other_options_dlg.h"
+#include "designer/dialogs/prop_editor_dlg.h"
+#include "designer/dialogs/prop_read_wri_dlg.h"
+#include "designer/dialogs/two_button_dlg.h"
+#include "designer/entries/copyright_combo.h"
 #include "platform/qt/editable_combo_box.h"
 #include "platform/qt/radio_group.h"
-#include "tests/designer/dialog_fixture.h"
+#include "tests/designer/dialogs/dialog_fixture.h"
 #include "tests/designer/window_fixture.h"
 
 namespace tarnholt {

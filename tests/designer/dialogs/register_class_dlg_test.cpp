@@ -1,4 +1,4 @@
-#include "designer/register_class_dlg.h"
+#include "designer/dialogs/register_class_dlg.h"
 
 #include <gtest/gtest.h>
 
@@ -7,11 +7,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "designer/sel_class_dlg3.h"
+#include "designer/dialogs/sel_class_dlg3.h"
 #include "platform/file_contents.h"
 #include "platform/qt/editable_combo_box.h"
 #include "platform/qt/sorted_list_box.h"
-#include "tests/designer/dialog_fixture.h"
+#include "tests/designer/dialogs/dialog_fixture.h"
 #include "tests/support/golden.h"
 
 namespace tarnholt {

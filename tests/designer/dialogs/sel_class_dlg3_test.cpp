@@ -1,4 +1,4 @@
-#include "designer/sel_class_dlg3.h"
+#include "designer/dialogs/sel_class_dlg3.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +17,8 @@
 #include <memory>
 #include <optional>
 
+#include "designer/dialogs/register_class_dlg.h"
 #include "designer/help_commands.h"
-#include "designer/register_class_dlg.h"
 #include "designer/settings.h"
 #include "platform/qt/cp1252.h"
 #include "platform/qt/editable_combo_box.h"
@@ -26,7 +26,7 @@
 #include "platform/qt/radio_group.h"
 #include "platform/qt/sorted_list_box.h"
 #include "platform/text.h"
-#include "tests/designer/dialog_fixture.h"
+#include "tests/designer/dialogs/dialog_fixture.h"
 #include "tests/platform/form_stream_builder.h"
 #include "tests/support/golden.h"
 
@@ -191,7 +191,7 @@ std::string DialogTexts(const TSelClassDlg3& dlg) {
 
 TEST_F(SelClassDlgTest, ShowsItsPagesWithTheirTextsAndStartsOnTheCollapsedOutline) {
   Make();
-  testing::ExpectMatchesGolden(DialogTexts(*dlg), "designer/golden/sel_class_dlg3_texts.txt");
+  testing::ExpectMatchesGolden(DialogTexts(*dlg), "designer/dialogs/golden/sel_class_dlg3_texts.txt");
   EXPECT_EQ(dlg->size(), QSize(579, 330));
   EXPECT_EQ(HelpContextOf(dlg.get()), 202);
   for (int page = 0; page < 4; ++page)

@@ -1,4 +1,4 @@
-#include "designer/edit_code_dlg3.h"
+#include "designer/editors/edit_code_dlg3.h"
 
 #include <QAction>
 #include <QLabel>
@@ -9,7 +9,7 @@
 
 #include "generation/default_bodies.h"
 #include "platform/qt/help_context.h"
-#include "tests/designer/editor_fixture.h"
+#include "tests/designer/editors/editor_fixture.h"
 #include "tests/support/golden.h"
 
 namespace tarnholt {

@@ -14,11 +14,11 @@
 #include <string>
 
 #include "definition/item_rules.h"
-#include "designer/edit_code_dlg3.h"
+#include "designer/editors/edit_code_dlg3.h"
+#include "designer/editors/memo_file_view_dlg.h"
+#include "designer/editors/text_editor_dlg.h"
 #include "designer/help_commands.h"
-#include "designer/memo_file_view_dlg.h"
 #include "designer/settings.h"
-#include "designer/text_editor_dlg.h"
 #include "platform/qt/cp1252.h"
 #include "platform/qt/syntax_edit.h"
 #include "tests/designer/window_fixture.h"

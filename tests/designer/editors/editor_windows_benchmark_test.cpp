@@ -12,7 +12,7 @@
 
 #include <QPushButton>
 
-#include "tests/designer/editor_fixture.h"
+#include "tests/designer/editors/editor_fixture.h"
 #include "tests/support/golden.h"
 
 namespace tarnholt {

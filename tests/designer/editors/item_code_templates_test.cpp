@@ -1,4 +1,4 @@
-#include "designer/item_code_templates.h"
+#include "designer/editors/item_code_templates.h"
 
 #include <gtest/gtest.h>
 

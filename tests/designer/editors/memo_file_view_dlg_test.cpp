@@ -1,4 +1,4 @@
-#include "designer/memo_file_view_dlg.h"
+#include "designer/editors/memo_file_view_dlg.h"
 
 #include <Qsci/qsciprinter.h>
 
@@ -16,7 +16,7 @@
 
 #include "platform/form_converter.h"
 #include "platform/qt/help_context.h"
-#include "tests/designer/editor_fixture.h"
+#include "tests/designer/editors/editor_fixture.h"
 #include "tests/platform/rtf_checks.h"
 #include "tests/support/golden.h"
 

@@ -1,4 +1,4 @@
-#include "designer/text_editor_dlg.h"
+#include "designer/editors/text_editor_dlg.h"
 
 #include <QAction>
 #include <QLabel>
@@ -7,7 +7,7 @@
 
 #include "generation/documentation_page.h"
 #include "platform/qt/font_roles.h"
-#include "tests/designer/editor_fixture.h"
+#include "tests/designer/editors/editor_fixture.h"
 
 namespace tarnholt {
 namespace {

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "designer/copyright_combo.h"
-#include "designer/data_type_combo.h"
-#include "designer/data_value_combo.h"
-#include "designer/prop_special_combo.h"
+#include "designer/entries/copyright_combo.h"
+#include "designer/entries/data_type_combo.h"
+#include "designer/entries/data_value_combo.h"
+#include "designer/entries/prop_special_combo.h"
 #include "platform/qt/control_events.h"
 #include "platform/qt/cp1252.h"
 #include "tests/platform/qt/widget_driving.h"

@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "designer/component_setup_dlg.h"
+#include "designer/commands/menu_actions.h"
 #include "designer/forms.h"
-#include "designer/menu_actions.h"
+#include "designer/main_window/component_setup_dlg.h"
 #include "designer/settings.h"
-#include "tests/designer/dialog_fixture.h"
+#include "tests/designer/dialogs/dialog_fixture.h"
 #include "tests/designer/window_fixture.h"
 #include "tests/support/golden.h"
 #include "tests/support/recording_desktop_opener.h"

@@ -1,4 +1,4 @@
-#include "designer/component_setup_dlg.h"
+#include "designer/main_window/component_setup_dlg.h"
 
 #include <gtest/gtest.h>
 
@@ -18,21 +18,21 @@
 #include <memory>
 
 #include "definition/item_rules.h"
-#include "designer/copyright_combo.h"
-#include "designer/data_type_combo.h"
-#include "designer/data_value_combo.h"
-#include "designer/ask_name_dlg.h"
-#include "designer/forms.h"
+#include "designer/dialogs/ask_name_dlg.h"
+#include "designer/dialogs/two_button_dlg.h"
+#include "designer/entries/copyright_combo.h"
+#include "designer/entries/data_type_combo.h"
+#include "designer/entries/data_value_combo.h"
+#include "designer/entries/prop_special_combo.h"
 #include "designer/form_resizer.h"
-#include "designer/prop_special_combo.h"
-#include "designer/two_button_dlg.h"
+#include "designer/forms.h"
 #include "platform/qt/cp1252.h"
 #include "platform/qt/radio_group.h"
 #include "platform/qt/sorted_list_box.h"
-#include "tests/platform/qt/widget_driving.h"
-#include "tests/platform/qt/widget_test_app.h"
 #include "tests/designer/layout_check.h"
 #include "tests/designer/window_fixture.h"
+#include "tests/platform/qt/widget_driving.h"
+#include "tests/platform/qt/widget_test_app.h"
 #include "tests/support/golden.h"
 #include "tests/support/scripted_ui.h"
 #include "tests/support/wine_prefix.h"

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "tests/designer/main_window_driver.h"
+#include "tests/designer/main_window/main_window_driver.h"
 
 namespace tarnholt {
 namespace {

@@ -6,9 +6,9 @@
 #include <QToolButton>
 
 #include "definition/uses_list.h"
-#include "designer/copyright_combo.h"
-#include "designer/data_value_combo.h"
-#include "tests/designer/main_window_driver.h"
+#include "designer/entries/copyright_combo.h"
+#include "designer/entries/data_value_combo.h"
+#include "tests/designer/main_window/main_window_driver.h"
 
 namespace tarnholt {
 namespace {
@@ -89,7 +89,7 @@ TEST_F(MainWindowBuildTest, ADefinitionTypedIntoTheWindowIsSavedAsShown) {
   EXPECT_EQ(NewBoxes().size(), 2u);
   const std::string path = folder + "thermo.cd";
   SaveDefinitionFile(*CurrentDef, path);
-  testing::ExpectMatchesGolden(testing::ReadFileBytes(path), "designer/golden/thermo.cd");
+  testing::ExpectMatchesGolden(testing::ReadFileBytes(path), "designer/main_window/golden/thermo.cd");
 }
 
 }  // namespace

@@ -10,15 +10,15 @@
 
 #include "definition/item_rules.h"
 #include "definition/method_header.h"
-#include "designer/edit_code_dlg3.h"
-#include "designer/item_code_templates.h"
-#include "designer/prop_read_wri_dlg.h"
+#include "designer/dialogs/prop_read_wri_dlg.h"
+#include "designer/dialogs/two_button_dlg.h"
+#include "designer/editors/edit_code_dlg3.h"
+#include "designer/editors/item_code_templates.h"
+#include "designer/editors/text_editor_dlg.h"
 #include "designer/settings.h"
-#include "designer/text_editor_dlg.h"
-#include "designer/two_button_dlg.h"
 #include "generation/default_bodies.h"
 #include "platform/qt/syntax_edit.h"
-#include "tests/designer/main_window_driver.h"
+#include "tests/designer/main_window/main_window_driver.h"
 #include "tests/designer/window_fixture.h"
 
 namespace tarnholt {

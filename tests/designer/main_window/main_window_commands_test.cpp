@@ -21,15 +21,15 @@
 #include <functional>
 #include <optional>
 
-#include "designer/add_data_link_dlg.h"
-#include "designer/copyright_combo.h"
-#include "designer/other_options_dlg.h"
-#include "designer/sel_class_dlg3.h"
+#include "designer/dialogs/add_data_link_dlg.h"
+#include "designer/dialogs/other_options_dlg.h"
+#include "designer/dialogs/sel_class_dlg3.h"
+#include "designer/entries/copyright_combo.h"
 #include "platform/ini_file.h"
 #include "platform/qt/help_context.h"
 #include "platform/qt/radio_group.h"
 #include "platform/qt/sorted_list_box.h"
-#include "tests/designer/commands_fixture.h"
+#include "tests/designer/main_window/commands_fixture.h"
 
 namespace tarnholt {
 namespace {

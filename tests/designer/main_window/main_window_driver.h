@@ -28,10 +28,10 @@
 
 #include "definition/component_def.h"
 #include "definition/definition_writer.h"
-#include "designer/component_setup_dlg.h"
-#include "designer/data_type_combo.h"
-#include "designer/ask_name_dlg.h"
+#include "designer/dialogs/ask_name_dlg.h"
+#include "designer/entries/data_type_combo.h"
 #include "designer/forms.h"
+#include "designer/main_window/component_setup_dlg.h"
 #include "platform/qt/cp1252.h"
 #include "platform/qt/form_focus.h"
 #include "platform/qt/modal_form.h"

@@ -7,10 +7,10 @@
 #include <QClipboard>
 #include <QToolButton>
 
-#include "designer/copyright_combo.h"
-#include "designer/data_value_combo.h"
-#include "designer/prop_special_combo.h"
-#include "tests/designer/main_window_driver.h"
+#include "designer/entries/copyright_combo.h"
+#include "designer/entries/data_value_combo.h"
+#include "designer/entries/prop_special_combo.h"
+#include "tests/designer/main_window/main_window_driver.h"
 
 namespace tarnholt {
 namespace {

@@ -12,9 +12,9 @@
 #include <QPushButton>
 
 #include "definition/item_rules.h"
-#include "designer/text_kind_dlg.h"
+#include "designer/dialogs/text_kind_dlg.h"
 #include "platform/qt/sorted_list_box.h"
-#include "tests/designer/commands_fixture.h"
+#include "tests/designer/main_window/commands_fixture.h"
 
 namespace tarnholt {
 namespace {

@@ -7,9 +7,9 @@
 #include <QToolButton>
 
 #include "definition/item_rules.h"
-#include "designer/data_value_combo.h"
-#include "designer/link_property_dlg.h"
-#include "tests/designer/main_window_driver.h"
+#include "designer/dialogs/link_property_dlg.h"
+#include "designer/entries/data_value_combo.h"
+#include "tests/designer/main_window/main_window_driver.h"
 #include "tests/designer/window_fixture.h"
 
 namespace tarnholt {

@@ -7,11 +7,11 @@
 #include <QLabel>
 #include <QTreeWidget>
 
-#include "designer/data_value_combo.h"
-#include "designer/prop_editor_dlg.h"
-#include "designer/sel_class_dlg3.h"
+#include "designer/dialogs/prop_editor_dlg.h"
+#include "designer/dialogs/sel_class_dlg3.h"
+#include "designer/entries/data_value_combo.h"
 #include "platform/qt/editable_combo_box.h"
-#include "tests/designer/main_window_driver.h"
+#include "tests/designer/main_window/main_window_driver.h"
 #include "tests/designer/window_fixture.h"
 
 namespace tarnholt {

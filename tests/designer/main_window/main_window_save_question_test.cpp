@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <optional>
 
-#include "designer/sel_class_dlg3.h"
-#include "tests/designer/commands_fixture.h"
+#include "designer/dialogs/sel_class_dlg3.h"
+#include "tests/designer/main_window/commands_fixture.h"
 
 namespace tarnholt {
 namespace {
