@@ -1,9 +1,11 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <exception>
 #include <initializer_list>
 
 #include "designer/main_window/component_setup_dlg.h"
+#include "platform/qt/application.h"
 #include "platform/qt/help_context.h"
 
 // The main window's menu bar as designed: captions with their access keys,
@@ -148,7 +150,16 @@ void TComponentSetupDlg::BuildMenus() {
       if (!item.shortcut.isEmpty()) action->setShortcut(item.shortcut);
       if (*item.hint != '\0') action->setStatusTip(QString::fromLatin1(item.hint));
       const auto handler = item.handler;
-      QObject::connect(action, &QAction::triggered, this, [this, handler] { handler(*this); });
+      // An error ends the command here, in the application's error box: let
+      // out, it would unwind the menu's own event handling, which Qt builds
+      // without exceptions, and leave that half done.
+      QObject::connect(action, &QAction::triggered, this, [this, handler] {
+        try {
+          handler(*this);
+        } catch (const std::exception& error) {
+          HandleApplicationException(error);
+        }
+      });
       this->*item.field = action;
       if (item.separatorAfter) menu->addSeparator();
     }
