@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -12,6 +13,7 @@
 #include "designer/help_commands.h"
 #include "platform/qt/cp1252.h"
 #include "platform/qt/help_context.h"
+#include "platform/qt/window_placement.h"
 
 namespace tarnholt {
 
@@ -44,7 +46,7 @@ QFont LargeDialogFont() {
 
 DesignerDialog::DesignerDialog(QWidget* parent, Ui& ui, const char* name, QSize size,
                                int helpContext, const QFont& font)
-    : ModalForm(parent), ui_(ui) {
+    : ModalForm(parent), ui_(ui), designedSize_(size) {
   setObjectName(name);
   setFont(font);
   setFixedSize(size);
@@ -61,6 +63,33 @@ std::string DesignerDialog::Caption() const { return Cp1252FromQString(windowTit
 
 void DesignerDialog::SetCaption(std::string_view caption) {
   setWindowTitle(QStringFromCp1252(caption));
+}
+
+void DesignerDialog::showEvent(QShowEvent* event) {
+  FitCaption();
+  ModalForm::showEvent(event);
+}
+
+void DesignerDialog::changeEvent(QEvent* event) {
+  // Before its first showing the dialog may not hold all its controls yet.
+  if (event->type() == QEvent::WindowTitleChange && isVisible()) FitCaption();
+  ModalForm::changeEvent(event);
+}
+
+void DesignerDialog::FitCaption() {
+  const int width = std::max(designedSize_.width(), WidthForCaption(*this));
+  const int shift = (width - designedSize_.width()) / 2;
+  if (width == this->width() && shift == captionShift_) return;
+  const QPoint move(shift - captionShift_, 0);
+  for (QObject* child : children()) {
+    auto* control = qobject_cast<QWidget*>(child);
+    if (control != nullptr && !control->isWindow()) control->move(control->pos() + move);
+  }
+  captionShift_ = shift;
+  // It grows or shrinks about its middle, where it stands.
+  const int growth = width - this->width();
+  setFixedSize(width, designedSize_.height());
+  this->move(pos() - QPoint(growth / 2, 0));
 }
 
 void DesignerDialog::PlaceOkButton(QRect bounds, std::function<void()> handler) {

@@ -1,6 +1,7 @@
 #pragma once
-// What the designer's dialogs share: a fixed size centred on the screen, the
-// dialog font, the help context, the caption as Windows-1252 text, the Ui
+// What the designer's dialogs share: a fixed size centred on the screen,
+// widened with its controls kept in the middle where a caption needs more
+// room in the title bar, the dialog font, the help context, the caption as Windows-1252 text, the Ui
 // their message boxes go through, and the bitmap buttons OK, Cancel and Help.
 
 #include <QFont>
@@ -40,6 +41,9 @@ class DesignerDialog : public ModalForm {
  protected:
   Ui& ui() { return ui_; }
 
+  void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
   // OK: the default button; it ends the dialog with mrOk unless Handler
   // keeps it open (SetModalResult(mrNone)).
   void PlaceOkButton(QRect bounds, std::function<void()> handler = nullptr);
@@ -49,7 +53,13 @@ class DesignerDialog : public ModalForm {
   void PlaceHelpButton(QRect bounds);
 
  private:
+  // As wide as the designed size or the caption needs, the controls moved
+  // by half of what was added.
+  void FitCaption();
+
   Ui& ui_;
+  QSize designedSize_;
+  int captionShift_ = 0;  // how far the controls stand right of their bounds
 };
 
 }  // namespace tarnholt

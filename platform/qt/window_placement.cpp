@@ -25,14 +25,18 @@ void CenterOnScreen(QWidget& window) {
   window.move(frame.topLeft());
 }
 
-void WidenForCaption(QWidget& window) {
+int WidthForCaption(const QWidget& window) {
   // Window managers draw the caption in their own font, most in bold at
   // the desktop's size.
   QFont titleFont = QApplication::font();
   titleFont.setBold(true);
   const QFontMetrics metrics(titleFont);
-  const int needed = metrics.horizontalAdvance(window.windowTitle()) +
-                     kTitleBarButtons * (metrics.height() + kTitleBarButtonBorder);
+  return metrics.horizontalAdvance(window.windowTitle()) +
+         kTitleBarButtons * (metrics.height() + kTitleBarButtonBorder);
+}
+
+void WidenForCaption(QWidget& window) {
+  const int needed = WidthForCaption(window);
   // Until it is resized, a window opens at its size hint.
   const QSize size = window.testAttribute(Qt::WA_Resized) ? window.size() : window.sizeHint();
   if (size.width() < needed) window.resize(needed, size.height());

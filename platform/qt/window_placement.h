@@ -8,9 +8,12 @@ namespace tarnholt {
 // Moves Window, frame and all, to the middle of the screen it is on.
 void CenterOnScreen(QWidget& window);
 
-// Widens Window, before it shows, to the width at which the window
-// manager's title bar shows its caption whole beside the frame's icon and
-// buttons; a window already that wide keeps its size.
+// The width at which the window manager's title bar shows Window's caption
+// whole beside the frame's icon and buttons.
+int WidthForCaption(const QWidget& window);
+
+// Widens Window, before it shows, to WidthForCaption; a window already that
+// wide keeps its size.
 void WidenForCaption(QWidget& window);
 
 }  // namespace tarnholt

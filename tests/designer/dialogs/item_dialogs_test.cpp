@@ -17,6 +17,7 @@
 #include "designer/entries/copyright_combo.h"
 #include "platform/qt/editable_combo_box.h"
 #include "platform/qt/radio_group.h"
+#include "platform/qt/window_placement.h"
 #include "tests/designer/dialogs/dialog_fixture.h"
 #include "tests/designer/window_fixture.h"
 
@@ -65,6 +66,37 @@ TEST_F(ItemDialogsTest, TwoButtonsTellWhichEndedIt) {
   dialog.TopChosen = true;
   EXPECT_EQ(Run(dialog, [&] { Click(dialog.BottomBtn); }), mrOk);
   EXPECT_FALSE(dialog.TopChosen);
+}
+
+// A dialog whose caption, set by its caller, needs more room in the title bar
+// than its designed width opens wider, its controls in the middle as they
+// were; a short caption brings the designed size back.
+TEST_F(ItemDialogsTest, ALongCaptionWidensADialogAboutItsMiddle) {
+  TTwoButtonDlg dialog(nullptr, ui);
+  const QSize designed = dialog.size();
+  const auto centreLeft = [&](const QWidget* control) {
+    return control->geometry().center().x() - dialog.width() / 2;
+  };
+  const int topCentre = centreLeft(dialog.TopBtn);
+  const int cancelCentre = centreLeft(dialog.CancelBtn);
+
+  dialog.setWindowTitle("Edit global declarations");
+  int shownWidth = 0;
+  EXPECT_EQ(Run(dialog, [&] {
+              shownWidth = dialog.width();
+              Click(dialog.TopBtn);
+            }),
+            mrOk);
+  EXPECT_GE(shownWidth, WidthForCaption(dialog));
+  EXPECT_GT(shownWidth, designed.width());
+  EXPECT_EQ(dialog.height(), designed.height());
+  EXPECT_NEAR(centreLeft(dialog.TopBtn), topCentre, 1);
+  EXPECT_NEAR(centreLeft(dialog.CancelBtn), cancelCentre, 1);
+
+  dialog.SetCaption("Two");
+  EXPECT_EQ(Run(dialog, [&] { Click(dialog.CancelBtn); }), mrCancel);
+  EXPECT_EQ(dialog.size(), designed);
+  EXPECT_EQ(dialog.TopBtn->geometry(), QRect(20, 14, 220, 26));
 }
 
 TEST_F(ItemDialogsTest, ALinkNeedsASubComponentPropertyAndOffersTheSubComponents) {
