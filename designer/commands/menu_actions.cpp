@@ -42,10 +42,17 @@ int ItemMoves::NewIndex(int oldIndex) const {
 }
 
 std::unique_ptr<SaveFile> OpenOutputFile(Ui& ui, const std::string& fileName) {
+  return OpenOutputFile(fileName, [&](const std::string& reason) {
+    InformBox(ui, "Could not open " + fileName + reason, "");
+  });
+}
+
+std::unique_ptr<SaveFile> OpenOutputFile(const std::string& fileName,
+                                         const std::function<void(const std::string&)>& report) {
   try {
     return std::make_unique<SaveFile>(fileName);
   } catch (const WriteError& error) {
-    InformBox(ui, "Could not open " + fileName + SystemReason(error.SystemError()), "");
+    report(SystemReason(error.SystemError()));
     return nullptr;
   }
 }

@@ -61,6 +61,11 @@ class ItemMoves {
 // cannot be made, an information box with an empty caption says "Could not
 // open " + FileName and the system's reason, and the result is empty.
 std::unique_ptr<SaveFile> OpenOutputFile(Ui& ui, const std::string& fileName);
+// As above, but a failure is told by Report alone, given the system's reason
+// as it follows a name in a message (": Permission denied"; empty when none
+// is known), so that a command says it in one message of its own.
+std::unique_ptr<SaveFile> OpenOutputFile(const std::string& fileName,
+                                         const std::function<void(const std::string&)>& report);
 // Puts a generated File in place; the file it replaces stays as its backup,
 // named as the Delphi editor names backups ("dials.~pa").
 void CommitGeneratedFile(SaveFile& file);

@@ -61,11 +61,12 @@ void TMenuActions::ResourceFile1Click() {
 
   // The script always goes to the target folder, wherever the ".dcr" goes.
   const std::string script = folder + kScriptName;
-  const std::unique_ptr<SaveFile> scriptFile = OpenOutputFile(ui_, script);
-  if (!scriptFile) {
-    InformBox(ui_, "Could not write temporary resource file " + script + ".", kGenerateBitmapCaption);
-    return;
-  }
+  const auto scriptFailure = [&](const std::string& reason) {
+    InformBox(ui_, "Could not write temporary resource file " + script + reason + ".",
+              kGenerateBitmapCaption);
+  };
+  const std::unique_ptr<SaveFile> scriptFile = OpenOutputFile(script, scriptFailure);
+  if (!scriptFile) return;
   WriteResourceScript(scriptFile->Writer(), info.NewClassName.view());
   scriptFile->Commit();
 

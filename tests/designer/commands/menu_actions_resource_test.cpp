@@ -233,12 +233,12 @@ TEST_F(PaletteBitmapTest, AScriptThatCannotBeWrittenIsReported) {
   ui.AnswerMessage(mrNo);
   ui.AnswerFile(dcr);
   ui.AnswerMessage(mrOk);
-  ui.AnswerMessage(mrOk);
   actions->ResourceFile1Click();
+  // One message, with the system's reason.
   const std::vector<Box> boxes = Boxes();
-  ASSERT_EQ(boxes.size(), 3u);
-  EXPECT_EQ(boxes[1], Inform("Could not open " + lostScript + ": No such file or directory", ""));
-  EXPECT_EQ(boxes[2], Inform("Could not write temporary resource file " + lostScript + ".",
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[1], Inform("Could not write temporary resource file " + lostScript +
+                                 ": No such file or directory.",
                              kGenerateBitmapCaption));
   EXPECT_FALSE(std::filesystem::exists(dcr));
 }
