@@ -15,7 +15,7 @@ std::optional<std::string> ReadFileContents(const std::string& path) {
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0 || !(S_ISREG(info.st_mode) || S_ISDIR(info.st_mode)))
     return std::nullopt;
-  std::FILE* file = std::fopen(path.c_str(), "rb");
+  std::FILE* file = std::fopen(path.c_str(), "rbe");
   if (file == nullptr) return std::nullopt;
   std::string bytes;
   char buffer[65536];

@@ -89,7 +89,8 @@ std::optional<std::size_t> FindKey(const std::vector<std::string>& lines, Range 
 // Lines for writing; a file that exists but cannot be read is not replaced.
 std::vector<std::string> LinesForWrite(const std::string& fileName) {
   Lines loaded = LoadLines(fileName);
-  if (loaded.exists && !loaded.readable) throw IniFileError("Unable to write to " + fileName);
+  if (loaded.exists && !loaded.readable)
+    throw IniFileError("Unable to write to " + fileName + OpenFailureReason(fileName));
   return std::move(loaded.lines);
 }
 
@@ -102,8 +103,8 @@ void Store(const std::string& fileName, const std::vector<std::string>& lines, L
   }
   try {
     WriteFileAtomically(fileName, bytes);
-  } catch (const WriteError&) {
-    throw IniFileError("Unable to write to " + fileName);
+  } catch (const WriteError& error) {
+    throw IniFileError("Unable to write to " + fileName, error.SystemError());
   }
 }
 

@@ -43,7 +43,8 @@ class IniFile {
   bool ReadBool(std::string_view section, std::string_view key, bool defaultValue) const;
 
   // Creates the file and the section as needed. Throws IniFileError
-  // ("Unable to write to " + the file's name) when the file cannot be written.
+  // ("Unable to write to " + the file's name and the system's reason) when
+  // the file cannot be written.
   void WriteString(std::string_view section, std::string_view key, std::string_view value);
   void WriteInteger(std::string_view section, std::string_view key, int value);
   // Stored as "1" or "0".

@@ -56,16 +56,23 @@ constexpr std::string_view kLineBreak = "\r\n";
 
 // Reads a quoted text starting at Pos (on the opening quote); Pos ends after
 // the closing quote. A backslash that ends a line continues the text on the
-// next one, past its indentation, as in long binary values; a line that ends
-// inside the quotes otherwise is no value. Nothing when the quote is not
-// closed.
+// next one, past blank lines and its indentation, as in long binary values;
+// a line that ends inside the quotes otherwise is no value. Nothing when the
+// quote is not closed.
 std::optional<std::string> ReadQuoted(std::string_view line, std::size_t& pos) {
   std::string text;
   for (std::size_t i = pos + 1; i < line.size(); ++i) {
     const char c = line[i];
     if (c == '\\' && line.substr(i + 1, kLineBreak.size()) == kLineBreak) {
       i += kLineBreak.size();
-      while (i + 1 < line.size() && (line[i + 1] == ' ' || line[i + 1] == '\t')) ++i;
+      for (;;) {
+        if (i + 1 < line.size() && (line[i + 1] == ' ' || line[i + 1] == '\t'))
+          ++i;
+        else if (line.substr(i + 1, kLineBreak.size()) == kLineBreak)
+          i += kLineBreak.size();
+        else
+          break;
+      }
     } else if (line.substr(i, kLineBreak.size()) == kLineBreak) {
       return std::nullopt;
     } else if (c == '\\' && i + 1 < line.size()) {
@@ -151,16 +158,30 @@ std::string ValueLine(const RegistryValue& value) {
 RegistryFile Parse(std::string_view bytes) {
   RegistryFile file;
   std::vector<std::string> lines = SplitLines(bytes);
-  // Long binary values go on over indented lines that follow a backslash.
+  // Long binary values go on over indented lines that follow a backslash,
+  // past blank lines, as regedit reads them: the blank lines stay part of
+  // the value, so that a rewrite keeps it whole. Blank lines that no
+  // indented line follows end it.
   std::vector<std::string> joined;
+  std::vector<std::string> blanks;  // after a backslash, waiting for what follows
+  const auto continues = [&] {
+    return !joined.empty() && !joined.back().empty() && joined.back().back() == '\\';
+  };
   for (std::string& line : lines) {
-    if (!joined.empty() && !joined.back().empty() && joined.back().back() == '\\' &&
-        !line.empty() && (line[0] == ' ' || line[0] == '\t')) {
+    if (continues() && Trim(line).empty()) {
+      blanks.push_back(std::move(line));
+      continue;
+    }
+    if (continues() && !line.empty() && (line[0] == ' ' || line[0] == '\t')) {
+      for (const std::string& blank : blanks) joined.back() += std::string(kLineBreak) + blank;
       joined.back() += std::string(kLineBreak) + line;
     } else {
+      for (std::string& blank : blanks) joined.push_back(std::move(blank));
       joined.push_back(std::move(line));
     }
+    blanks.clear();
   }
+  for (std::string& blank : blanks) joined.push_back(std::move(blank));
   bool headerSeen = false;
   for (const std::string& line : joined) {
     const std::string trimmed = Trim(line);

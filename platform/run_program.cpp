@@ -14,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <thread>
 
 #include "platform/text.h"
 
@@ -22,6 +23,8 @@ namespace tarnholt {
 namespace {
 
 constexpr std::size_t kOutputKept = 64 * 1024;
+// How often a watched run looks whether its program has ended.
+constexpr std::chrono::milliseconds kWatchSlice{10};
 
 // Signals whose handling the program gets back as the system's default, so
 // that a setting of ours (such as an ignored SIGPIPE) never reaches it.
@@ -103,6 +106,54 @@ void ResetSignalsInChild() {
   for (const int sig : kDefaultSignals) signal(sig, SIG_DFL);
 }
 
+// Programs that a watched run left running: children of this process until
+// they end, when the next run collects them; a parent that ends first hands
+// them to the system.
+std::vector<pid_t>& LeftRunning() {
+  static std::vector<pid_t> programs;
+  return programs;
+}
+
+void CollectEndedPrograms() {
+  std::erase_if(LeftRunning(), [](pid_t pid) {
+    pid_t done;
+    do {
+      done = waitpid(pid, nullptr, WNOHANG);
+    } while (done < 0 && errno == EINTR);
+    return done != 0;
+  });
+}
+
+// Starts Argv's program as a child of this process, with empty input,
+// Output and Errors as its standard output and error output (-1 keeps this
+// process's own), no other descriptor of this process and the system's
+// default signals; Flags add POSIX_SPAWN_SETPGROUP (a group of its own) or
+// POSIX_SPAWN_SETSID (a session of its own). Returns 0, or why it could not
+// start.
+int Spawn(const std::vector<char*>& argv, int output, int errors, short flags, pid_t& pid) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  if (output >= 0) posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
+  if (errors >= 0) posix_spawn_file_actions_adddup2(&actions, errors, STDERR_FILENO);
+  // Whatever this process holds (the second-copy lock, files, the display's
+  // connection) stays with it, also where a descriptor lacks close-on-exec.
+  posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  if (flags & POSIX_SPAWN_SETPGROUP) posix_spawnattr_setpgroup(&attributes, 0);
+  sigset_t signals;
+  sigemptyset(&signals);
+  posix_spawnattr_setsigmask(&attributes, &signals);
+  for (const int sig : kDefaultSignals) sigaddset(&signals, sig);
+  posix_spawnattr_setsigdefault(&attributes, &signals);
+  posix_spawnattr_setflags(&attributes, flags | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+  const int error = posix_spawn(&pid, argv[0], &actions, &attributes, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  posix_spawnattr_destroy(&attributes);
+  return error;
+}
+
 // Reads what FD has now, keeping at most kOutputKept bytes in Text; false at
 // the end of the stream.
 bool ReadAvailable(int fd, std::string& text) {
@@ -167,17 +218,21 @@ namespace {
 // The helpers below run in forked children of a program that has threads:
 // they call only what is safe there.
 
-// Writes what a child has to say to its parent; no fd (-1) takes nothing.
+// Writes what a child has to say to its parent.
 void Report(int fd, const void* data, std::size_t size) {
-  if (fd < 0) return;
   [[maybe_unused]] const ssize_t written = write(fd, data, size);
 }
 
 // Runs the program with empty input in this process; when that fails, its
-// error goes to ReportFd and the process ends.
-[[noreturn]] void ExecProgram(const std::vector<char*>& argv, int nullInput, int reportFd) {
+// error goes to ReportFd (close-on-exec) and the process ends. OpenMax: the
+// descriptor limit, for a system that cannot mark them all at once.
+[[noreturn]] void ExecProgram(const std::vector<char*>& argv, int nullInput, int reportFd,
+                              long openMax) {
   ResetSignalsInChild();
   if (nullInput >= 0) dup2(nullInput, STDIN_FILENO);
+  // No descriptor of this process beyond the standard three reaches the program.
+  if (close_range(STDERR_FILENO + 1, ~0U, CLOSE_RANGE_CLOEXEC) != 0)
+    for (int fd = STDERR_FILENO + 1; fd < openMax; ++fd) fcntl(fd, F_SETFD, FD_CLOEXEC);
   execv(argv[0], argv.data());
   const int error = errno;
   Report(reportFd, &error, sizeof error);
@@ -197,11 +252,11 @@ int ReadStartError(int fd) {
 
 // Forks twice and runs Body in the grandchild, in a session of its own: its
 // parent ends at once, so it never becomes a zombie of ours and nobody has to
-// wait for it. A failed second fork is reported through ForkFailureFd (none
-// when it is -1). In this process NullInput and Report's write end are
-// closed once the grandchild has them. Returns 0, or the first fork's error.
+// wait for it. A failed second fork is reported through Report. In this
+// process NullInput and Report's write end are closed once the grandchild
+// has them. Returns 0, or the first fork's error.
 template <typename Body>
-int RunDetached(Pipe& report, int nullInput, int forkFailureFd, Body body) {
+int RunDetached(Pipe& report, int nullInput, Body body) {
   const pid_t child = fork();
   if (child == 0) {
     setsid();
@@ -209,7 +264,7 @@ int RunDetached(Pipe& report, int nullInput, int forkFailureFd, Body body) {
     if (grandchild == 0) body();
     if (grandchild < 0) {
       const int error = errno;
-      Report(forkFailureFd, &error, sizeof error);
+      Report(report.WriteEnd(), &error, sizeof error);
     }
     _exit(0);
   }
@@ -225,12 +280,14 @@ int RunDetached(Pipe& report, int nullInput, int forkFailureFd, Body body) {
 
 const RunResult& TRunProgram::Execute() {
   BusyGuard busy(*this);
+  CollectEndedPrograms();
   const std::vector<char*> argv = ArgumentBlock(ExeFile, Arguments);
   Pipe report;  // the grandchild's exec error; closed unread when exec works
   if (!report.Open()) return result_ = NotStarted(errno);
   const int nullInput = open("/dev/null", O_RDONLY | O_CLOEXEC);
-  const int forkError = RunDetached(report, nullInput, report.WriteEnd(), [&] {
-    ExecProgram(argv, nullInput, report.WriteEnd());
+  const long openMax = sysconf(_SC_OPEN_MAX);
+  const int forkError = RunDetached(report, nullInput, [&] {
+    ExecProgram(argv, nullInput, report.WriteEnd(), openMax);
   });
   if (forkError != 0) return result_ = NotStarted(forkError);
   if (const int error = ReadStartError(report.ReadEnd()); error != 0) return result_ = NotStarted(error);
@@ -239,129 +296,44 @@ const RunResult& TRunProgram::Execute() {
   return result_;
 }
 
-namespace {
-
-// What the watching process reports about the program: first whether it
-// started, then, when it ends, its wait status.
-struct WatchReport {
-  enum Kind : int { kNotStarted, kStarted, kEnded };
-  int kind = kNotStarted;
-  int value = 0;  // the start error, or the wait status
-};
-
-// Reads one report, waiting until Deadline; false when none came by then or
-// the watcher is gone without one.
-bool ReadReport(int fd, WatchReport& report, std::chrono::steady_clock::time_point deadline) {
-  char* into = reinterpret_cast<char*>(&report);
-  std::size_t got = 0;
-  while (got < sizeof report) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-        deadline - std::chrono::steady_clock::now());
-    if (left.count() <= 0) return false;
-    pollfd stream{fd, POLLIN, 0};
-    const int ready = poll(&stream, 1, static_cast<int>(std::min<long long>(left.count(), 1000)));
-    if (ready < 0 && errno != EINTR) return false;
-    if (ready <= 0) continue;
-    const ssize_t count = read(fd, into + got, sizeof report - got);
-    if (count < 0 && errno == EINTR) continue;
-    if (count <= 0) return false;
-    got += static_cast<std::size_t>(count);
-  }
-  return true;
-}
-
-// The watching process: starts the program, reports its start, waits for it
-// and reports its end.
-[[noreturn]] void WatchProgram(const std::vector<char*>& argv, int nullInput, int reportFd) {
-  // The caller may have stopped listening when the program ends.
-  signal(SIGPIPE, SIG_IGN);
-  WatchReport report;
-  int execError[2];
-  if (pipe2(execError, O_CLOEXEC) != 0) {
-    report.value = errno;
-    Report(reportFd, &report, sizeof report);
-    _exit(0);
-  }
-  const pid_t program = fork();
-  if (program == 0) ExecProgram(argv, nullInput, execError[1]);
-  const int forkError = errno;
-  close(execError[1]);
-  report.value = program < 0 ? forkError : ReadStartError(execError[0]);
-  if (report.value != 0) {
-    Report(reportFd, &report, sizeof report);
-    _exit(0);
-  }
-  report.kind = WatchReport::kStarted;
-  Report(reportFd, &report, sizeof report);
-  int status = 0;
-  WaitFor(program, &status, 0);
-  report.kind = WatchReport::kEnded;
-  report.value = status;
-  Report(reportFd, &report, sizeof report);
-  _exit(0);
-}
-
-}  // namespace
-
 const RunResult& TRunProgram::ExecuteAndWatch(std::chrono::milliseconds timeLimit) {
   BusyGuard busy(*this);
+  CollectEndedPrograms();
   const std::vector<char*> argv = ArgumentBlock(ExeFile, Arguments);
-  Pipe report;
-  if (!report.Open()) return result_ = NotStarted(errno);
-  const int nullInput = open("/dev/null", O_RDONLY | O_CLOEXEC);
-
-  // The watcher outlives the wait when the program does; a watcher that
-  // could not be made reports nothing.
-  const int forkError = RunDetached(report, nullInput, -1, [&] {
-    close(report.ReadEnd());
-    WatchProgram(argv, nullInput, report.WriteEnd());
-  });
-  if (forkError != 0) return result_ = NotStarted(forkError);
-
+  pid_t pid = -1;
+  // This process waits for the program itself, as its parent: no copy of it
+  // stays behind to wait for a program that runs for hours.
+  if (const int error = Spawn(argv, -1, -1, POSIX_SPAWN_SETSID, pid); error != 0)
+    return result_ = NotStarted(error);
   result_ = RunResult();
   result_.timeLimit = timeLimit;
-  WatchReport start;
-  // The start is reported at once.
-  if (!ReadReport(report.ReadEnd(), start, std::chrono::steady_clock::now() + std::chrono::seconds(10)))
-    return result_ = NotStarted(ECHILD);
-  if (start.kind == WatchReport::kNotStarted) return result_ = NotStarted(start.value);
-  WatchReport end;
-  if (ReadReport(report.ReadEnd(), end, std::chrono::steady_clock::now() + timeLimit)) {
-    SetOutcomeFromStatus(result_, end.value);
-  } else {
-    result_.outcome = RunResult::Outcome::Started;
+  const auto deadline = std::chrono::steady_clock::now() + timeLimit;
+  for (;;) {
+    int status = 0;
+    if (WaitFor(pid, &status, WNOHANG) == pid) {
+      SetOutcomeFromStatus(result_, status);
+      return result_;
+    }
+    if (std::chrono::steady_clock::now() >= deadline) break;
+    std::this_thread::sleep_for(kWatchSlice);
   }
+  LeftRunning().push_back(pid);
+  result_.outcome = RunResult::Outcome::Started;
   return result_;
 }
 
 const RunResult& TRunProgram::ExecuteAndWait(std::chrono::milliseconds timeLimit) {
   BusyGuard busy(*this);
+  CollectEndedPrograms();
   const std::vector<char*> argv = ArgumentBlock(ExeFile, Arguments);
   Pipe out;
   Pipe err;
   if (!out.Open() || !err.Open()) return result_ = NotStarted(errno);
 
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_adddup2(&actions, out.WriteEnd(), STDOUT_FILENO);
-  posix_spawn_file_actions_adddup2(&actions, err.WriteEnd(), STDERR_FILENO);
-  posix_spawnattr_t attributes;
-  posix_spawnattr_init(&attributes);
+  pid_t pid = -1;
   // A group of its own, so that a stop at the time limit reaches the
   // processes it started too.
-  posix_spawnattr_setpgroup(&attributes, 0);
-  sigset_t signals;
-  sigemptyset(&signals);
-  posix_spawnattr_setsigmask(&attributes, &signals);
-  for (const int sig : kDefaultSignals) sigaddset(&signals, sig);
-  posix_spawnattr_setsigdefault(&attributes, &signals);
-  posix_spawnattr_setflags(&attributes,
-                           POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-  pid_t pid = -1;
-  const int spawnError = posix_spawn(&pid, argv[0], &actions, &attributes, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  posix_spawnattr_destroy(&attributes);
+  const int spawnError = Spawn(argv, out.WriteEnd(), err.WriteEnd(), POSIX_SPAWN_SETPGROUP, pid);
   out.CloseWrite();
   err.CloseWrite();
   if (spawnError != 0) return result_ = NotStarted(spawnError);

@@ -2,7 +2,9 @@
 // The program runner: starts an outside program from its path and an argument
 // vector, never through a shell, so no character of an argument can change
 // what runs. A program is either started and left to itself, or waited for
-// with a time limit, its output kept for the caller's messages.
+// with a time limit, its output kept for the caller's messages. No program
+// gets a descriptor of this process beyond the standard three (input, output,
+// errors), nor keeps a copy of this process behind it.
 
 #include <chrono>
 #include <functional>
@@ -54,11 +56,12 @@ class TRunProgram {
   // Runs the program to its end, or stops it (and every process it started in
   // its group) when TimeLimit passes. Its input is empty.
   const RunResult& ExecuteAndWait(std::chrono::milliseconds timeLimit);
-  // Starts the program as Execute does and waits up to TimeLimit for its
-  // end, which is then the result (Exited or Signalled). A program still
-  // running then is left to run on its own (Started): it may be one that
-  // goes on for long, such as a browser started in its place. Its output
-  // goes where this program's goes.
+  // Starts the program in a session of its own and waits up to TimeLimit
+  // for its end, which is then the result (Exited or Signalled). A program
+  // still running then is left to run (Started): it may be one that goes on
+  // for long, such as a browser started in its place. It stays this
+  // process's child, whose end a later run collects, and outlives this
+  // process. Its output goes where this program's goes.
   const RunResult& ExecuteAndWatch(std::chrono::milliseconds timeLimit);
 
   const RunResult& LastResult() const { return result_; }

@@ -49,12 +49,22 @@ std::string NameOf(const std::string& path) {
 
 // The start of every temporary name that a save of Target uses, so that a
 // later save can tell its own leftovers: ".Unit1.cd.tn-save-", the name cut
-// where the whole would not fit in a file name.
-std::string TemporaryPrefix(const std::string& target) {
+// where the whole, with a Suffix after the unique part, would not fit in a
+// file name.
+std::string TemporaryPrefix(const std::string& target, std::string_view suffix = {}) {
   std::string name = NameOf(target);
-  const std::size_t room = kMaxFileNameLength - 1 - kTemporaryMark.size() - kUniqueLength;
+  const std::size_t fixed = 1 + kTemporaryMark.size() + kUniqueLength + suffix.size();
+  const std::size_t room = fixed < kMaxFileNameLength ? kMaxFileNameLength - fixed : 0;
   if (name.size() > room) name.resize(room);
   return "." + name + std::string(kTemporaryMark);
+}
+
+// The extension of Path's file name with its point (".dcr"); empty for none.
+std::string ExtensionOf(const std::string& path) {
+  const std::string name = NameOf(path);
+  const auto point = name.rfind('.');
+  if (point == std::string::npos || point == 0) return "";
+  return name.substr(point);
 }
 
 // Where Path leads through its symbolic links; Path itself when it is none,
@@ -77,10 +87,11 @@ std::optional<std::string> FollowLinks(const std::string& path) {
 }
 
 // mkstemp with the descriptor kept open; -1 when the file cannot be made.
-int CreateUnique(std::string& pattern) {
+// The "XXXXXX" that is made unique is followed by SuffixLength characters.
+int CreateUnique(std::string& pattern, std::size_t suffixLength = 0) {
   std::vector<char> buffer(pattern.begin(), pattern.end());
   buffer.push_back('\0');
-  const int fd = ::mkostemp(buffer.data(), O_CLOEXEC);
+  const int fd = ::mkostemps(buffer.data(), static_cast<int>(suffixLength), O_CLOEXEC);
   if (fd >= 0) pattern = buffer.data();
   return fd;
 }
@@ -189,14 +200,16 @@ bool SyncFolders(std::initializer_list<std::string> folders) {
 }
 
 // Leftovers of saves of this target that were killed: the temporary names
-// that the target's prefix and a unique part make, older than an hour.
-void RemoveStaleTemporaries(const std::string& folder, const std::string& prefix) {
+// that the target's prefix, a unique part and Suffix make, older than an hour.
+void RemoveStaleTemporaries(const std::string& folder, const std::string& prefix,
+                            std::string_view suffix) {
   DIR* dir = ::opendir(folder.c_str());
   if (dir == nullptr) return;
   const std::time_t now = std::time(nullptr);
   while (const dirent* entry = ::readdir(dir)) {
     const std::string_view name = entry->d_name;
-    if (name.size() != prefix.size() + kUniqueLength || name.substr(0, prefix.size()) != prefix)
+    if (name.size() != prefix.size() + kUniqueLength + suffix.size() ||
+        name.substr(0, prefix.size()) != prefix || !name.ends_with(suffix))
       continue;
     const std::string path = folder + std::string(name);
     struct stat info {};
@@ -211,15 +224,16 @@ void RemoveStaleTemporaries(const std::string& folder, const std::string& prefix
 
 void SetSaveStepHook(std::function<bool(SaveStep)> hook) { StepHook() = std::move(hook); }
 
-SaveFile::SaveFile(std::string path) : path_(std::move(path)) {
+SaveFile::SaveFile(std::string path, TemporaryName naming) : path_(std::move(path)) {
   std::optional<std::string> target = FollowLinks(path_);
   if (!target) throw WriteError("Could not write to " + path_, ELOOP);
   target_ = std::move(*target);
   const std::string folder = FolderOf(target_);
-  const std::string prefix = TemporaryPrefix(target_);
-  RemoveStaleTemporaries(folder, prefix);
-  temporary_ = folder + prefix + std::string(kUniqueLength, 'X');
-  fd_ = CreateUnique(temporary_);
+  const std::string suffix = naming == TemporaryName::KeepsExtension ? ExtensionOf(target_) : "";
+  const std::string prefix = TemporaryPrefix(target_, suffix);
+  RemoveStaleTemporaries(folder, prefix, suffix);
+  temporary_ = folder + prefix + std::string(kUniqueLength, 'X') + suffix;
+  fd_ = CreateUnique(temporary_, suffix.size());
   if (fd_ < 0) {
     const int error = errno;
     temporary_.clear();

@@ -30,6 +30,11 @@ enum class SaveStep {
 // stands for a crash at that moment. An empty hook removes it.
 void SetSaveStepHook(std::function<bool(SaveStep)> hook);
 
+// How the temporary file is named: a hidden name of its own, or one that
+// ends in the target's extension too, for another program that writes it
+// and looks at the name of its output (a resource compiler given ".dcr").
+enum class TemporaryName { Hidden, KeepsExtension };
+
 class SaveFile {
  public:
   // Creates the temporary file beside the target, first removing this
@@ -37,7 +42,7 @@ class SaveFile {
   // behind; throws WriteError naming Path when the folder cannot take it.
   // Every WriteError of a SaveFile carries the system's reason where there
   // is one.
-  explicit SaveFile(std::string path);
+  explicit SaveFile(std::string path, TemporaryName naming = TemporaryName::Hidden);
   ~SaveFile();
   SaveFile(const SaveFile&) = delete;
   SaveFile& operator=(const SaveFile&) = delete;

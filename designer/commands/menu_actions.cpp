@@ -41,11 +41,21 @@ int ItemMoves::NewIndex(int oldIndex) const {
   return newIndex_[static_cast<std::size_t>(oldIndex - 1)];
 }
 
-std::unique_ptr<SaveFile> OpenOutputFile(Ui& ui, const std::string& fileName) {
+std::unique_ptr<SaveFile> OpenOutputFile(Ui& ui, const std::string& fileName,
+                                         TemporaryName naming) {
+  const auto report = [&](const std::string& reason) {
+    InformBox(ui, "Could not open " + fileName + reason, "");
+  };
+  return OpenOutputFile(fileName, report, naming);
+}
+
+std::unique_ptr<SaveFile> OpenOutputFile(const std::string& fileName,
+                                         const std::function<void(const std::string&)>& report,
+                                         TemporaryName naming) {
   try {
-    return std::make_unique<SaveFile>(fileName);
+    return std::make_unique<SaveFile>(fileName, naming);
   } catch (const WriteError& error) {
-    InformBox(ui, "Could not open " + fileName + SystemReason(error.SystemError()), "");
+    report(SystemReason(error.SystemError()));
     return nullptr;
   }
 }

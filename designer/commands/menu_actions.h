@@ -22,6 +22,7 @@
 #include "definition/form_reader.h"
 #include "generation/component_unit.h"
 #include "platform/run_program.h"
+#include "platform/save_file.h"
 #include "platform/ui.h"
 
 class QStatusBar;
@@ -30,7 +31,6 @@ class QsciPrinter;
 namespace tarnholt {
 
 class DesktopOpener;
-class SaveFile;
 class TMemoFileViewDlg;
 
 // How Save and Save as ended. The window clears its modified mark only after
@@ -56,11 +56,19 @@ class ItemMoves {
   std::vector<int> newIndex_;  // by old index - 1
 };
 
-// Opens FileName for writing through the safe save, without a question:
-// nothing of an existing file changes before the commit. When the file
-// cannot be made, an information box with an empty caption says "Could not
-// open " + FileName and the system's reason, and the result is empty.
-std::unique_ptr<SaveFile> OpenOutputFile(Ui& ui, const std::string& fileName);
+// Opens FileName for writing through the safe save, its temporary file
+// named as Naming says, without a question: nothing of an existing file
+// changes before the commit. When the file cannot be made, an information
+// box with an empty caption says "Could not open " + FileName and the
+// system's reason, and the result is empty.
+std::unique_ptr<SaveFile> OpenOutputFile(Ui& ui, const std::string& fileName,
+                                         TemporaryName naming = TemporaryName::Hidden);
+// As above, but a failure is told by Report alone, given the system's reason
+// as it follows a name in a message (": Permission denied"; empty when none
+// is known), so that a command says it in one message of its own.
+std::unique_ptr<SaveFile> OpenOutputFile(const std::string& fileName,
+                                         const std::function<void(const std::string&)>& report,
+                                         TemporaryName naming = TemporaryName::Hidden);
 // Puts a generated File in place; the file it replaces stays as its backup,
 // named as the Delphi editor names backups ("dials.~pa").
 void CommitGeneratedFile(SaveFile& file);

@@ -8,7 +8,9 @@
 #include "designer/commands/menu_actions.h"
 #include "designer/settings.h"
 #include "generation/bitmap_script.h"
+#include "platform/file_contents.h"
 #include "platform/program_folder.h"
+#include "platform/resource_file.h"
 #include "platform/save_file.h"
 #include "platform/text.h"
 
@@ -44,10 +46,12 @@ void TMenuActions::ResourceFile1Click() {
   if (!chosen) return;
   const std::string& resourceFile = *chosen;
 
-  // The compiler writes into the safe save's temporary file, which replaces
-  // the resource file only once the compiler succeeded: a ".dcr" that
-  // existed stays until then, and afterwards as its backup.
-  const std::unique_ptr<SaveFile> resource = OpenOutputFile(ui_, resourceFile);
+  // The compiler writes into the safe save's temporary file, named with the
+  // resource file's extension, which replaces the resource file only once
+  // the compiler succeeded: a ".dcr" that existed stays until then, and
+  // afterwards as its backup.
+  const std::unique_ptr<SaveFile> resource =
+      OpenOutputFile(ui_, resourceFile, TemporaryName::KeepsExtension);
   if (!resource) return;
   const bool usingDelphi16 = CurrentSettings.UsingDelphi16;
   const std::string compiler = usingDelphi16 ? CurrentSettings.Compiler16 : CurrentSettings.Compiler32;
@@ -61,11 +65,12 @@ void TMenuActions::ResourceFile1Click() {
 
   // The script always goes to the target folder, wherever the ".dcr" goes.
   const std::string script = folder + kScriptName;
-  const std::unique_ptr<SaveFile> scriptFile = OpenOutputFile(ui_, script);
-  if (!scriptFile) {
-    InformBox(ui_, "Could not write temporary resource file " + script + ".", kGenerateBitmapCaption);
-    return;
-  }
+  const auto scriptFailure = [&](const std::string& reason) {
+    InformBox(ui_, "Could not write temporary resource file " + script + reason + ".",
+              kGenerateBitmapCaption);
+  };
+  const std::unique_ptr<SaveFile> scriptFile = OpenOutputFile(script, scriptFailure);
+  if (!scriptFile) return;
   WriteResourceScript(scriptFile->Writer(), info.NewClassName.view());
   scriptFile->Commit();
 
@@ -74,7 +79,18 @@ void TMenuActions::ResourceFile1Click() {
   if (usingDelphi16) RunResourceCompiler.Arguments.push_back("-31");
   RunResourceCompiler.Arguments.push_back(ShortPathName(script));
   const RunResult& result = RunResourceCompiler.ExecuteAndWait(ResourceCompilerTimeLimit);
-  if (result.Succeeded()) {
+  // A compiler that ends well may still have written nothing there (or
+  // elsewhere), or something else: only a resource file of the kind asked
+  // for replaces the developer's.
+  const ResFormat format = usingDelphi16 ? ResFormat::Win16 : ResFormat::Win32;
+  std::string failure;
+  if (!result.Succeeded()) {
+    failure = result.StatusText();
+  } else if (const std::optional<std::string> written = ReadFileContents(resource->TemporaryPath());
+             !written || !IsResourceFile(*written, format)) {
+    failure = "the resource compiler wrote no " + BitsName(usingDelphi16) + " resource file";
+  }
+  if (failure.empty()) {
     resource->SyncWrittenByOther();
     CommitGeneratedFile(*resource);
     std::error_code ignored;
@@ -84,7 +100,7 @@ void TMenuActions::ResourceFile1Click() {
   }
   // The script stays for the developer to look at.
   std::string message =
-      "Error while writing component resource to " + resourceFile + " (" + result.StatusText() + ")";
+      "Error while writing component resource to " + resourceFile + " (" + failure + ")";
   if (const std::string line = result.FirstErrorLine(); !line.empty()) message += ":\n\n" + line;
   message += "\n\nThe resource script is kept as " + script + ".";
   InformBox(ui_, message, kGenerateBitmapCaption);

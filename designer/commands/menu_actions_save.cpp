@@ -52,10 +52,11 @@ SaveOutcome TMenuActions::WriteDefinitionFile() {
   const std::string fileName = CurrentDef->MainInfo.FileName;
   // Whether the folder takes the file, asked of the safe save's own
   // temporary file: the previous file and its backup stay as they are.
-  if (!OpenOutputFile(ui_, fileName)) {
-    MessageDlg(ui_, "Could not open " + fileName + " for writing.", MsgType::Information, mbOK);
-    return SaveOutcome::Failed;
-  }
+  const auto report = [&](const std::string& reason) {
+    MessageDlg(ui_, "Could not open " + fileName + " for writing" + reason + ".",
+               MsgType::Information, mbOK);
+  };
+  if (!OpenOutputFile(fileName, report)) return SaveOutcome::Failed;
   try {
     SaveDefinitionFile(*CurrentDef, fileName);
   } catch (const std::exception& error) {

@@ -194,6 +194,9 @@ int QtUi::Message(const MessageRequest& request) {
   for (const ButtonResult& entry : kButtons)
     if (buttons & entry.flag) box.addButton(entry.button);
   if (buttons & mbHelp) {
+    // The box carries its topic as every window does, so that F1 in it
+    // opens the page that Help opens, not that of the window behind it.
+    SetHelpContext(&box, request.helpContext);
     QPushButton* help = box.addButton(QMessageBox::Help);
     // Help answers nothing: it must not close the box.
     QObject::disconnect(help, &QAbstractButton::clicked, nullptr, nullptr);

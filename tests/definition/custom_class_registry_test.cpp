@@ -132,7 +132,8 @@ TEST_F(CustomClassRegistryTest, FailedSaveNamesTheFile) {
     registry.SaveCustomClasses();
     FAIL() << "no error";
   } catch (const IniFileError& error) {
-    EXPECT_STREQ(error.what(), "Unable to write to /nonexistent-folder/Tarnholt.ini");
+    EXPECT_STREQ(error.what(),
+                 "Unable to write to /nonexistent-folder/Tarnholt.ini: No such file or directory");
   }
 }
 

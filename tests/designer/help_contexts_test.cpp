@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <filesystem>
@@ -26,6 +27,7 @@
 #include "platform/qt/qt_ui.h"
 #include "platform/qt/sorted_list_box.h"
 #include "tests/designer/main_window/commands_fixture.h"
+#include "tests/platform/form_stream_builder.h"
 
 namespace tarnholt {
 namespace {
@@ -166,6 +168,53 @@ TEST_F(HelpContextsTest, F1AndHelpInTheChoosersAndTheFieldImportOpenTheirOwnPage
     c.show();
     EXPECT_EQ(helpPages.browser.opened,
               (std::vector<std::string>{kPagesFolder + c.page, kPagesFolder + c.page}));
+  }
+}
+
+// A message box with a Help button is a window of its own: F1 in it opens
+// the box's page, as Help does, not that of the window behind it (the main
+// window's page, or nothing when no definition is open).
+TEST_F(HelpContextsTest, F1AndHelpInTheImportQuestionOpenItsOwnPage) {
+  testing::FormBytes form;
+  form.Header16("FORM1").Object("TForm1", "Form1").End()
+      .Object("TPanel", "Panel1").End()
+      .Object("TButton", "Button1").End().End()
+      .End()
+      .End().End();
+  const std::string formFile = folder + "Form1.dfm";
+  testing::WriteFileBytes(formFile, form.Bytes());
+  for (const bool definitionOpen : {false, true}) {
+    SCOPED_TRACE(definitionOpen ? "definition open" : "no definition");
+    if (definitionOpen)
+      StartWithSample();
+    else
+      Start();
+    CurrentSettings.ApplicationHelpFile = folder + kProductHelpFile;
+    PagesInBrowser helpPages(ui);
+    QtUi boxes(window.get());
+    boxes.SetHelpHandler([](int context) { ShowContextHelp(context); });
+    auto def = std::make_unique<ComponentDef>();
+    ResetComponentDef(*def, folder);
+    def->MainInfo.Form.FormMode = 2;
+    def->MainInfo.Form.FormFile = formFile;
+
+    QString question;
+    testing::WhenModal([&](QWidget* modal) {
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      ASSERT_NE(box, nullptr);
+      question = box->text();
+      testing::Reactivate(box);
+      QTest::keyClick(box->focusWidget() != nullptr ? box->focusWidget() : box, Qt::Key_F1);
+      QTest::mouseClick(box->button(QMessageBox::Help), Qt::LeftButton);
+      QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
+    }, window.get());
+    ImportContainer(*def, boxes);
+    EXPECT_EQ(Text(question),
+              "Publish the OnClick event for Button1, to make it available in the Object "
+              "Inspector?");
+    EXPECT_EQ(helpPages.browser.opened,
+              (std::vector<std::string>{kPagesFolder + "511.html", kPagesFolder + "511.html"}));
+    window.reset();
   }
 }
 

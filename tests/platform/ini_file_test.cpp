@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "tests/support/golden.h"
@@ -142,14 +143,31 @@ TEST_F(IniFileTest, EraseOnMissingFileCreatesNothing) {
   EXPECT_FALSE(std::ifstream(path_).good());
 }
 
-TEST_F(IniFileTest, FailedWriteNamesTheFile) {
-  IniFile ini("/nonexistent-folder/Tarnholt.ini");
-  try {
-    ini.WriteString("Other", "Codeview", "1");
-    FAIL() << "no error";
-  } catch (const IniFileError& error) {
-    EXPECT_STREQ(error.what(), "Unable to write to /nonexistent-folder/Tarnholt.ini");
+TEST_F(IniFileTest, FailedWriteNamesTheFileAndTheSystemsReason) {
+  const std::string folder = MakeTempFolder();
+  WriteFileBytes(folder + "plain", "");
+  std::filesystem::create_directory(folder + "Tarnholt.ini");
+  struct Case {
+    std::string path;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"/nonexistent-folder/Tarnholt.ini", ": No such file or directory"},
+      {folder + "plain/Tarnholt.ini", ": Not a directory"},
+      // Read before it is written: a folder in the file's place is not replaced.
+      {folder + "Tarnholt.ini", ": Is a directory"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    IniFile ini(c.path);
+    try {
+      ini.WriteString("Other", "Codeview", "1");
+      ADD_FAILURE() << "no error";
+    } catch (const IniFileError& error) {
+      EXPECT_EQ(std::string(error.what()), "Unable to write to " + c.path + c.reason);
+    }
   }
+  EXPECT_TRUE(std::filesystem::is_directory(folder + "Tarnholt.ini"));
 }
 
 TEST_F(IniFileTest, UnreadableFileIsNotReplaced) {

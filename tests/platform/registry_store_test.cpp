@@ -115,6 +115,56 @@ TEST(RegistryStore, AContinuedStringReadsTheSameAfterARewrite) {
   EXPECT_EQ(store.ReadString(kUser, "Software\\Tarnholt", "After"), "kept");
 }
 
+// A continued value goes on past blank lines, as regedit reads it; blank
+// lines that no indented line follows end it. A rewrite after an unrelated
+// change keeps every value as it was read: no parts join into another.
+TEST(RegistryStore, BlankLinesInsideAContinuedValueStayInsideIt) {
+  RegistryStore store(MakeTempFolder());
+  WriteFileBytes(store.FilePath(kUser),
+                 "REGEDIT4\r\n"
+                 "\r\n"
+                 "[HKEY_CURRENT_USER\\Software\\Tarnholt]\r\n"
+                 "\"Data\"=hex:01,02,\\\r\n"
+                 "\r\n"
+                 "  \t \r\n"
+                 "  03,04\r\n"
+                 "\"Tail\"=hex:05,\\\r\n"
+                 "\r\n"
+                 "\"After\"=\"kept\"\r\n"
+                 "\"Text\"=\"first, \\\r\n"
+                 "\r\n"
+                 "  second\"\r\n"
+                 "\r\n"
+                 "[HKEY_CURRENT_USER\\Software\\Other]\r\n"
+                 "\"Last\"=hex:06,\\\r\n"
+                 "\r\n");
+  using Named = std::pair<std::string, std::string>;
+  const auto values = [&](const char* key) {
+    std::vector<Named> found;
+    for (const RegistryValue& value : store.Values(kUser, key))
+      found.emplace_back(value.name, value.data);
+    return found;
+  };
+  const std::vector<Named> tarnholt = values("Software\\Tarnholt");
+  const std::vector<Named> other = values("Software\\Other");
+  EXPECT_EQ(tarnholt, (std::vector<Named>{{"Data", "hex:01,02,\\\r\n\r\n  \t \r\n  03,04"},
+                                          {"Tail", "hex:05,\\"},
+                                          {"After", "kept"},
+                                          {"Text", "first, second"}}));
+  EXPECT_EQ(other, (std::vector<Named>{{"Last", "hex:06,\\"}}));
+
+  for (int rewrite = 1; rewrite <= 2; ++rewrite) {
+    SCOPED_TRACE(rewrite);
+    store.WriteString(kUser, "Software\\Tarnholt", "Unrelated", std::to_string(rewrite));
+    std::vector<Named> now = values("Software\\Tarnholt");
+    ASSERT_EQ(now.size(), 5u);
+    EXPECT_EQ(now.back(), Named("Unrelated", std::to_string(rewrite)));
+    now.pop_back();
+    EXPECT_EQ(now, tarnholt);
+    EXPECT_EQ(values("Software\\Other"), other);
+  }
+}
+
 TEST(RegistryStore, ControlCharactersAreRefusedBeforeTheFileChanges) {
   RegistryStore store(MakeTempFolder());
   store.WriteString(kUser, "Software\\Tarnholt", "Kept", "yes");

@@ -1,5 +1,6 @@
 #include "platform/run_program.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -9,11 +10,13 @@
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "tests/support/golden.h"
+#include "tests/support/processes.h"
 #include "tests/support/scoped_env.h"
 
 namespace tarnholt {
@@ -260,20 +263,75 @@ TEST(RunProgramTest, AWatchedRunEndsWithinItsLimitOrIsLeftToRun) {
     EXPECT_EQ(result.outcome, c.outcome);
     EXPECT_EQ(result.StatusText(), c.status);
     EXPECT_EQ(busy, (std::vector<bool>{true, false}));
-    // Nothing is left for this process to collect, whether it ended or not.
-    EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
+    // A program that ended is collected at once.
+    if (c.outcome != RunResult::Outcome::Started) {
+      EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
+    }
   }
   EXPECT_EQ(ReadFileBytes(folder + "args"),
             "two words\n$HOME\na;touch injected\n`id`\n*\n\nquote\"s\n");
-  const std::string pid = ReadFileBytes(folder + "pid");
-  ASSERT_FALSE(pid.empty());
-  EXPECT_EQ(kill(std::stoi(pid), 0), 0) << "the program left to run was stopped";
-  kill(std::stoi(pid), SIGKILL);
+  const std::string pidText = ReadFileBytes(folder + "pid");
+  ASSERT_FALSE(pidText.empty());
+  const pid_t left = std::stoi(pidText);
+  EXPECT_EQ(kill(left, 0), 0) << "the program left to run was stopped";
+  // This process itself is the parent that waits, not a copy of it.
+  EXPECT_EQ(testing::ParentOf(left), getpid());
+  kill(left, SIGKILL);
+  ASSERT_TRUE(ProcessIsGone(left, 2s));
 
+  // The next run collects the one that ended meanwhile.
   TRunProgram missing;
   missing.ExeFile = folder + "missing";
   EXPECT_EQ(missing.ExecuteAndWatch(1s).StatusText(),
             "could not be started (No such file or directory)");
+  EXPECT_EQ(waitpid(left, nullptr, WNOHANG), -1);
+  EXPECT_EQ(errno, ECHILD);
+}
+
+// Whatever this process holds (here a file opened without close-on-exec, as
+// a library may leave one) stays with it: a program of each kind of run
+// gets its standard three descriptors only.
+TEST(RunProgramTest, NoDescriptorOfThisProcessReachesTheProgram) {
+  const std::string folder = MakeTempFolder();
+  const int held = open((folder + "held").c_str(), O_RDWR | O_CREAT, 0600);
+  ASSERT_GE(held, 0);
+  const std::string program =
+      MakeScript(folder, "stays", "echo $$ > \"" + folder + "pid.part\"\nmv \"" + folder +
+                                      "pid.part\" \"" + folder + "pid\"\nexec sleep 3\n");
+  struct Case {
+    const char* name;
+    std::function<void(TRunProgram&)> run;
+  };
+  const Case cases[] = {
+      {"started", [](TRunProgram& runner) { runner.Execute(); }},
+      {"watched", [](TRunProgram& runner) { runner.ExecuteAndWatch(100ms); }},
+      {"waited", [](TRunProgram& runner) { runner.ExecuteAndWait(10s); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(folder + "pid");
+    TRunProgram runner;
+    runner.ExeFile = program;
+    // A waited run returns only at the program's end: it is looked at meanwhile.
+    std::thread running([&] { c.run(runner); });
+    const bool started = WaitForFile(folder + "pid", 5s);
+    std::vector<std::string> descriptors = {"none seen"};
+    if (started) {
+      // Looked at once the shell has become the program it runs, and the
+      // system has closed what the shell's own descriptors were.
+      const std::string pid = ReadFileBytes(folder + "pid");
+      const std::string name = "/proc/" + std::to_string(std::stoi(pid)) + "/comm";
+      for (auto deadline = std::chrono::steady_clock::now() + 5s;
+           ReadFileBytes(name) != "sleep\n" && std::chrono::steady_clock::now() < deadline;)
+        std::this_thread::sleep_for(5ms);
+      std::this_thread::sleep_for(100ms);
+      descriptors = testing::DescriptorsBeyondTheStandardThree(std::stoi(pid));
+    }
+    running.join();
+    ASSERT_TRUE(started);
+    EXPECT_EQ(descriptors, std::vector<std::string>{});
+  }
+  close(held);
 }
 
 TEST(FindProgramOnPathTest, TheFirstExecutableOfThatNameInTheFoldersOfPath) {

@@ -125,5 +125,51 @@ TEST(SaveFileTest, LeftoversOfThisTargetOverAnHourOldAreRemoved) {
   EXPECT_EQ(testing::ReadFileBytes(folder + longName), "text");
 }
 
+// For a program that writes the temporary file itself and looks at its name.
+TEST(SaveFileTest, ATemporaryNameMayKeepTheTargetsExtension) {
+  const std::string folder = testing::MakeTempFolder();
+  const timeval old{::time(nullptr) - 2 * 60 * 60, 0};
+  const timeval times[2] = {old, old};
+  for (const char* name : {".myunit.dcr.tn-save-a1B2c3.dcr", ".myunit.dcr.tn-save-a1B2c3"}) {
+    testing::WriteFileBytes(folder + name, "partial");
+    ASSERT_EQ(::utimes((folder + name).c_str(), times), 0);
+  }
+  {
+    SaveFile file(folder + "myunit.dcr", TemporaryName::KeepsExtension);
+    const std::string temporary = file.TemporaryPath();
+    EXPECT_TRUE(temporary.starts_with(folder + ".myunit.dcr.tn-save-")) << temporary;
+    EXPECT_TRUE(temporary.ends_with(".dcr")) << temporary;
+    EXPECT_EQ(temporary.size(), (folder + ".myunit.dcr.tn-save-").size() + 6 + 4);
+    // Its own kind of leftover goes; the other kind is a hidden save's.
+    EXPECT_EQ(FileNames(folder), (std::set<std::string>{".myunit.dcr.tn-save-a1B2c3",
+                                                        temporary.substr(folder.size())}));
+    testing::WriteFileBytes(temporary, "compiled");
+    file.SyncWrittenByOther();
+    file.Commit();
+  }
+  EXPECT_EQ(testing::ReadFileBytes(folder + "myunit.dcr"), "compiled");
+
+  // Without an extension, or one of a folder, none is added.
+  std::filesystem::create_directory(folder + "my.dir");
+  const struct {
+    const char* name;
+    const char* start;
+  } plain[] = {{"Makefile", ".Makefile.tn-save-"}, {"my.dir/unit", "my.dir/.unit.tn-save-"}};
+  for (const auto& [name, startInFolder] : plain) {
+    SCOPED_TRACE(name);
+    const std::string start = folder + startInFolder;
+    SaveFile file(folder + name, TemporaryName::KeepsExtension);
+    EXPECT_TRUE(file.TemporaryPath().starts_with(start)) << file.TemporaryPath();
+    EXPECT_EQ(file.TemporaryPath().size(), start.size() + 6);
+  }
+  // A name too long for the pattern and the extension is cut before them.
+  const std::string longName = std::string(250, 'n') + ".dcr";
+  SaveFile file(folder + longName, TemporaryName::KeepsExtension);
+  EXPECT_TRUE(file.TemporaryPath().ends_with(".dcr"));
+  file.Writer().Write("text");
+  file.Commit();
+  EXPECT_EQ(testing::ReadFileBytes(folder + longName), "text");
+}
+
 }  // namespace
 }  // namespace tarnholt

@@ -191,6 +191,9 @@ TEST_F(TnrcTest, PaletteScriptGivesThe32BitResource) {
   EXPECT_EQ(bitmap.Language, 0x0409);
   EXPECT_EQ(bitmap.Data, image.substr(14));
   EXPECT_EQ(res.size(), 32u + 48u + 1640u);
+  // What the designer takes for a 32-bit resource file, and only that.
+  EXPECT_TRUE(IsResourceFile(res, ResFormat::Win32));
+  EXPECT_FALSE(IsResourceFile(res, ResFormat::Win16));
 
   struct stat info {};
   ASSERT_EQ(::stat(output_.c_str(), &info), 0);
@@ -211,6 +214,8 @@ TEST_F(TnrcTest, PaletteScriptGivesThe16BitResource) {
     EXPECT_EQ(entries[0].MemoryFlags, 0x1030);
     EXPECT_EQ(entries[0].Data, PaletteImage().substr(14));
     EXPECT_EQ(res.size(), 3u + 10u + 6u + 1640u);
+    EXPECT_TRUE(IsResourceFile(res, ResFormat::Win16));
+    EXPECT_FALSE(IsResourceFile(res, ResFormat::Win32));
   }
 }
 
@@ -228,7 +233,9 @@ TEST_F(TnrcTest, PadsNamesAndDataToFourBytes) {
                              "\nend\nTABC BITMAP\nBEGIN\n" + HexLine(SmallBitmap("\x01\x02")) +
                              "\nEND\nX BITMAP BEGIN " + HexLine(SmallBitmap("\x01\x02\x03")) +
                              " END\n";
-  const std::vector<ResEntry> entries = Read32(Compile(script, {"-fo" + output_, script_}));
+  const std::string res = Compile(script, {"-fo" + output_, script_});
+  EXPECT_TRUE(IsResourceFile(res, ResFormat::Win32));
+  const std::vector<ResEntry> entries = Read32(res);
   ASSERT_EQ(entries.size(), 4u);
   EXPECT_EQ(entries[1].Name, "TAB");
   EXPECT_EQ(entries[1].Data, "\x01");
@@ -237,7 +244,9 @@ TEST_F(TnrcTest, PadsNamesAndDataToFourBytes) {
   EXPECT_EQ(entries[3].Name, "X");
   EXPECT_EQ(entries[3].Data, "\x01\x02\x03");
 
-  const std::vector<ResEntry> old = Read16(Compile(script, {"-fo" + output_, "-31", script_}));
+  const std::string res16 = Compile(script, {"-fo" + output_, "-31", script_});
+  EXPECT_TRUE(IsResourceFile(res16, ResFormat::Win16));
+  const std::vector<ResEntry> old = Read16(res16);
   ASSERT_EQ(old.size(), 3u);
   EXPECT_EQ(old[0].Name, "TAB");
   EXPECT_EQ(old[2].Data, entries[3].Data);

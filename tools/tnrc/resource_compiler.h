@@ -8,12 +8,9 @@
 #include <string_view>
 #include <vector>
 
-namespace tarnholt {
+#include "platform/resource_file.h"
 
-enum class ResFormat {
-  Win32,
-  Win16,  // the -31 format of Windows 3.1
-};
+namespace tarnholt {
 
 // One bitmap resource: its name (upper-cased, as resource compilers store
 // names) and the bitmap without its 14-byte file header.

@@ -38,8 +38,8 @@ class PaletteBitmapTest : public MenuActionsTest {
     return "Place blank component bitmap in " + dcr + "?" + (exists ? "\n\nThe file already exists." : "");
   }
 
-  // A stand-in compiler that fails the way a compiler does.
-  std::string FailingCompiler(const std::string& name, const std::string& body) {
+  // A stand-in compiler: a shell script running Body.
+  std::string StandInCompiler(const std::string& name, const std::string& body) {
     const std::string path = folder + name;
     WriteFileBytes(path, "#!/bin/sh\n" + body + "\n");
     ::chmod(path.c_str(), 0755);
@@ -48,15 +48,18 @@ class PaletteBitmapTest : public MenuActionsTest {
   // The real compiler behind one that keeps a copy of the script it was
   // given (its last argument) as seen.rc, since a compiled script is removed.
   std::string CopyingCompiler() {
-    return FailingCompiler("copyingrc", "for last; do :; done\ncp \"$last\" " + folder +
+    return StandInCompiler("copyingrc", "for last; do :; done\ncp \"$last\" " + folder +
                                             "seen.rc\nexec " TARNHOLT_TNRC " \"$@\"");
   }
-  // The compiler's output file: the safe save's temporary file beside Resource.
+  // The compiler's output file: the safe save's temporary file beside
+  // Resource, with its extension, for a compiler that looks at it.
   static void ExpectTemporaryOutput(const std::string& argument, const std::string& resource) {
     const std::filesystem::path path(resource);
     const std::string start =
         "-fo" + path.parent_path().string() + "/." + path.filename().string() + ".tn-save-";
     EXPECT_TRUE(argument.starts_with(start)) << argument;
+    EXPECT_TRUE(argument.ends_with(path.extension().string())) << argument;
+    EXPECT_EQ(argument.size(), start.size() + 6 + path.extension().string().size()) << argument;
   }
   // The names in Folder.
   static std::vector<std::string> Names(const std::string& folder) {
@@ -189,16 +192,17 @@ TEST_F(PaletteBitmapTest, CancelledOrWithoutACompilerNothingIsMade) {
 
 TEST_F(PaletteBitmapTest, AFailedCompileShowsWhyAndLeavesAnExistingResourceAlone) {
   WriteFileBytes(dcr, "the bitmap the developer drew");
+  WriteFileBytes(comps + "myunit.~dc", "an older one");
   struct Case {
     const char* name;
     std::string compiler;
     std::string status;
   };
   const Case cases[] = {
-      {"error", FailingCompiler("badrc", "echo >&2\necho 'tn$$$.rc:3: no END' >&2\necho more >&2\nexit 3"),
+      {"error", StandInCompiler("badrc", "echo >&2\necho 'tn$$$.rc:3: no END' >&2\necho more >&2\nexit 3"),
        " (exit code 3):\n\ntn$$$.rc:3: no END"},
       {"missing", folder + "Delphi/brcc32", ""},
-      {"slow", FailingCompiler("slowrc", "sleep 20"), " (still running after 1 second)"},
+      {"slow", StandInCompiler("slowrc", "sleep 20"), " (still running after 1 second)"},
   };
   actions->ResourceCompilerTimeLimit = std::chrono::seconds(1);
   for (const Case& c : cases) {
@@ -214,16 +218,86 @@ TEST_F(PaletteBitmapTest, AFailedCompileShowsWhyAndLeavesAnExistingResourceAlone
     EXPECT_EQ(Boxes()[0], Question(PlaceQuestion(true), kGenerateBitmapCaption));
     // Neither emptied nor deleted, nor made a backup; no temporary file is left.
     EXPECT_EQ(ReadFileBytes(dcr), "the bitmap the developer drew");
+    EXPECT_EQ(ReadFileBytes(comps + "myunit.~dc"), "an older one");
     if (c.status.empty()) {
-      EXPECT_EQ(Names(comps), std::vector<std::string>{"myunit.dcr"});
+      EXPECT_EQ(Names(comps), (std::vector<std::string>{"myunit.dcr", "myunit.~dc"}));
       continue;
     }
     // The script stays for the developer to look at.
     EXPECT_EQ(Boxes()[1], Inform("Error while writing component resource to " + dcr + c.status +
                                      "\n\nThe resource script is kept as " + script + ".",
                                  kGenerateBitmapCaption));
-    EXPECT_EQ(Names(comps), (std::vector<std::string>{"myunit.dcr", "tn$$$.rc"}));
+    EXPECT_EQ(Names(comps), (std::vector<std::string>{"myunit.dcr", "myunit.~dc", "tn$$$.rc"}));
     testing::ExpectMatchesGolden(ReadFileBytes(script), "designer/commands/golden/tmybutton.rc");
+  }
+}
+
+// A compiler that ends well is believed only when its output is a resource
+// file of the kind the Delphi version asks for; otherwise the developer's
+// bitmap and its backup stay as they are, however often the command runs.
+TEST_F(PaletteBitmapTest, ACompilerThatWritesNoResourceFailsAndChangesNothing) {
+  WriteFileBytes(dcr, "the bitmap the developer drew");
+  WriteFileBytes(comps + "myunit.~dc", "an older one");
+  // Each stand-in takes the command line as the real one does ("-fo" and
+  // the output file, perhaps "-31", then the script), then runs its Body.
+  const std::string tnrc = TARNHOLT_TNRC;
+  struct Case {
+    const char* name;
+    std::string body;  // none: /bin/true, which exits 0 and writes nothing
+    bool usingDelphi16;
+    const char* said;                 // the first line of its output, if any
+    const char* elsewhere = nullptr;  // the end of a file it wrote beside the resource
+  };
+  const Case cases[] = {
+      {"exits 0 and writes nothing", "", false, ""},
+      {"writes no resource file", "echo 'Compiled.' > \"$out\"\necho Done.", false, "Done."},
+      {"writes elsewhere", "exec " + tnrc + " \"-fo$out.res\" \"$script\"", false, "", ".dcr.res"},
+      {"writes it cut short",
+       tnrc + " \"-fo$out\" \"$script\" &&\n"
+              "head -c 100 \"$out\" > \"$out.part\" && mv \"$out.part\" \"$out\"",
+       false, ""},
+      {"writes 32-bit resources for Delphi 1", "exec " + tnrc + " \"-fo$out\" \"$script\"", true, ""},
+      {"writes 16-bit resources for 32-bit Delphi",
+       "exec " + tnrc + " \"-fo$out\" -31 \"$script\"", false, ""},
+  };
+  int standIns = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CurrentSettings.UsingDelphi16 = c.usingDelphi16;
+    (c.usingDelphi16 ? CurrentSettings.Compiler16 : CurrentSettings.Compiler32) =
+        c.body.empty() ? "/bin/true"
+                       : StandInCompiler(
+                             "standin" + std::to_string(++standIns),
+                             "for a; do case $a in -fo*) out=${a#-fo};; -31) ;; *) script=$a;; esac; "
+                             "done\n" + c.body);
+    for (int run = 1; run <= 2; ++run) {
+      SCOPED_TRACE(run);
+      ui = testing::ScriptedUi();
+      ui.AnswerMessage(mrYes);
+      ui.AnswerMessage(mrOk);
+      actions->ResourceFile1Click();
+      std::string expected = "Error while writing component resource to " + dcr +
+                             " (the resource compiler wrote no " +
+                             (c.usingDelphi16 ? "16-bit" : "32-bit") + " resource file)";
+      if (*c.said != '\0') expected += std::string(":\n\n") + c.said;
+      expected += "\n\nThe resource script is kept as " + script + ".";
+      EXPECT_EQ(Boxes(), (std::vector<Box>{Question(PlaceQuestion(true), kGenerateBitmapCaption),
+                                           Inform(expected, kGenerateBitmapCaption)}));
+      EXPECT_EQ(ReadFileBytes(dcr), "the bitmap the developer drew");
+      EXPECT_EQ(ReadFileBytes(comps + "myunit.~dc"), "an older one");
+      testing::ExpectMatchesGolden(ReadFileBytes(script), "designer/commands/golden/tmybutton.rc");
+      std::vector<std::string> names = Names(comps);
+      if (c.elsewhere != nullptr) {
+        // What it wrote beside is its own; it was given the ".dcr" name.
+        const auto stray = std::find_if(names.begin(), names.end(), [&](const std::string& name) {
+          return name.ends_with(c.elsewhere);
+        });
+        ASSERT_NE(stray, names.end());
+        std::filesystem::remove(comps + *stray);
+        names.erase(stray);
+      }
+      EXPECT_EQ(names, (std::vector<std::string>{"myunit.dcr", "myunit.~dc", "tn$$$.rc"}));
+    }
   }
 }
 
@@ -233,12 +307,12 @@ TEST_F(PaletteBitmapTest, AScriptThatCannotBeWrittenIsReported) {
   ui.AnswerMessage(mrNo);
   ui.AnswerFile(dcr);
   ui.AnswerMessage(mrOk);
-  ui.AnswerMessage(mrOk);
   actions->ResourceFile1Click();
+  // One message, with the system's reason.
   const std::vector<Box> boxes = Boxes();
-  ASSERT_EQ(boxes.size(), 3u);
-  EXPECT_EQ(boxes[1], Inform("Could not open " + lostScript + ": No such file or directory", ""));
-  EXPECT_EQ(boxes[2], Inform("Could not write temporary resource file " + lostScript + ".",
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[1], Inform("Could not write temporary resource file " + lostScript +
+                                 ": No such file or directory.",
                              kGenerateBitmapCaption));
   EXPECT_FALSE(std::filesystem::exists(dcr));
 }

@@ -94,17 +94,28 @@ TEST_F(SaveTest, ATitledDefinitionIsSavedWithoutAQuestionAndKeepsItsBackup) {
 }
 
 TEST_F(SaveTest, AFailedSaveSaysSoAndLeavesTheFilesAsTheyWere) {
-  // A folder that cannot take the file: two messages.
-  const std::string lost = folder + "gone/gauges2.cd";
-  CurrentDef->MainInfo.FileName = lost;
-  ui.AnswerMessage(mrOk);
-  ui.AnswerMessage(mrOk);
-  EXPECT_EQ(actions->Savecomponentdef1Click(), SaveOutcome::Failed);
-  EXPECT_EQ(Boxes(), (std::vector<Box>{Inform("Could not open " + lost + ": No such file or directory", ""),
-                                       {MsgType::Information, "",
-                                        "Could not open " + lost + " for writing."}}));
-  EXPECT_EQ(ui.Calls()[1].message.captionAsGiven, false);  // a standard box, titled by its type
+  // A folder that cannot take the file: one message, with the system's reason.
+  testing::WriteFileBytes(folder + "plain", "");
+  const struct {
+    std::string file;
+    const char* reason;
+  } unwritable[] = {
+      {folder + "gone/gauges2.cd", ": No such file or directory"},
+      {folder + "plain/gauges2.cd", ": Not a directory"},
+  };
+  for (const auto& c : unwritable) {
+    SCOPED_TRACE(c.file);
+    ui = testing::ScriptedUi();
+    CurrentDef->MainInfo.FileName = c.file;
+    ui.AnswerMessage(mrOk);
+    EXPECT_EQ(actions->Savecomponentdef1Click(), SaveOutcome::Failed);
+    EXPECT_EQ(Boxes(), (std::vector<Box>{{MsgType::Information, "",
+                                          "Could not open " + c.file + " for writing" + c.reason +
+                                              "."}}));
+    EXPECT_EQ(ui.Calls()[0].message.captionAsGiven, false);  // a standard box, titled by its type
+  }
   EXPECT_FALSE(std::filesystem::exists(folder + "gone"));
+  EXPECT_EQ(ReadFileBytes(folder + "plain"), "");
 
   // The writer refuses an item without a name: its message, and the previous
   // file and backup stay.

@@ -650,7 +650,7 @@ TEST_F(MainWindowCommandsTest, TheDelphiVersionStaysWhenTheSettingsFileCannotBeW
     EXPECT_FALSE(std::filesystem::exists(unwritable));
     EXPECT_EQ(errors, (std::vector<std::string>{
                           "Unable to write to " + unwritable +
-                          ".  Tarnholt is still set up to work with " +
+                          ": No such file or directory.  Tarnholt is still set up to work with " +
                           (delphi16 ? "Delphi 1.0." : "32-bit Delphi.")}));
     // Only the question: no note that the version changed.
     EXPECT_EQ(ui.Calls().size(), callsBefore + 1);

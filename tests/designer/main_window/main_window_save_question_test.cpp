@@ -120,12 +120,14 @@ TEST_F(SaveQuestionTest, EachAnswerAndEachEndOfTheSave) {
       if (c.answer) ui.AnswerMessage(*c.answer);
       if (c.answer == mrYes && c.saved == Saved::Untitled)
         ui.AnswerFile(c.saveDialogFile ? std::optional(folder + *c.saveDialogFile) : std::nullopt);
-      if (c.saveFails) {
-        ui.AnswerMessage(mrOk);
-        ui.AnswerMessage(mrOk);
-      }
+      if (c.saveFails) ui.AnswerMessage(mrOk);
       const bool wentOn = Run(command, c.goesOn);
       EXPECT_EQ(wentOn, c.goesOn);
+      // A failed save says so once, with the system's reason.
+      if (c.saveFails) {
+        EXPECT_EQ(ui.MessageTexts().back(),
+                  "Could not open " + fileBefore + " for writing: No such file or directory.");
+      }
 
       if (c.answer) {
         ASSERT_GT(ui.Calls().size(), before);
