@@ -47,7 +47,8 @@ std::vector<DerivedName> DerivedNames(const ItemDef& item) {
 
 // The message for Name when it is one of the names Item derives; empty when
 // it is none of them.
-std::string DerivedNameMessage(const ItemDef& item, std::string_view name, const std::string& upper) {
+std::string DerivedNameMessage(const ItemDef& item, std::string_view name,
+                               const std::string& upper) {
   for (const DerivedName& derived : DerivedNames(item))
     if (upper == UpperCase(derived.name)) return std::string(name) + " " + derived.role + ".";
   return {};
@@ -59,19 +60,13 @@ std::string DerivedNameMessage(const ItemDef& item, std::string_view name, const
 // at, ...) are ordinary identifiers outside the places they stand in, so
 // they are not here.
 constexpr std::string_view kReservedWords[] = {
-    "AND",          "ARRAY",          "AS",          "ASM",           "BEGIN",
-    "CASE",         "CLASS",          "CONST",       "CONSTRUCTOR",   "DESTRUCTOR",
-    "DISPINTERFACE", "DIV",           "DO",          "DOWNTO",        "ELSE",
-    "END",          "EXCEPT",         "EXPORTS",     "FILE",          "FINALIZATION",
-    "FINALLY",      "FOR",            "FUNCTION",    "GOTO",          "IF",
-    "IMPLEMENTATION", "IN",           "INHERITED",   "INITIALIZATION", "INLINE",
-    "INTERFACE",    "IS",             "LABEL",       "LIBRARY",       "MOD",
-    "NIL",          "NOT",            "OBJECT",      "OF",            "OR",
-    "OUT",          "PACKED",         "PROCEDURE",   "PROGRAM",       "PROPERTY",
-    "RAISE",        "RECORD",         "REPEAT",      "RESOURCESTRING", "SET",
-    "SHL",          "SHR",            "STRING",      "THEN",          "THREADVAR",
-    "TO",           "TRY",            "TYPE",        "UNIT",          "UNTIL",
-    "USES",         "VAR",            "WHILE",       "WITH",          "XOR",
+    "AND", "ARRAY", "AS", "ASM", "BEGIN", "CASE", "CLASS", "CONST", "CONSTRUCTOR", "DESTRUCTOR",
+    "DISPINTERFACE", "DIV", "DO", "DOWNTO", "ELSE", "END", "EXCEPT", "EXPORTS", "FILE",
+    "FINALIZATION", "FINALLY", "FOR", "FUNCTION", "GOTO", "IF", "IMPLEMENTATION", "IN", "INHERITED",
+    "INITIALIZATION", "INLINE", "INTERFACE", "IS", "LABEL", "LIBRARY", "MOD", "NIL", "NOT",
+    "OBJECT", "OF", "OR", "OUT", "PACKED", "PROCEDURE", "PROGRAM", "PROPERTY", "RAISE", "RECORD",
+    "REPEAT", "RESOURCESTRING", "SET", "SHL", "SHR", "STRING", "THEN", "THREADVAR", "TO", "TRY",
+    "TYPE", "UNIT", "UNTIL", "USES", "VAR", "WHILE", "WITH", "XOR",
 };
 
 }  // namespace

@@ -386,7 +386,9 @@ NameCheck CheckDataLinkNames(const ComponentDef& def, const std::vector<std::str
   // they would be added.
   auto trial = std::make_unique<ComponentDef>(def);
   const std::string empty;
-  auto name = [&](std::size_t i) -> const std::string& { return i < names.size() ? names[i] : empty; };
+  auto name = [&](std::size_t i) -> const std::string& {
+    return i < names.size() ? names[i] : empty;
+  };
   const std::string& linkName = name(2);
   std::vector<ItemDef> items;
   if (!name(0).empty()) items.push_back(DataSourceProperty(name(0), linkName));

@@ -77,7 +77,8 @@ std::function<void()> TComponentSetupDlg::NameRefusal(QWidget* field) {
   return [&ui, msg = check.Msg] { InformBox(ui, msg, "Add"); };
 }
 
-bool TComponentSetupDlg::NameAccepted(QWidget* field, const std::function<void()>& beforeComplaint) {
+bool TComponentSetupDlg::NameAccepted(QWidget* field,
+                                      const std::function<void()>& beforeComplaint) {
   const std::function<void()> complain = NameRefusal(field);
   if (!complain) return true;
   if (beforeComplaint) beforeComplaint();
@@ -99,7 +100,8 @@ void TComponentSetupDlg::NameFieldExit(QWidget* field) {
   if (ExitActsOn(page)) LeaveNameField(field);
 }
 
-void TComponentSetupDlg::LeaveNameField(QWidget* field, const std::function<void()>& beforeComplaint) {
+void TComponentSetupDlg::LeaveNameField(QWidget* field,
+                                        const std::function<void()>& beforeComplaint) {
   if (!NameAccepted(field, beforeComplaint)) return;
   if (field == UnitName) {
     const std::string unit = Text(UnitName->text());

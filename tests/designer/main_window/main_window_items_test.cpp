@@ -206,16 +206,20 @@ TEST_F(MainWindowItemsTest, AddRefusesANameThatIsTakenReservedOrDerived) {
       {kVariablesPage, "FZeta", "Integer",
        Inform("FZeta is the name of the storage variable for property Zeta.", "Add")},
       // The names a new item derives clash as well as its own.
-      {kPropertiesPage, "Timer", "Integer", Inform("FTimer is already in the component definition.", "Add")},
+      {kPropertiesPage, "Timer", "Integer",
+       Inform("FTimer is already in the component definition.", "Add")},
       {kEventsPage, "Paint", "", Inform("Paint is already in the component definition.", "Add"), "",
        true},
       // Names no Delphi accepts: reserved words, also derived, and headers
       // that do not parse, in the header check's words.
-      {kPropertiesPage, "begin", "Integer", Inform("Begin is a reserved word of Object Pascal.", "Add")},
+      {kPropertiesPage, "begin", "Integer",
+       Inform("Begin is a reserved word of Object Pascal.", "Add")},
       {kVariablesPage, "end", "Integer", Inform("End is a reserved word of Object Pascal.", "Add")},
       {kEventsPage, "End", "", Inform("End is a reserved word of Object Pascal.", "Add"), "", true},
-      {kMethodsPage, "Type(X : Integer)", "", Inform("Type is a reserved word of Object Pascal.", "Add")},
-      {kMethodsPage, "Toggle Lamp", "", Inform("\"Toggle Lamp\" is not a valid method name.", "Add")},
+      {kMethodsPage, "Type(X : Integer)", "",
+       Inform("Type is a reserved word of Object Pascal.", "Add")},
+      {kMethodsPage, "Toggle Lamp", "",
+       Inform("\"Toggle Lamp\" is not a valid method name.", "Add")},
       {kMethodsPage, "Reset(X : Integer", "",
        Inform("\"Reset(X : Integer\" is not a valid method header.", "Add")},
       {kMethodsPage, "Reset : Boolean", "",
@@ -549,9 +553,9 @@ TEST_F(MainWindowItemsTest, ADataLinkAndAnItemOfItsHandlersNameAreRefusedInEithe
   ClickTab(kVariablesPage);
   Add("DataChange", "Integer");
   addDataLink();
-  EXPECT_EQ(NewBoxes(), (std::vector<Box>{question,
-                                          Inform("DataChange is already in the component definition.",
-                                                 "Add read-only data link")}));
+  EXPECT_EQ(NewBoxes(),
+            (std::vector<Box>{question, Inform("DataChange is already in the component definition.",
+                                               "Add read-only data link")}));
   EXPECT_EQ(CurrentDef->Count, 1);
 
   ClickLine(kVariablesPage, "DataChange : Integer");
@@ -564,12 +568,13 @@ TEST_F(MainWindowItemsTest, ADataLinkAndAnItemOfItsHandlersNameAreRefusedInEithe
   ClickTab(kVariablesPage);
   ui.AnswerMessage(mrOk);
   Add("DataChange", "Integer");
-  EXPECT_EQ(NewBoxes(), std::vector<Box>{Inform("DataChange is already in the component definition.", "Add")});
+  EXPECT_EQ(NewBoxes(),
+            std::vector<Box>{Inform("DataChange is already in the component definition.", "Add")});
   ui.AnswerMessage(mrOk);
   Add("GetDataSource", "Integer");
-  EXPECT_EQ(NewBoxes(), std::vector<Box>{Inform(
-                            "GetDataSource is reserved for the read method for property DataSource.",
-                            "Add")});
+  EXPECT_EQ(NewBoxes(), std::vector<Box>{Inform("GetDataSource is reserved for the read method "
+                                                "for property DataSource.",
+                                                "Add")});
   EXPECT_EQ(CurrentDef->Count, kReadOnlyDataLinkItems);
 }
 

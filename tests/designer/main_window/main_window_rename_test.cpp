@@ -94,7 +94,8 @@ class RenameTest : public testing::MainWindowDriving {
         {"Code", [this] { QTest::mouseClick(window->CodeBtn, Qt::LeftButton); }},
         {"Alt+A for Add", [] { AccessKey(Qt::Key_A); }},
         {"Alt+T for Text", [] { AccessKey(Qt::Key_T); }},
-        {"File, Save by mouse", [this] { ChooseByMouse(window->File1, window->Savecomponentdef1); }},
+        {"File, Save by mouse",
+         [this] { ChooseByMouse(window->File1, window->Savecomponentdef1); }},
         {"Ctrl+S", [this] { Shortcut(Qt::Key_S); }},
         {"Ctrl+F9", [this] { Shortcut(Qt::Key_F9); }},
         {"Generate, Documentation by mouse",
@@ -172,8 +173,8 @@ TEST_F(RenameTest, ARefusedPropertyNameKeepsTheFocusHoweverItIsLeft) {
   Retype(window->PropName, "Beta");
   // The label of the storage field follows the typing.
   EXPECT_EQ(Text(window->PropVarName->text()), "FBeta");
-  ExpectEveryWayRefused(kPropertiesPage, window->PropName, "Beta", "Alpha : Integer",
-                        {MsgType::Information, "Add", "Beta is already in the component definition."});
+  const Box taken{MsgType::Information, "Add", "Beta is already in the component definition."};
+  ExpectEveryWayRefused(kPropertiesPage, window->PropName, "Beta", "Alpha : Integer", taken);
 
   // Mended: the focus goes, the line follows, and Alpha cannot take Gamma's
   // name now that Gamma has it back.
@@ -209,15 +210,16 @@ TEST_F(RenameTest, ARefusedMethodHeaderKeepsTheFocusHoweverItIsLeft) {
   Add("Gamma : Integer", "", "function");
   ClickLine(kMethodsPage, "Gamma : Integer");
   Retype(window->MethodHeader, "Beta: Integer");
-  ExpectEveryWayRefused(kMethodsPage, window->MethodHeader, "Beta: Integer", "Alpha",
-                        {MsgType::Information, "Add", "Beta is already in the component definition."});
+  const Box taken{MsgType::Information, "Add", "Beta is already in the component definition."};
+  ExpectEveryWayRefused(kMethodsPage, window->MethodHeader, "Beta: Integer", "Alpha", taken);
 
   Retype(window->MethodHeader, "Delta(Count : Integer): Integer");
   Leave();
   EXPECT_TRUE(NewBoxes().empty());
   ExpectListedNames(kMethodsPage, {"Alpha", "Beta", "Delta"});
   EXPECT_EQ(window->MethodsListBox->Lines(),
-            (std::vector<std::string>{"Alpha", "Beta : Integer", "Delta(Count : Integer): Integer"}));
+            (std::vector<std::string>{"Alpha", "Beta : Integer",
+                                      "Delta(Count : Integer): Integer"}));
   SaveAndGenerate({"Alpha", "Beta", "Delta"});
   EXPECT_EQ(Occurrences(unit, "function Delta(Count : Integer): Integer;"), 1);
   EXPECT_EQ(Occurrences(unit, "function TDial.Delta(Count : Integer): Integer;"), 1);
