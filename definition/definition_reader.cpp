@@ -1,5 +1,6 @@
 #include "definition/definition_reader.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -92,8 +93,10 @@ struct Entry {
 
 class DefinitionReader {
  public:
-  DefinitionReader(ComponentDef& def, Ui& ui, DefinitionTextFile& file)
-      : def_(def), ui_(ui), file_(file) {}
+  DefinitionReader(ComponentDef& def, Ui& ui, DefinitionTextFile& file,
+                   std::vector<std::string> listedNames, std::string fileName)
+      : def_(def), ui_(ui), file_(file), listedNames_(std::move(listedNames)),
+        fileName_(std::move(fileName)) {}
 
   void ReadSections();
   void ConvertOlderVersions();
@@ -109,6 +112,9 @@ class DefinitionReader {
   ComponentDef& def_;
   Ui& ui_;
   DefinitionTextFile& file_;
+  // The item-list name of each item, by index from 1 on.
+  std::vector<std::string> listedNames_;
+  std::string fileName_;
   std::string fileVersion_;
   std::string oldUnitsText_;
   std::string readSection_;
@@ -201,7 +207,7 @@ void DefinitionReader::ReadSections() {
       storeCurrent();
       readSection_ = entry.Section;
       readListKind_ = entry.ListKind;
-      readItemIndex_ = SectionItemIndex(def_, readSection_);
+      readItemIndex_ = SectionItemIndex(def_, readSection_, listedNames_);
       LoadWorkingItem(readSection_, readItemIndex_);
     }
     if (entry.Section == "UNITS$") {
@@ -270,9 +276,16 @@ void DefinitionReader::ReadMainInfoKey(const std::string& key, const std::string
   } else if (k == "COPYRIGHTLINE") {
     info.CopyrightLine = value;
   } else if (k == "TARGETDIR") {
-    // Cutting a longer path would name another folder; the default stays.
+    // Cutting a longer path would name another folder: the default stays,
+    // and the user is told where the files go now.
     std::error_code error;
-    if (value.size() <= kFileNameWidth && std::filesystem::is_directory(value, error))
+    if (value.size() > kFileNameWidth)
+      MessageDlg(ui_,
+                 "The target directory of " + fileName_ + ", " + value + ", is longer than " +
+                     std::to_string(kFileNameWidth) + " characters.  Generated files will go to " +
+                     info.TargetDir.str() + " instead.",
+                 MsgType::Warning, mbOK);
+    else if (std::filesystem::is_directory(value, error))
       info.TargetDir = value;
   } else if (k == "FORMMODE") {
     info.Form.FormMode = NumberInRange(value, 0, 2, 0);
@@ -378,10 +391,18 @@ void DefinitionReader::ConvertOlderVersions() {
     }
 }
 
-// The first pass: the items that the item list names. False when the file
-// was rejected (the user has been told).
-bool CreateListedItems(ComponentDef& def, Ui& ui, DefinitionTextFile& file,
-                       const std::string& name) {
+// How many characters the field that takes the item-list name of an item
+// of Kind holds.
+std::size_t ListedNameWidth(ItemKind kind) {
+  if (kind == ItemKind::Method) return decltype(MethodDef::Header)::kCapacity;
+  return decltype(PropertyDef::Name)::kCapacity;
+}
+
+// The first pass: the items that the item list names, and by item the name
+// it was made from. None when the file was rejected (the user has been told).
+std::optional<std::vector<std::string>> CreateListedItems(ComponentDef& def, Ui& ui,
+                                                          DefinitionTextFile& file,
+                                                          const std::string& name) {
   bool sawMainInfo = false;
   bool sawLooseItemList = false;
   bool foundItemList = false;
@@ -397,10 +418,10 @@ bool CreateListedItems(ComponentDef& def, Ui& ui, DefinitionTextFile& file,
   // A definition saved without items has a header but no item list. A file
   // whose item list header carries blanks does list items: loading it empty
   // would lose them at the next save, so it is rejected instead.
-  if (!foundItemList && sawMainInfo && !sawLooseItemList) return true;
+  if (!foundItemList && sawMainInfo && !sawLooseItemList) return std::vector<std::string>{};
   if (!foundItemList || file.Eof()) {
     MessageDlg(ui, name + " is not a component definition file.", MsgType::Error, mbOK);
-    return false;
+    return std::nullopt;
   }
 
   std::vector<std::string> itemLines;
@@ -412,13 +433,14 @@ bool CreateListedItems(ComponentDef& def, Ui& ui, DefinitionTextFile& file,
   }
   if (itemLines.empty()) {
     MessageDlg(ui, name + " is empty or is not a component definition file.", MsgType::Error, mbOK);
-    return false;
+    return std::nullopt;
   }
   if (itemLines.size() > static_cast<std::size_t>(kMaxItems)) {
     MessageDlg(ui, name + " contains too many items.", MsgType::Error, mbOK);
-    return false;
+    return std::nullopt;
   }
 
+  std::vector<std::pair<std::string, ItemDef>> listed;
   for (const std::string& line : itemLines) {
     const std::size_t equals = line.find('=');
     if (equals == std::string::npos) continue;
@@ -437,6 +459,21 @@ bool CreateListedItems(ComponentDef& def, Ui& ui, DefinitionTextFile& file,
       InitVariableItem(item, itemName);
     else
       continue;
+    // A cut name would lose the item's sections, and the next save would
+    // write the loss.
+    const std::size_t width = ListedNameWidth(item.Kind);
+    if ((item.Kind == ItemKind::Method ? Trim(itemName) : itemName).size() > width) {
+      MessageDlg(ui,
+                 name + " cannot be read: the name of the item " + itemName + " is longer than " +
+                     std::to_string(width) + " characters.",
+                 MsgType::Error, mbOK);
+      return std::nullopt;
+    }
+    listed.emplace_back(itemName, std::move(item));
+  }
+
+  std::vector<std::string> listedNames;
+  for (auto& [itemName, item] : listed) {
     // Every listed item is kept, also one whose name the rules for new items
     // would refuse (its derived names are only known once its section is
     // read); only a second item of the same name has nowhere to go.
@@ -445,8 +482,9 @@ bool CreateListedItems(ComponentDef& def, Ui& ui, DefinitionTextFile& file,
     for (int i = 1; i <= def.Count && !taken; ++i) taken = SameText(ItemName(def.Item(i)), newName);
     if (taken || def.Count >= kMaxItems) continue;
     def.Item(++def.Count) = std::move(item);
+    listedNames.push_back(itemName);
   }
-  return true;
+  return listedNames;
 }
 
 }  // namespace
@@ -472,9 +510,13 @@ OptionalList ReadStringList(DefinitionTextFile& file) {
   return lines;
 }
 
-int SectionItemIndex(const ComponentDef& def, std::string_view section) {
+int SectionItemIndex(const ComponentDef& def, std::string_view section,
+                     const std::vector<std::string>& listedNames) {
   if (section.empty() || section == "GLOBAL$" || section == "IMPGLOBAL$" || section == "UNITS$")
     return -1;
+  const int listed = std::min(def.Count, static_cast<int>(listedNames.size()));
+  for (int i = 1; i <= listed; ++i)
+    if (SameText(listedNames[static_cast<std::size_t>(i - 1)], section)) return i;
   // An item's own section goes to it even when its name is one the naming
   // rules reserve; derived names go to the item they derive from.
   for (int i = 1; i <= def.Count; ++i)
@@ -511,8 +553,9 @@ bool LoadDefinition(ComponentDef& def, const std::string& fileName, Ui& ui,
   def.MainInfo.FileName = name;
 
   DefinitionTextFile file(SplitLines(bytes));
-  if (!CreateListedItems(def, ui, file, name)) return false;
-  DefinitionReader reader(def, ui, file);
+  std::optional<std::vector<std::string>> listedNames = CreateListedItems(def, ui, file, name);
+  if (!listedNames) return false;
+  DefinitionReader reader(def, ui, file, std::move(*listedNames), name);
   reader.ReadSections();
   reader.ConvertOlderVersions();
   return true;

@@ -45,6 +45,10 @@ OptionalList ReadStringList(DefinitionTextFile& file);
 bool IsTrueText(std::string_view value);
 // The item whose section this is: -1 for none (and for the definition's own
 // sections), 0 for the name of a generated method, else 1..Count.
-int SectionItemIndex(const ComponentDef& def, std::string_view section);
+// ListedNames, by item from 1 on, are the item-list names the items were
+// made from: a name the item could not keep as it stood (a method's header
+// is trimmed) still finds its item.
+int SectionItemIndex(const ComponentDef& def, std::string_view section,
+                     const std::vector<std::string>& listedNames = {});
 
 }  // namespace tarnholt

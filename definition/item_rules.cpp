@@ -1,5 +1,7 @@
 #include "definition/item_rules.h"
 
+#include <algorithm>
+#include <iterator>
 #include <numeric>
 #include <utility>
 
@@ -9,41 +11,63 @@ namespace tarnholt {
 
 namespace {
 
-// The message for Name when it is one of the names Item derives (storage
-// field, access methods, handler); empty when it is none of them.
-std::string DerivedNameMessage(const ItemDef& item, std::string_view name, const std::string& upper) {
-  const std::string n(name);
+// A name the unit declares for an item besides the item's own, and what it
+// is, as the naming messages give it after the name.
+struct DerivedName {
+  std::string name;
+  std::string role;
+};
+
+// The names Item derives, in the order the naming messages test them:
+// storage field, read and write methods of a property that is not
+// inherited; an inherited event's handler; a new event's storage field and
+// dispatch method. Methods and variables derive none.
+std::vector<DerivedName> DerivedNames(const ItemDef& item) {
   switch (item.Kind) {
     case ItemKind::Property: {
       if (item.Prop.IN) return {};
       const std::string& p = item.Prop.Name.str();
-      const std::string up = UpperCase(p);
-      if (upper == "F" + up)
-        return n + " is the name of the storage variable for property " + p + ".";
-      if (upper == "GET" + up)
-        return n + " is reserved for the read method for property " + p + ".";
-      if (upper == "SET" + up)
-        return n + " is reserved for the write method for property " + p + ".";
-      return {};
+      return {{"F" + p, "is the name of the storage variable for property " + p},
+              {"Get" + p, "is reserved for the read method for property " + p},
+              {"Set" + p, "is reserved for the write method for property " + p}};
     }
     case ItemKind::ExistingEvent: {
       const std::string& p = item.Event.Name.str();
-      if (upper == UpperCase(HandlerNameOf(item.Event.HandlerDecl)))
-        return n + " is the name of the handler for event " + p + ".";
-      return {};
+      return {{HandlerNameOf(item.Event.HandlerDecl), "is the name of the handler for event " + p}};
     }
     case ItemKind::NewEvent: {
       const std::string& p = item.NewEvent.Name.str();
-      if (upper == "F" + UpperCase(p))
-        return n + " is the name of the storage variable for event " + p + ".";
-      if (upper == UpperCase(EventDispatchName(p)))
-        return n + " is the name of the event handler for event " + p + ".";
-      return {};
+      return {{"F" + p, "is the name of the storage variable for event " + p},
+              {EventDispatchName(p), "is the name of the event handler for event " + p}};
     }
     default:
       return {};
   }
 }
+
+// The message for Name when it is one of the names Item derives; empty when
+// it is none of them.
+std::string DerivedNameMessage(const ItemDef& item, std::string_view name,
+                               const std::string& upper) {
+  for (const DerivedName& derived : DerivedNames(item))
+    if (upper == UpperCase(derived.name)) return std::string(name) + " " + derived.role + ".";
+  return {};
+}
+
+// The reserved words of Object Pascal from Delphi 1 to Delphi 4, in upper
+// case. The directives (read, write, default, index, message, name, stored,
+// override, virtual, private, public, published, protected, automated, on,
+// at, ...) are ordinary identifiers outside the places they stand in, so
+// they are not here.
+constexpr std::string_view kReservedWords[] = {
+    "AND", "ARRAY", "AS", "ASM", "BEGIN", "CASE", "CLASS", "CONST", "CONSTRUCTOR", "DESTRUCTOR",
+    "DISPINTERFACE", "DIV", "DO", "DOWNTO", "ELSE", "END", "EXCEPT", "EXPORTS", "FILE",
+    "FINALIZATION", "FINALLY", "FOR", "FUNCTION", "GOTO", "IF", "IMPLEMENTATION", "IN", "INHERITED",
+    "INITIALIZATION", "INLINE", "INTERFACE", "IS", "LABEL", "LIBRARY", "MOD", "NIL", "NOT",
+    "OBJECT", "OF", "OR", "OUT", "PACKED", "PROCEDURE", "PROGRAM", "PROPERTY", "RAISE", "RECORD",
+    "REPEAT", "RESOURCESTRING", "SET", "SHL", "SHR", "STRING", "THEN", "THREADVAR", "TO", "TRY",
+    "TYPE", "UNIT", "UNTIL", "USES", "VAR", "WHILE", "WITH", "XOR",
+};
 
 }  // namespace
 
@@ -59,7 +83,8 @@ std::string ItemName(const ItemDef& item) {
       return item.NewEvent.Name.str();
     case ItemKind::Method: {
       const std::string& header = item.Method.Header.str();
-      return header.substr(0, header.find_first_of(" ("));
+      // "GetLevel: Integer" and "Run;" name their methods as well.
+      return header.substr(0, header.find_first_of(" (:;"));
     }
     case ItemKind::Main:
       break;
@@ -85,6 +110,28 @@ NameCheck CheckItemName(const ComponentDef& def, std::string_view name, int igno
     if (!msg.empty()) return {i, std::move(msg)};
   }
   return {-1, n + " not found in the component definition."};
+}
+
+bool IsReservedWord(std::string_view name) {
+  const std::string upper = UpperCase(name);
+  return std::find(std::begin(kReservedWords), std::end(kReservedWords), upper) !=
+         std::end(kReservedWords);
+}
+
+std::string ReservedWordMessage(std::string_view name) {
+  return std::string(name) + " is a reserved word of Object Pascal.";
+}
+
+NameCheck CheckItemNames(const ComponentDef& def, const ItemDef& item, int ignoredIndex) {
+  std::vector<std::string> names{ItemName(item)};
+  for (DerivedName& derived : DerivedNames(item))
+    if (!derived.name.empty()) names.push_back(std::move(derived.name));
+  for (const std::string& name : names) {
+    if (IsReservedWord(name)) return {0, ReservedWordMessage(name)};
+    NameCheck check = CheckItemName(def, name, ignoredIndex);
+    if (check.Index != -1) return check;
+  }
+  return {-1, names.front() + " not found in the component definition."};
 }
 
 AddItemStatus AddItem(ComponentDef& def, const ItemDef& item) {

@@ -12,6 +12,7 @@
 
 namespace tarnholt {
 
+// A method's name is its header up to the first blank, "(", ":" or ";".
 std::string ItemName(const ItemDef& item);
 
 struct NameCheck {
@@ -26,13 +27,30 @@ NameCheck CheckItemName(const ComponentDef& def, std::string_view name);
 // derives is reported.
 NameCheck CheckItemName(const ComponentDef& def, std::string_view name, int ignoredIndex);
 
+// True for the reserved words of Object Pascal in Delphi 1 to 4 (begin, end,
+// type, ...), in any case; the directives (read, default, index, message,
+// ...) are not reserved.
+bool IsReservedWord(std::string_view name);
+// "<Name> is a reserved word of Object Pascal."
+std::string ReservedWordMessage(std::string_view name);
+
+// Every name Item would give the unit: its own and each it derives (storage
+// field, read and write methods, an event's handler or dispatch method),
+// each checked to be no reserved word and, with CheckItemName, to be no name
+// or derived name of another item (all but IgnoredIndex). The first refusal,
+// with Index 0 for a reserved word; Index -1 when Item fits in whole. So an
+// item is refused beside another whichever of the two comes first.
+NameCheck CheckItemNames(const ComponentDef& def, const ItemDef& item, int ignoredIndex = -1);
+
 enum AddItemStatus : std::uint8_t {
   aiAdded = 0,
   aiFull = 1,
   aiNameTaken = 2,
 };
 // Copies Item into the next free slot unless the definition is full or the
-// item's own name is taken.
+// item's own name is taken. The names it derives are not looked at: the
+// standard sets and the import drop a refused item without a word, so they
+// keep every item that only CheckItemNames would refuse.
 AddItemStatus AddItem(ComponentDef& def, const ItemDef& item);
 // Index is 1..Count.
 void DeleteItem(ComponentDef& def, int index);

@@ -1,5 +1,7 @@
 #include "definition/standard_items.h"
 
+#include <memory>
+
 #include "definition/class_catalogue.h"
 #include "definition/code_template.h"
 #include "definition/item_rules.h"
@@ -182,20 +184,28 @@ void AddInheritedProperty(ComponentDef& def, std::string_view name, std::string_
   Add(def, item);
 }
 
-// A private handler of the link, added only when its name is free.
-void AddLinkHandler(ComponentDef& def, std::string_view name, std::span<const TemplateLine> code,
-                    std::string_view linkName, std::string_view dataFieldName) {
-  if (CheckItemName(def, name).Index != -1) return;
+// A private handler of the link.
+ItemDef LinkHandler(std::string_view name, std::span<const TemplateLine> code = {},
+                    std::string_view linkName = {}, std::string_view dataFieldName = {}) {
   ItemDef item;
   InitMethodItem(item, name);
   item.Method.Header = std::string(name) + "(Sender : TObject)";
   item.Method.S = scPrivate;
-  item.Code = ExpandTemplate(code, {{"%LINK%", linkName}, {"%FIELD%", dataFieldName}});
-  Add(def, item);
+  if (!code.empty())
+    item.Code = ExpandTemplate(code, {{"%LINK%", linkName}, {"%FIELD%", dataFieldName}});
+  return item;
 }
 
-void AddLinkProperty(ComponentDef& def, std::string_view name, std::string_view type,
-                     std::string_view link, std::uint8_t editorKind) {
+// The handler is added only when its name is free; else the item of that
+// name serves.
+void AddLinkHandler(ComponentDef& def, std::string_view name, std::span<const TemplateLine> code,
+                    std::string_view linkName, std::string_view dataFieldName) {
+  if (CheckItemName(def, name).Index != -1) return;
+  Add(def, LinkHandler(name, code, linkName, dataFieldName));
+}
+
+ItemDef LinkProperty(std::string_view name, std::string_view type, std::string_view link,
+                     std::uint8_t editorKind) {
   ItemDef item;
   InitPropertyItem(item, name);
   item.Prop.IN = false;
@@ -205,7 +215,26 @@ void AddLinkProperty(ComponentDef& def, std::string_view name, std::string_view 
   item.Prop.WM = true;
   item.Prop.Link = link;
   item.Prop.Editor.EditorKind = editorKind;
-  Add(def, item);
+  return item;
+}
+
+ItemDef DataSourceProperty(std::string_view name, std::string_view linkName) {
+  return LinkProperty(name, "TDataSource", std::string(linkName) + ".DataSource", 0);
+}
+
+// The field name's editor lists the fields of the chosen data source.
+ItemDef DataFieldProperty(std::string_view name, std::string_view linkName) {
+  return LinkProperty(name, "String", std::string(linkName) + ".FieldName", 18);
+}
+
+ItemDef LinkVariable(std::string_view linkName) {
+  ItemDef linkVar;
+  InitVariableItem(linkVar, linkName);
+  linkVar.Var.DataType = "TFieldDataLink";
+  linkVar.Var.Sc = scPrivate;
+  linkVar.Var.IsObject = true;
+  linkVar.Var.IsSubComponent = false;
+  return linkVar;
 }
 
 }  // namespace
@@ -310,16 +339,9 @@ bool HasRoomForItems(const ComponentDef& def, bool readOnly) {
 ItemDef AddDataLinkBase(ComponentDef& def, std::string_view dataSourceName,
                         std::string_view dataFieldName, std::string_view linkName,
                         std::string_view dataChangeName) {
-  const std::string link(linkName);
-  AddLinkProperty(def, dataSourceName, "TDataSource", link + ".DataSource", 0);
-  // The field name's editor lists the fields of the chosen data source.
-  AddLinkProperty(def, dataFieldName, "String", link + ".FieldName", 18);
-  ItemDef linkVar;
-  InitVariableItem(linkVar, linkName);
-  linkVar.Var.DataType = "TFieldDataLink";
-  linkVar.Var.Sc = scPrivate;
-  linkVar.Var.IsObject = true;
-  linkVar.Var.IsSubComponent = false;
+  Add(def, DataSourceProperty(dataSourceName, linkName));
+  Add(def, DataFieldProperty(dataFieldName, linkName));
+  ItemDef linkVar = LinkVariable(linkName);
   AddLinkHandler(def, dataChangeName, kDataChangeCode, linkName, dataFieldName);
   AddUsesUnit(def.MainInfo.Units, "DbTables");
   AddUsesUnit(def.MainInfo.Units, "DB");
@@ -350,6 +372,45 @@ void AddReadWriteDataLink(ComponentDef& def, std::string_view dataSourceName,
   AddLinkHandler(def, updateDataName, kUpdateDataCode, linkName, dataFieldName);
   AddLinkHandler(def, editingChangeName, kEditingChangeCode, linkName, dataFieldName);
   AddLinkHandler(def, activeChangeName, kActiveChangeCode, linkName, dataFieldName);
+}
+
+bool IsNotifyHandler(const ItemDef& item) {
+  if (item.Kind != ItemKind::Method || item.Method.MethodKind != mkProcedure) return false;
+  const std::string& header = item.Method.Header;
+  const std::size_t open = header.find('(');
+  return open != std::string::npos && IsNotifyArgList(header.substr(open));
+}
+
+NameCheck CheckDataLinkNames(const ComponentDef& def, const std::vector<std::string>& names) {
+  // The link's items are tried in a copy, each beside those before it, as
+  // they would be added.
+  auto trial = std::make_unique<ComponentDef>(def);
+  const std::string empty;
+  auto name = [&](std::size_t i) -> const std::string& {
+    return i < names.size() ? names[i] : empty;
+  };
+  const std::string& linkName = name(2);
+  std::vector<ItemDef> items;
+  if (!name(0).empty()) items.push_back(DataSourceProperty(name(0), linkName));
+  if (!name(1).empty()) items.push_back(DataFieldProperty(name(1), linkName));
+  if (!linkName.empty()) items.push_back(LinkVariable(linkName));
+  for (const ItemDef& item : items) {
+    NameCheck check = CheckItemNames(*trial, item);
+    if (check.Index != -1) return check;
+    (void)AddItem(*trial, item);
+  }
+  for (std::size_t i = 3; i < names.size(); ++i) {
+    const ItemDef handler = LinkHandler(names[i]);
+    NameCheck check = CheckItemNames(*trial, handler);
+    if (check.Index == -1) {
+      (void)AddItem(*trial, handler);
+      continue;
+    }
+    // A handler there already is called again.
+    if (check.Index > 0 && IsNotifyHandler(trial->Item(check.Index))) continue;
+    return check;
+  }
+  return {-1, name(0) + " not found in the component definition."};
 }
 
 }  // namespace tarnholt

@@ -8,8 +8,10 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "definition/component_def.h"
+#include "definition/item_rules.h"
 
 namespace tarnholt {
 
@@ -68,5 +70,16 @@ void AddReadWriteDataLink(ComponentDef& def, std::string_view dataSourceName,
                           std::string_view dataFieldName, std::string_view linkName,
                           std::string_view dataChangeName, std::string_view updateDataName,
                           std::string_view editingChangeName, std::string_view activeChangeName);
+
+// A procedure whose one argument is the Sender: a data link can call it as
+// one of its handlers as it stands.
+bool IsNotifyHandler(const ItemDef& item);
+// Whether a data link with Names may be added to Def: Names are the data
+// source property, the data field property, the link variable and then the
+// handlers entered so far. Each new item's names (its own and those it
+// derives) must be free, in Def and among the link's other items, and no
+// reserved word; a handler may also be a notify handler there already. The
+// first refusal in CheckItemNames's words; Index -1 when all may be added.
+NameCheck CheckDataLinkNames(const ComponentDef& def, const std::vector<std::string>& names);
 
 }  // namespace tarnholt

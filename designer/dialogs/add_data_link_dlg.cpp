@@ -53,15 +53,6 @@ std::string NameEnteredTwice(const std::vector<std::string>& names) {
   return {};
 }
 
-// A method the link can call as one of its handlers as it stands: a
-// procedure whose one argument is the Sender.
-bool IsNotifyHandler(const ItemDef& item) {
-  if (item.Kind != ItemKind::Method || item.Method.MethodKind != mkProcedure) return false;
-  const std::string& header = item.Method.Header;
-  const std::size_t open = header.find('(');
-  return open != std::string::npos && IsNotifyArgList(header.substr(open));
-}
-
 }  // namespace
 
 TAddDataLinkDlg::TAddDataLinkDlg(QWidget* parent, Ui& ui)
@@ -134,15 +125,16 @@ bool TAddDataLinkDlg::NamesAreUsable() {
     }
     if (answer != mrYes) return false;
   }
-  // An existing handler may be used again; the other three must be new.
-  for (std::size_t i = 0; i < 3; ++i) {
-    const NameCheck check = CheckItemName(*CurrentDef, names[i]);
-    if (check.Index != -1) {
-      InformBox(ui(), check.Msg, Caption());
-      return false;
-    }
-  }
-  return true;
+  return NamesFit(names);
+}
+
+bool TAddDataLinkDlg::NamesFit(const std::vector<std::string>& names) {
+  // The three items must be new and so must the names they derive; an
+  // existing handler may be used again.
+  const NameCheck check = CheckDataLinkNames(*CurrentDef, names);
+  if (check.Index == -1) return true;
+  InformBox(ui(), check.Msg, Caption());
+  return false;
 }
 
 bool TAddDataLinkDlg::HandlerIsUsable(const std::vector<std::string>& names, const char* missing) {
@@ -159,13 +151,8 @@ bool TAddDataLinkDlg::HandlerIsUsable(const std::vector<std::string>& names, con
               Caption());
     return false;
   }
-  if (!AllNamesDiffer(names)) return false;
   // An existing handler may be called again; no other item's name will do.
-  const NameCheck check = CheckItemName(*CurrentDef, name);
-  if (check.Index == -1 || (check.Index > 0 && IsNotifyHandler(CurrentDef->Item(check.Index))))
-    return true;
-  InformBox(ui(), check.Msg, Caption());
-  return false;
+  return AllNamesDiffer(names) && NamesFit(names);
 }
 
 void TAddDataLinkDlg::OKBtnClick() {

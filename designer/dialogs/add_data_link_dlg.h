@@ -36,6 +36,8 @@ class TAddDataLinkDlg : public DesignerDialog {
   // The same for the handler just entered, the last of Names (the four
   // names, then the handlers so far); Missing names it when it is empty.
   bool HandlerIsUsable(const std::vector<std::string>& names, const char* missing);
+  // False after telling the user which of Names the new items cannot take.
+  bool NamesFit(const std::vector<std::string>& names);
   // False after telling the user which name two new items would share.
   bool AllNamesDiffer(const std::vector<std::string>& names);
 };

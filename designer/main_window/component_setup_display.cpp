@@ -9,6 +9,7 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QToolButton>
+#include <utility>
 
 #include "designer/entries/copyright_combo.h"
 #include "designer/entries/data_type_combo.h"
@@ -323,12 +324,11 @@ void TComponentSetupDlg::EventsListBoxClick() {
 
 void TComponentSetupDlg::VarListBoxClick() { ShowSelectedItem(VarListBox, ItemKind::Variable); }
 
-void TComponentSetupDlg::ShowInheritedEventsBtnClick() { FillPage(CurrentPage()); }
-
-void TComponentSetupDlg::ShowNewEventsBtnClick() { FillPage(CurrentPage()); }
-
 void TComponentSetupDlg::TabbedNotebook1PageChange(int newPage) {
   if (newPage < 0 || newPage >= kPageCount) return;
+  NameLeftWithPage(std::exchange(shownPage_, newPage));
+  // A refused name took its page back, whose own change has done the rest.
+  if (CurrentPage() != newPage) return;
   SetWindowHelpContext(100 + newPage);
   if (!FilledPages.test(static_cast<std::size_t>(newPage))) FillPage(newPage);
   EnableItemButtons(newPage);

@@ -11,13 +11,15 @@
 // lines and the item shown), component_setup_events.cpp (which handler each
 // control's events run), component_setup_fields.cpp and
 // component_setup_property_fields.cpp (the fields' change, click, Enter and
-// Exit handlers), component_setup_items.cpp (Add and Delete),
-// component_setup_page_buttons.cpp (the pages' buttons and the boxes that
+// Exit handlers), component_setup_names.cpp (the name fields: what they
+// refuse, whichever way they are left), component_setup_items.cpp (Add and
+// Delete), component_setup_page_buttons.cpp (the pages' buttons and the boxes that
 // ask before they change something), component_setup_dlg_code.cpp (the Code
 // and Text commands), component_setup_menus.cpp (the menu bar),
 // component_setup_commands.cpp (the menu commands and the window's close).
 
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 #include <bitset>
 #include <functional>
@@ -126,6 +128,10 @@ class TComponentSetupDlg : public QMainWindow {
   int HelpContext = 0;
 
   void SetModified() { Modified = true; }
+  // Whether the commands that write files or fill the pages again may run:
+  // false, after the complaint, while the name field being edited holds a
+  // name that leaving it would refuse; the focus stays there.
+  bool NameFieldSettled();
   // The window's Enter and Exit events and its active control.
   FormFocus& Focus() const { return *focus_; }
   // Where the window's messages and questions go; given at creation.
@@ -470,13 +476,25 @@ class TComponentSetupDlg : public QMainWindow {
   void GiveFocusBack(QWidget* field);
   // "You have not entered a <What>.", and the focus back to Field.
   void ReportMissing(QWidget* field, std::string_view what);
-  // A renamed item whose name is reserved, taken or derived from another
-  // item is told with Add's words, and the focus goes back to Field; false
-  // then.
-  bool CheckRenamedItem(int page, QWidget* field);
   // Leaving a field of the item's list line: a missing entry is reported,
-  // then (for a name) a name Add would refuse; else the line shows the change.
-  void LeaveListedField(int page, QWidget* field, bool missing, std::string_view what, bool named);
+  // else the line shows the change.
+  void LeaveListedField(int page, QWidget* field, bool missing, std::string_view what);
+  // The page of a name field (the class and unit names, each list page's
+  // item name or method header); -1 for any other control.
+  int NameFieldPage(const QWidget* field) const;
+  // How the name Field holds is refused; none when it may stand.
+  std::function<void()> NameRefusal(QWidget* field);
+  // False after the complaint about Field's name, with the focus given back
+  // to it; BeforeComplaint runs first.
+  bool NameAccepted(QWidget* field, const std::function<void()>& beforeComplaint = {});
+  // The Exit of a name field.
+  void NameFieldExit(QWidget* field);
+  // A name field left: checked, then the list line (or the unit list's
+  // warning) follows it.
+  void LeaveNameField(QWidget* field, const std::function<void()>& beforeComplaint = {});
+  // The name field left when LeftPage gave way to the current page; on a
+  // complaint LeftPage is shown again.
+  void NameLeftWithPage(int leftPage);
   void FillUnitList();
   // The unit name box takes as many characters as "Limit to 8 chars" allows.
   void LimitUnitName();
@@ -485,6 +503,10 @@ class TComponentSetupDlg : public QMainWindow {
   // The item Add makes from the name dialog's answer for Page; false when
   // the dialog was cancelled.
   bool AskNewItem(int page, ItemDef& item, std::string& typedName);
+  // False, after the complaint with Add's caption, when the new item's
+  // header does not parse, or a name it gives the unit is a reserved word or
+  // clashes with the names of the items there are.
+  bool NewItemAccepted(const ItemDef& item);
   // The boxes' own question of a variable's object and sub-component
   // boxes: true to go on, false when the answer put the box back.
   bool ConfirmBoxClick(QCheckBox* box, const std::string& question);
@@ -499,6 +521,12 @@ class TComponentSetupDlg : public QMainWindow {
   // The code editor's caption, class help and templates for this definition.
   void PrepareCodeEditor(const std::string& caption);
 
+  // The page that the last page change showed.
+  int shownPage_ = kMainPage;
+  // The name field whose page is going, until the page change checks it.
+  QPointer<QWidget> nameLeftWithPage_;
+  // Set while a refused name takes its page back.
+  bool pageGoingBack_ = false;
   QWidget* clientArea_ = nullptr;
   FormFocus* focus_ = nullptr;
   Ui* ui_ = nullptr;

@@ -2,7 +2,8 @@
 // each change stores the control's value in the definition at once (after
 // SetModified, and never while the window fills its controls); leaving a
 // field checks and normalises it. A complaint gives the focus back to the
-// field and leaves what was stored.
+// field and leaves what was stored. The name fields' Exits are in
+// component_setup_names.cpp.
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -74,21 +75,9 @@ void TComponentSetupDlg::ReportMissing(QWidget* field, std::string_view what) {
   GiveFocusBack(field);
 }
 
-bool TComponentSetupDlg::CheckRenamedItem(int page, QWidget* field) {
-  const int index = PageItemIndex[static_cast<std::size_t>(page)];
-  const NameCheck check = CheckItemName(*CurrentDef, ItemName(CurrentDef->Item(index)), index);
-  if (check.Index == -1) return true;
-  // The definition could be neither saved nor compiled with two items of
-  // one name; Add refuses the name in the same words.
-  InformBox(UserInterface(), check.Msg, "Add");
-  GiveFocusBack(field);
-  return false;
-}
-
 void TComponentSetupDlg::LeaveListedField(int page, QWidget* field, bool missing,
-                                          std::string_view what, bool named) {
+                                          std::string_view what) {
   if (missing) return ReportMissing(field, what);
-  if (named && !CheckRenamedItem(page, field)) return;
   RefreshCurrentListEntry(PageListBox(page));
 }
 
@@ -129,21 +118,6 @@ void TComponentSetupDlg::CopyrightLineChange() {
   if (Filling) return;
   SetModified();
   CurrentDef->MainInfo.CopyrightLine = Text(CopyrightLine->currentText());
-}
-
-void TComponentSetupDlg::NewClassNameExit() {
-  if (ExitActsOn(kMainPage) && NewClassName->text().isEmpty())
-    ReportMissing(NewClassName, "name for the new class");
-}
-
-void TComponentSetupDlg::UnitNameExit() {
-  if (!ExitActsOn(kMainPage)) return;
-  const std::string unit = Text(UnitName->text());
-  if (unit.empty()) return ReportMissing(UnitName, "name for the unit");
-  if (UsesListContains(CurrentDef->MainInfo.Units, unit))
-    MessageDlg(UserInterface(),
-               "Duplicate identifier:  \"" + unit + "\" is already in the unit list.",
-               MsgType::Warning, mbOK);
 }
 
 void TComponentSetupDlg::DefaultPaletteExit() {
@@ -199,17 +173,6 @@ void TComponentSetupDlg::WinMessageKeyPress(char& key) {
   key = key == ' ' ? '\0' : UpperCase(std::string_view(&key, 1))[0];
 }
 
-void TComponentSetupDlg::MethodHeaderExit() {
-  if (!ExitActsOn(kMethodsPage)) return;
-  const std::string header = Text(MethodHeader->text());
-  if (header.empty()) return ReportMissing(MethodHeader, "header for the selected method");
-  if (!CheckRenamedItem(kMethodsPage, MethodHeader)) return;
-  const std::string problem = CheckMethodHeader(header, PageItem(kMethodsPage)->Method.MethodKind);
-  if (!problem.empty())
-    MessageDlg(UserInterface(), "Warning: " + problem, MsgType::Information, mbOK);
-  RefreshCurrentListEntry(MethodsListBox);
-}
-
 void TComponentSetupDlg::MethodHeaderEnter() { EnterItemEdit(MethodHeader, MethodsListBox); }
 void TComponentSetupDlg::MethodDescriptionEnter() {
   EnterItemEdit(MethodDescription, MethodsListBox);
@@ -256,13 +219,6 @@ void TComponentSetupDlg::OverrideHandlerCheckBoxClick() {
   }
   SetModified();
   item->Event.Ov = OverrideHandlerCheckBox->isChecked();
-}
-
-void TComponentSetupDlg::EventNameExit() {
-  if (!ExitActsOn(kEventsPage)) return;
-  const std::string name = Text(EventName->text());
-  LeaveListedField(kEventsPage, EventName, name.empty() || UpperCase(name) == "ON",
-                   "name for the selected event", true);
 }
 
 void TComponentSetupDlg::HandlerDeclExit() {
@@ -324,16 +280,10 @@ void TComponentSetupDlg::VariableScopeClick() {
     item->Var.Sc = static_cast<std::uint8_t>(VariableScope->ItemIndex());
 }
 
-void TComponentSetupDlg::VariableNameExit() {
-  if (ExitActsOn(kVariablesPage))
-    LeaveListedField(kVariablesPage, VariableName, VariableName->text().isEmpty(),
-                     "name for the variable", true);
-}
-
 void TComponentSetupDlg::VariableDataTypeExit() {
   if (ExitActsOn(kVariablesPage))
     LeaveListedField(kVariablesPage, VariableDataType,
-                     VariableDataType->currentText().isEmpty(), "data type", false);
+                     VariableDataType->currentText().isEmpty(), "data type");
 }
 
 void TComponentSetupDlg::VariableDefaultExit() {

@@ -249,8 +249,13 @@ void TComponentSetupDlg::SelectItemInList(int page, const ItemDef& item) {
 }
 
 void TComponentSetupDlg::RefreshCurrentListEntry(SortedListBox* listBox) {
-  const int line = CurrentListIndex();
-  const int index = CurrentItemIndex();
+  // The list's own page, which is the current page unless the field was
+  // left by a change of page.
+  int page = kPropertiesPage;
+  while (page < kPageCount && PageListBox(page) != listBox) ++page;
+  if (page == kPageCount) return;
+  const int line = PageListIndex[static_cast<std::size_t>(page)];
+  const int index = PageItemIndex[static_cast<std::size_t>(page)];
   if (line < 0 || index < 1 || index > CurrentDef->Count) return;
   listBox->SetLine(line, ListEntryText(CurrentDef->Item(index)));
   listBox->SetItemIndex(line);

@@ -9,6 +9,7 @@
 #include "definition/class_catalogue.h"
 #include "definition/item_rules.h"
 #include "definition/message_boxes.h"
+#include "definition/method_header.h"
 #include "definition/standard_items.h"
 #include "definition/uses_list.h"
 #include "designer/dialogs/ask_name_dlg.h"
@@ -104,6 +105,24 @@ bool TComponentSetupDlg::AskNewItem(int page, ItemDef& item, std::string& typedN
   return true;
 }
 
+bool TComponentSetupDlg::NewItemAccepted(const ItemDef& item) {
+  Ui& ui = UserInterface();
+  // The header the Code command would refuse to edit.
+  if (item.Kind == ItemKind::Method) {
+    const std::string problem = CheckMethodHeader(item.Method.Header, item.Method.MethodKind);
+    if (!problem.empty()) {
+      InformBox(ui, problem + ".", "Add");
+      return false;
+    }
+  }
+  // An item whose own name is taken is refused by AddItem in its own words.
+  if (CheckItemName(*CurrentDef, ItemName(item)).Index != -1) return true;
+  const NameCheck check = CheckItemNames(*CurrentDef, item);
+  if (check.Index == -1) return true;
+  InformBox(ui, check.Msg, "Add");
+  return false;
+}
+
 void TComponentSetupDlg::AddBtnClick() {
   const int page = CurrentPage();
   if (page <= kMainPage || page >= kPageCount) return;
@@ -121,6 +140,7 @@ void TComponentSetupDlg::AddBtnClick() {
     InformBox(ui, check.Msg, "Add");
     return;
   }
+  if (!NewItemAccepted(item)) return;
   MainInfoDef& info = CurrentDef->MainInfo;
   if (item.Kind == ItemKind::Variable) {
     VariableDef& var = item.Var;

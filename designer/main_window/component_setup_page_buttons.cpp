@@ -11,6 +11,7 @@
 #include <QTabWidget>
 
 #include "definition/class_catalogue.h"
+#include "definition/item_rules.h"
 #include "definition/message_boxes.h"
 #include "definition/uses_list.h"
 #include "designer/dialogs/ask_name_dlg.h"
@@ -94,8 +95,14 @@ void TComponentSetupDlg::UnitListKeyDown(int key, Qt::KeyboardModifiers /*shift*
     dialog.ShowDataType = false;
     dialog.ShowMethodKind = false;
     if (dialog.ShowModal() != mrOk) return;
+    const std::string unit = Text(dialog.NewItemName->text());
+    // "uses Classes, Begin;" is no uses clause.
+    if (IsReservedWord(unit)) {
+      MessageDlg(UserInterface(), ReservedWordMessage(unit), MsgType::Information, mbOK);
+      return;
+    }
     SetModified();
-    AddUsesUnit(units, Text(dialog.NewItemName->text()));
+    AddUsesUnit(units, unit);
     FillUnitList();
   } else if (key == Qt::Key_Delete) {
     const int row = UnitList->currentRow();

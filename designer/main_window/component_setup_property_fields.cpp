@@ -162,16 +162,10 @@ void TComponentSetupDlg::PropSpecialComboChange() {
   UpdatePropertyLabels();
 }
 
-void TComponentSetupDlg::PropNameExit() {
-  if (ExitActsOn(kPropertiesPage))
-    LeaveListedField(kPropertiesPage, PropName, PropName->text().isEmpty(),
-                     "name for the selected property", true);
-}
-
 void TComponentSetupDlg::PropTypeExit() {
   if (ExitActsOn(kPropertiesPage))
     LeaveListedField(kPropertiesPage, PropType, PropType->currentText().isEmpty(),
-                     "data type for the selected property", false);
+                     "data type for the selected property");
 }
 
 void TComponentSetupDlg::PropDefaultExit() {

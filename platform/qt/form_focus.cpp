@@ -104,15 +104,27 @@ void FormFocus::MoveTo(QWidget* target) {
 }
 
 // The mouse press that moved the focus is still on its way to the control
-// (Qt gives the focus first); it and its release are dropped.
+// (Qt gives the focus first); it and its release are dropped. The press goes
+// to the part of the control under the mouse (a list's viewport, a combo
+// box's edit field), so it is watched for application-wide while it comes.
 void FormFocus::SwallowPressOn(QWidget* control) {
   swallowPress_ = control;
-  control->installEventFilter(this);
+  qApp->installEventFilter(this);
   QTimer::singleShot(0, this, [this, control = QPointer<QWidget>(control)] {
     if (swallowPress_ == control) swallowPress_ = nullptr;
-    if (control != nullptr && swallowRelease_ != control) control->removeEventFilter(this);
+    if (swallowPress_ == nullptr && swallowRelease_ == nullptr) qApp->removeEventFilter(this);
   });
 }
+
+namespace {
+
+bool IsPartOf(const QObject* watched, const QWidget* control) {
+  if (control == nullptr || !watched->isWidgetType()) return false;
+  const auto* widget = static_cast<const QWidget*>(watched);
+  return widget == control || control->isAncestorOf(widget);
+}
+
+}  // namespace
 
 bool FormFocus::eventFilter(QObject* watched, QEvent* event) {
   if (watched == window_) {
@@ -122,16 +134,16 @@ bool FormFocus::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-      if (watched == swallowPress_) {
+      if (IsPartOf(watched, swallowPress_)) {
         swallowRelease_ = swallowPress_;
         swallowPress_ = nullptr;
         return true;
       }
       break;
     case QEvent::MouseButtonRelease:
-      if (watched == swallowRelease_) {
+      if (IsPartOf(watched, swallowRelease_)) {
         swallowRelease_ = nullptr;
-        watched->removeEventFilter(this);
+        qApp->removeEventFilter(this);
         return true;
       }
       break;

@@ -339,6 +339,38 @@ const std::vector<FileCase>& FileCases() {
          EXPECT_FALSE(def.Item(1).Var.IsObject);
          EXPECT_EQ(def.Item(2).Prop.SP, psObjectAutoCreate);
        }},
+      {"an item name longer than its field refuses the file, naming the item",
+       kHeader + "[ITEMLIST$]\r\nP=Property\r\nAVeryLongPropertyNameOfFortyCharacters=Property\r\n"
+                 "[AVeryLongPropertyNameOfFortyCharacters]\r\nPropType=Integer\r\n",
+       false,
+       {"%F cannot be read: the name of the item AVeryLongPropertyNameOfFortyCharacters is "
+        "longer than 32 characters."},
+       nullptr},
+      {"a method header longer than its field refuses the file",
+       kHeader + "[ITEMLIST$]\r\n" + std::string(256, 'M') + "=Method\r\n", false,
+       {"%F cannot be read: the name of the item " + std::string(256, 'M') +
+        " is longer than 255 characters."},
+       nullptr},
+      {"a target folder longer than its field: the default, and a word about it",
+       kHeader + "TargetDir=/" + std::string(130, 'd') + "/\r\n[ITEMLIST$]\r\nP=Property\r\n",
+       true,
+       {"The target directory of %F, /" + std::string(130, 'd') +
+        "/, is longer than 127 characters.  Generated files will go to /default/ instead."},
+       [](const ComponentDef& def) { EXPECT_EQ(def.MainInfo.TargetDir.str(), "/default/"); }},
+      {"a method listed with the colon of its header still finds its sections",
+       kHeader + "[ITEMLIST$]\r\nGetLevel:=Method\r\n[GetLevel:]\r\nKind=1\r\n"
+                 "Header=GetLevel: Integer\r\nDescr=level\r\n[GetLevel:CODE$]\r\nLines=1\r\n"
+                 "L1=begin\r\n[GetLevel:HELP$]\r\nLines=1\r\nL1=help\r\n",
+       true, {},
+       [](const ComponentDef& def) {
+         ASSERT_EQ(def.Count, 1);
+         EXPECT_EQ(ItemName(def.Item(1)), "GetLevel");
+         EXPECT_EQ(def.Item(1).Method.Header.str(), "GetLevel: Integer");
+         EXPECT_EQ(def.Item(1).Method.MethodKind, mkFunction);
+         EXPECT_EQ(def.Item(1).Descr.str(), "level");
+         EXPECT_EQ(def.Item(1).Code, (OptionalList{{"begin"}}));
+         EXPECT_EQ(def.Item(1).Help, (OptionalList{{"help"}}));
+       }},
       {"version 4.0 converts nothing",
        kOneProperty + "[P]\r\nPropType=TFont\r\nSP=0\r\n", true, {},
        [](const ComponentDef& def) { EXPECT_EQ(def.Item(1).Prop.SP, psNone); }},
@@ -358,7 +390,8 @@ TEST(DefinitionReader, MalformedAndOlderFiles) {
     EXPECT_EQ(LoadDefinition(def, name, ui, "/default/"), c.ok);
     std::vector<std::string> expected;
     for (std::string text : c.messages) {
-      if (text.rfind("%F", 0) == 0) text = name + text.substr(2);
+      if (const std::size_t at = text.find("%F"); at != std::string::npos)
+        text.replace(at, 2, name);
       expected.push_back(text);
     }
     EXPECT_EQ(ui.MessageTexts(), expected);
@@ -370,6 +403,41 @@ TEST(DefinitionReader, MalformedAndOlderFiles) {
     }
     if (c.check) c.check(def);
   }
+}
+
+// A name the naming rules would refuse, read from a file (here a control
+// byte in a method's name), keeps its item whole through a save and a
+// reading again.
+TEST(DefinitionReader, AMethodNameWithAControlByteKeepsItsItemThroughSaveAndReload) {
+  const std::string folder = MakeTempFolder();
+  WriteFileBytes(folder + "run.cd",
+                 kHeader + "[ITEMLIST$]\r\nRun\x01=Method\r\nStop=Method\r\n"
+                           "[Run\x01]\r\nDescr=Runs\r\nKind=1\r\nHeader=Run\x01 : Boolean\r\n"
+                           "S=1\r\n[Run\x01" "CODE$]\r\nLines=2\r\nL1=begin\r\nL2=end;\r\n"
+                           "[Stop]\r\nDescr=Stops\r\n");
+  auto expectWhole = [](const ComponentDef& def) {
+    ASSERT_EQ(def.Count, 2);
+    const ItemDef& run = def.Item(1);
+    EXPECT_EQ(run.Kind, ItemKind::Method);
+    EXPECT_EQ(run.Method.Header.str(), "Run\x01 : Boolean");
+    EXPECT_EQ(run.Method.MethodKind, mkFunction);
+    EXPECT_EQ(run.Method.S, 1);
+    EXPECT_EQ(run.Descr.str(), "Runs");
+    EXPECT_EQ(run.Code, (OptionalList{{"begin", "end;"}}));
+    EXPECT_EQ(def.Item(2).Descr.str(), "Stops");
+  };
+  ComponentDef def;
+  ScriptedUi ui;
+  ASSERT_TRUE(LoadDefinition(def, folder + "run.cd", ui, "/default/"));
+  expectWhole(def);
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    SaveDefinitionFile(def, folder + "saved.cd");
+    def = ComponentDef();
+    ASSERT_TRUE(LoadDefinition(def, folder + "saved.cd", ui, "/default/"));
+    expectWhole(def);
+  }
+  EXPECT_TRUE(ui.Calls().empty());
 }
 
 TEST(DefinitionReader, OverlongPathIsRefused) {

@@ -55,6 +55,10 @@ TEST(ItemRulesTest, ItemNameByKind) {
   EXPECT_EQ(ItemName(Method("Execute : Boolean")), "Execute");
   EXPECT_EQ(ItemName(Method("Paint(Canvas : TCanvas)")), "Paint");
   EXPECT_EQ(ItemName(Method("Paint")), "Paint");
+  // Delphi's own style: no blank before the colon, or a semicolon after.
+  EXPECT_EQ(ItemName(Method("GetLevel: Integer")), "GetLevel");
+  EXPECT_EQ(ItemName(Method("Find(S: String): Integer")), "Find");
+  EXPECT_EQ(ItemName(Method("Execute;")), "Execute");
   EXPECT_EQ(ItemName(Method("")), "");
   EXPECT_EQ(ItemName(NewEvent("OnAlarm")), "OnAlarm");
   EXPECT_EQ(ItemName(Variable("FList")), "FList");
@@ -132,6 +136,111 @@ TEST(ItemRulesTest, ARenameLeavesTheRenamedItemOutOfTheCheck) {
   }
   EXPECT_EQ(CheckItemName(def, "FColor", 2).Msg,
             "FColor is the name of the storage variable for property Color.");
+}
+
+// Each name an item gives the unit is checked against every name the other
+// items give it, so a pair is refused whichever of the two comes first.
+TEST(ItemRulesTest, AnItemIsRefusedBesideAnotherInEitherOrder) {
+  ItemDef function = Method("GetLevel: Integer");
+  function.Method.MethodKind = mkFunction;
+  struct Case {
+    ItemDef first, second;
+    std::string secondRefused;  // when the second comes to the first
+    std::string firstRefused;   // the other way round
+  };
+  const Case cases[] = {
+      {Method("Toggle"), NewEvent("OnToggle"), "Toggle is already in the component definition.",
+       "Toggle is the name of the event handler for event OnToggle."},
+      {Method("DoEnter"), NewEvent("OnEnter"), "DoEnter is already in the component definition.",
+       "DoEnter is the name of the event handler for event OnEnter."},
+      {Variable("FZeta"), Property("Zeta"), "FZeta is already in the component definition.",
+       "FZeta is the name of the storage variable for property Zeta."},
+      {Variable("FOnAlarm"), NewEvent("OnAlarm"),
+       "FOnAlarm is already in the component definition.",
+       "FOnAlarm is the name of the storage variable for event OnAlarm."},
+      {function, Property("Level"), "GetLevel is already in the component definition.",
+       "GetLevel is reserved for the read method for property Level."},
+      {Method("SetLevel(Value : Integer)"), Property("Level"),
+       "SetLevel is already in the component definition.",
+       "SetLevel is reserved for the write method for property Level."},
+      {Method("KeyPress"), ExistingEvent("OnKeyPress", "KeyPress(var Key : Char)"),
+       "KeyPress is already in the component definition.",
+       "KeyPress is the name of the handler for event OnKeyPress."},
+      // Two derived names: the dispatch method GetX and the read method GetX.
+      {NewEvent("OnGetX"), Property("X"),
+       "GetX is the name of the event handler for event OnGetX.",
+       "GetX is reserved for the read method for property X."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(ItemName(c.first) + " / " + ItemName(c.second));
+    NameCheck check = CheckItemNames(MakeDef({c.first}), c.second);
+    EXPECT_EQ(check.Index, 1);
+    EXPECT_EQ(check.Msg, c.secondRefused);
+    check = CheckItemNames(MakeDef({c.second}), c.first);
+    EXPECT_EQ(check.Index, 1);
+    EXPECT_EQ(check.Msg, c.firstRefused);
+  }
+  // An inherited property derives nothing; a rename leaves the item itself out.
+  EXPECT_EQ(CheckItemNames(MakeDef({Variable("FZeta")}), Property("Zeta", true)).Index, -1);
+  EXPECT_EQ(CheckItemNames(MakeDef({Property("Zeta")}), Property("Zeta"), 1).Index, -1);
+  EXPECT_EQ(CheckItemNames(MakeDef({Property("Zeta"), Variable("FZeta")}), Property("Zeta"), 1).Msg,
+            "FZeta is already in the component definition.");
+}
+
+// The reserved words of Delphi 1 to 4 are refused as names and as derived
+// names; the directives, which are identifiers outside their places, are not.
+TEST(ItemRulesTest, ReservedWordsAreRefusedAndDirectivesAllowed) {
+  const ComponentDef def = MakeDef({});
+  struct Refused {
+    ItemDef item;
+    std::string msg;
+  };
+  const Refused refused[] = {
+      {Property("begin"), "begin is a reserved word of Object Pascal."},
+      {Variable("END"), "END is a reserved word of Object Pascal."},
+      {Method("Type(X : Integer)"), "Type is a reserved word of Object Pascal."},
+      {Method("Out"), "Out is a reserved word of Object Pascal."},
+      {Property("threadvar"), "threadvar is a reserved word of Object Pascal."},
+      {Property("ResourceString"), "ResourceString is a reserved word of Object Pascal."},
+      {Property("dispinterface"), "dispinterface is a reserved word of Object Pascal."},
+      {Property("Finalization"), "Finalization is a reserved word of Object Pascal."},
+      {Property("Inline"), "Inline is a reserved word of Object Pascal."},
+      {Property("Object"), "Object is a reserved word of Object Pascal."},
+      // The storage field For, the dispatch methods End and Do.
+      {Property("or"), "or is a reserved word of Object Pascal."},
+      {Property("ile"), "File is a reserved word of Object Pascal."},
+      {NewEvent("OnEnd"), "End is a reserved word of Object Pascal."},
+      {NewEvent("OnDo"), "Do is a reserved word of Object Pascal."},
+      {ExistingEvent("OnRepeat", "Repeat"), "Repeat is a reserved word of Object Pascal."},
+  };
+  for (const Refused& r : refused) {
+    SCOPED_TRACE(ItemName(r.item));
+    const NameCheck check = CheckItemNames(def, r.item);
+    EXPECT_EQ(check.Index, 0);
+    EXPECT_EQ(check.Msg, r.msg);
+  }
+  const char* const kReserved[] = {
+      "and", "array", "as", "asm", "begin", "case", "class", "const", "constructor",
+      "destructor", "dispinterface", "div", "do", "downto", "else", "end", "except", "exports",
+      "file", "finalization", "finally", "for", "function", "goto", "if", "implementation", "in",
+      "inherited", "initialization", "inline", "interface", "is", "label", "library", "mod",
+      "nil", "not", "object", "of", "or", "out", "packed", "procedure", "program", "property",
+      "raise", "record", "repeat", "resourcestring", "set", "shl", "shr", "string", "then",
+      "threadvar", "to", "try", "type", "unit", "until", "uses", "var", "while", "with", "xor"};
+  for (const char* word : kReserved) EXPECT_TRUE(IsReservedWord(word)) << word;
+  const char* const kDirectives[] = {
+      "read", "write", "default", "nodefault", "index", "message", "stored", "name",
+      "private", "protected", "public", "published", "automated", "override", "virtual",
+      "dynamic", "abstract", "absolute", "assembler", "cdecl", "export", "external", "far",
+      "near", "forward", "pascal", "register", "stdcall", "safecall", "resident", "on", "at",
+      "implements", "reintroduce", "overload", "readonly", "writeonly", "dispid",
+      "self", "result", "exit", "true", "false", "integer", "Enter", "Ending", "Begins"};
+  for (const char* word : kDirectives) {
+    SCOPED_TRACE(word);
+    EXPECT_FALSE(IsReservedWord(word));
+    EXPECT_EQ(CheckItemNames(def, Property(word)).Index, -1);
+    EXPECT_EQ(CheckItemNames(def, Method(std::string(word) + "(X : Integer)")).Index, -1);
+  }
 }
 
 TEST(ItemRulesTest, AddItemCopiesAndRefusesTakenNames) {

@@ -130,6 +130,71 @@ TEST(StandardItemsTest, ReadOnlyDataLinkAddsFourItemsAndTheDataUnitsOnce) {
   EXPECT_EQ(ItemName(def.Item(4)), "FDataLink");
 }
 
+// A data link's items, and the names they derive, are refused beside the
+// items there are, whichever comes first; a notify handler there already
+// may serve again.
+TEST(StandardItemsTest, DataLinkNamesAreRefusedBesideTheItemsInEitherOrder) {
+  using Names = std::vector<std::string>;
+  const Names standard{"DataSource", "DataField", "FDataLink", "DataChange"};
+  struct Case {
+    const char* existing;  // a variable
+    Names link;
+    std::string linkRefused;  // the link after the variable
+    std::string itemRefused;  // the variable after the link
+  };
+  const Case cases[] = {
+      {"DataChange", standard, "DataChange is already in the component definition.",
+       "DataChange is already in the component definition."},
+      {"FDataSource", standard, "FDataSource is already in the component definition.",
+       "FDataSource is the name of the storage variable for property DataSource."},
+      {"GetDataField", standard, "GetDataField is already in the component definition.",
+       "GetDataField is reserved for the read method for property DataField."},
+      {"UpdateData", {"DataSource", "DataField", "FDataLink", "DataChange", "UpdateData"},
+       "UpdateData is already in the component definition.",
+       "UpdateData is already in the component definition."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.existing);
+    ComponentDef def = NewDef();
+    AddNamedVariable(def, c.existing);
+    const NameCheck check = CheckDataLinkNames(def, c.link);
+    EXPECT_EQ(check.Index, 1);
+    EXPECT_EQ(check.Msg, c.linkRefused);
+
+    ComponentDef linked = NewDef();
+    if (c.link.size() == 4)
+      AddReadOnlyDataLink(linked, c.link[0], c.link[1], c.link[2], c.link[3]);
+    else
+      AddReadWriteDataLink(linked, c.link[0], c.link[1], c.link[2], c.link[3], c.link[4],
+                           "EditingChange", "ActiveChange");
+    ItemDef variable;
+    InitVariableItem(variable, c.existing);
+    EXPECT_EQ(CheckItemNames(linked, variable).Msg, c.itemRefused);
+  }
+
+  // Among the link's own items, and reserved words.
+  const ComponentDef empty = NewDef();
+  EXPECT_EQ(CheckDataLinkNames(empty, {"Source", "Field", "FSource", "Changed"}).Msg,
+            "FSource is the name of the storage variable for property Source.");
+  EXPECT_EQ(CheckDataLinkNames(empty, {"Source", "Field", "FLink", "GetSource"}).Msg,
+            "GetSource is reserved for the read method for property Source.");
+  EXPECT_EQ(CheckDataLinkNames(empty, {"DataSource", "DataField", "FDataLink", "Begin"}).Msg,
+            "Begin is a reserved word of Object Pascal.");
+  EXPECT_EQ(CheckDataLinkNames(empty, {"DataSource", "DataField", "Label", "DataChange"}).Msg,
+            "Label is a reserved word of Object Pascal.");
+  EXPECT_EQ(CheckDataLinkNames(empty, standard).Index, -1);
+
+  // A handler there already is called again; a function is no handler.
+  ComponentDef handled = NewDef();
+  ItemDef method;
+  InitMethodItem(method, "DataChange(Sender : TObject)");
+  ASSERT_EQ(AddItem(handled, method), aiAdded);
+  EXPECT_EQ(CheckDataLinkNames(handled, standard).Index, -1);
+  handled.Item(1).Method.MethodKind = mkFunction;
+  EXPECT_EQ(CheckDataLinkNames(handled, standard).Msg,
+            "DataChange is already in the component definition.");
+}
+
 TEST(StandardItemsTest, HasRoomForItems) {
   ComponentDef def = NewDef();
   def.Count = kMaxItems - 4;

@@ -349,7 +349,10 @@ TEST_F(MainWindowFieldsTest, AMethodsFieldsStoreAsTheyAreTyped) {
   EXPECT_TRUE(NewBoxes().empty());
 }
 
-TEST_F(MainWindowFieldsTest, LeavingAMethodHeaderWarnsOfABadHeaderAndKeepsIt) {
+// A header the Code command would refuse to edit is refused when it is
+// left, in the header check's words: the focus stays and the list keeps the
+// header last accepted.
+TEST_F(MainWindowFieldsTest, LeavingAMethodHeaderThatDoesNotParseIsRefused) {
   Open(testing::EmptyDefinition(folder));
   ClickTab(kMethodsPage);
   Add("Reset");
@@ -359,10 +362,12 @@ TEST_F(MainWindowFieldsTest, LeavingAMethodHeaderWarnsOfABadHeaderAndKeepsIt) {
   };
   const Case cases[] = {
       {"9Reset", "Warning: \"9Reset\" is not a valid method name"},
+      {"Toggle Lamp", "Warning: \"Toggle Lamp\" is not a valid method name"},
       {"(X : Integer) : Byte", "Warning: \"(X : Integer) : Byte\" is not a valid procedure header"},
       {"Reset(X : Integer", "Warning: \"Reset(X : Integer\" is not a valid method header"},
       {"Reset(X : Integer)", nullptr},
   };
+  std::string listed = "Reset";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.header);
     if (c.warning) ui.AnswerMessage(mrOk);
@@ -371,8 +376,9 @@ TEST_F(MainWindowFieldsTest, LeavingAMethodHeaderWarnsOfABadHeaderAndKeepsIt) {
     const std::vector<Box> expected =
         c.warning ? std::vector<Box>{{MsgType::Information, "", c.warning}} : std::vector<Box>{};
     EXPECT_EQ(NewBoxes(), expected);
-    EXPECT_FALSE(IsActive(window->MethodHeader));
-    EXPECT_EQ(window->MethodsListBox->Line(0), c.header);  // kept, and listed
+    EXPECT_EQ(IsActive(window->MethodHeader), c.warning != nullptr);
+    if (!c.warning) listed = c.header;
+    EXPECT_EQ(window->MethodsListBox->Line(0), listed);
   }
   ui.AnswerMessage(mrOk);
   Retype(window->MethodHeader, "");
@@ -624,6 +630,31 @@ TEST_F(MainWindowFieldsTest, TheMainPagesFieldsAndTheirChecks) {
   EXPECT_TRUE(IsActive(window->UnitName));
   QTest::keyClicks(window->UnitName, "Gauges");
   EXPECT_EQ(info.UnitName, "Gauges");
+
+  // A reserved word is no class or unit name: refused when left, and by
+  // the commands that write files while the field holds it.
+  const Box reserved{MsgType::Information, "", "Unit is a reserved word of Object Pascal."};
+  ui.AnswerMessage(mrOk);
+  Retype(window->UnitName, "unit");
+  Leave();
+  EXPECT_EQ(NewBoxes(), std::vector<Box>{reserved});
+  EXPECT_TRUE(IsActive(window->UnitName));
+  ui.AnswerMessage(mrOk);
+  QTest::keyClick(window->UnitName, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(NewBoxes(), std::vector<Box>{reserved});
+  EXPECT_TRUE(window->Modified);
+  Retype(window->UnitName, "Gauges");
+  ui.AnswerMessage(mrOk);
+  Retype(window->NewClassName, "");
+  QTest::keyClicks(window->NewClassName, "ry");
+  Leave();
+  // The filter makes the letter after the "T" a capital.
+  EXPECT_EQ(NewBoxes(), (std::vector<Box>{{MsgType::Information, "",
+                                           "TRy is a reserved word of Object Pascal."}}));
+  EXPECT_TRUE(IsActive(window->NewClassName));
+  QTest::keyClicks(window->NewClassName, "Out");
+  Leave();
+  EXPECT_TRUE(NewBoxes().empty());
 
   Retype(window->Description, std::string(70, 'g'));
   EXPECT_EQ(CurrentDef->Global.Descr.str(), std::string(65, 'g'));

@@ -7,6 +7,8 @@
 #include <QToolButton>
 
 #include "definition/item_rules.h"
+#include "definition/standard_items.h"
+#include "designer/dialogs/add_data_link_dlg.h"
 #include "designer/dialogs/link_property_dlg.h"
 #include "designer/entries/data_value_combo.h"
 #include "tests/designer/main_window/main_window_driver.h"
@@ -197,10 +199,34 @@ TEST_F(MainWindowItemsTest, AddRefusesANameThatIsTakenReservedOrDerived) {
     const char* name;
     const char* type;
     Box box;
+    const char* methodKind = "";
+    bool newEvents = false;
   };
   const Case cases[] = {
       {kVariablesPage, "FZeta", "Integer",
        Inform("FZeta is the name of the storage variable for property Zeta.", "Add")},
+      // The names a new item derives clash as well as its own.
+      {kPropertiesPage, "Timer", "Integer",
+       Inform("FTimer is already in the component definition.", "Add")},
+      {kEventsPage, "Paint", "", Inform("Paint is already in the component definition.", "Add"), "",
+       true},
+      // Names no Delphi accepts: reserved words, also derived, and headers
+      // that do not parse, in the header check's words.
+      {kPropertiesPage, "begin", "Integer",
+       Inform("Begin is a reserved word of Object Pascal.", "Add")},
+      {kVariablesPage, "end", "Integer", Inform("End is a reserved word of Object Pascal.", "Add")},
+      {kEventsPage, "End", "", Inform("End is a reserved word of Object Pascal.", "Add"), "", true},
+      {kMethodsPage, "Type(X : Integer)", "",
+       Inform("Type is a reserved word of Object Pascal.", "Add")},
+      {kMethodsPage, "Toggle Lamp", "",
+       Inform("\"Toggle Lamp\" is not a valid method name.", "Add")},
+      {kMethodsPage, "Reset(X : Integer", "",
+       Inform("\"Reset(X : Integer\" is not a valid method header.", "Add")},
+      {kMethodsPage, "Reset : Boolean", "",
+       Inform("\"Reset : Boolean\" is not a valid procedure header.", "Add")},
+      // A method's name ends at its colon.
+      {kMethodsPage, "GetZeta: Integer", "",
+       Inform("Identifier GetZeta: Integer is already in the component"), "function"},
       {kVariablesPage, "getalpha", "Integer",
        Inform("Getalpha is reserved for the read method for property Alpha.", "Add")},
       {kPropertiesPage, "Count", "Integer",
@@ -216,12 +242,97 @@ TEST_F(MainWindowItemsTest, AddRefusesANameThatIsTakenReservedOrDerived) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ClickTab(c.page);
+    if (c.page == kEventsPage)
+      QTest::mouseClick(c.newEvents ? window->ShowNewEventsBtn : window->ShowInheritedEventsBtn,
+                        Qt::LeftButton);
     ui.AnswerMessage(mrOk);
-    Add(c.name, c.type);
+    Add(c.name, c.type, c.methodKind);
     EXPECT_EQ(NewBoxes(), std::vector<Box>{c.box});
     EXPECT_EQ(CurrentDef->Count, 13);
   }
   EXPECT_FALSE(window->Modified);
+}
+
+// The directives of Object Pascal are identifiers outside the places they
+// stand in: items may have their names.
+TEST_F(MainWindowItemsTest, DirectivesAreNamesLikeAnyOther) {
+  Open(testing::EmptyDefinition(folder));
+  ClickTab(kPropertiesPage);
+  const char* const names[] = {"Read",    "Write",     "Default",   "Index",    "Message",
+                               "Stored",  "Name",      "Private",   "Public",   "Published",
+                               "Protected", "Override", "Virtual",  "Dynamic",  "Automated",
+                               "Abstract", "Register", "Absolute", "External", "Forward"};
+  for (const char* name : names) Add(name, "Integer");
+  EXPECT_TRUE(NewBoxes().empty());
+  EXPECT_EQ(CurrentDef->Count, static_cast<int>(std::size(names)));
+  ClickTab(kMethodsPage);
+  Add("Stdcall(Sender : TObject)");
+  Add("Near : Boolean", "", "function");
+  EXPECT_TRUE(NewBoxes().empty());
+  EXPECT_EQ(ItemName(LastItem()), "Near");
+}
+
+// Two items whose names clash by a name one of them derives are refused
+// whichever comes first, the second each time: the unit would declare the
+// name twice.
+TEST_F(MainWindowItemsTest, ItemsThatClashByADerivedNameAreRefusedInEitherOrder) {
+  Open(testing::EmptyDefinition(folder));
+  struct Adding {
+    int page;
+    const char* name;  // as typed
+    const char* line;  // its list line
+    const char* type = "";
+    const char* methodKind = "";
+  };
+  auto add = [this](const Adding& a) {
+    ClickTab(a.page);
+    if (a.page == kEventsPage) QTest::mouseClick(window->ShowNewEventsBtn, Qt::LeftButton);
+    Add(a.name, a.type, a.methodKind);
+  };
+  struct Pair {
+    Adding first, second;
+    const char* secondRefused;
+    const char* firstRefused;
+  };
+  const Pair pairs[] = {
+      {{kMethodsPage, "Toggle", "Toggle"}, {kEventsPage, "Toggle", "OnToggle"},
+       "Toggle is already in the component definition.",
+       "Toggle is the name of the event handler for event OnToggle."},
+      {{kVariablesPage, "FZeta", "FZeta : Integer", "Integer"},
+       {kPropertiesPage, "Zeta", "Zeta : Integer", "Integer"},
+       "FZeta is already in the component definition.",
+       "FZeta is the name of the storage variable for property Zeta."},
+      {{kMethodsPage, "GetLevel: Integer", "GetLevel: Integer", "", "function"},
+       {kPropertiesPage, "Level", "Level : Integer", "Integer"},
+       "GetLevel is already in the component definition.",
+       "Identifier GetLevel: Integer is already in the component"},
+      {{kMethodsPage, "SetLevel(Value : Integer)", "SetLevel(Value : Integer)"},
+       {kPropertiesPage, "Level", "Level : Integer", "Integer"},
+       "SetLevel is already in the component definition.",
+       "Identifier SetLevel(Value : Integer) is already in the component"},
+  };
+  for (const Pair& pair : pairs) {
+    for (bool swapped : {false, true}) {
+      const Adding& first = swapped ? pair.second : pair.first;
+      const Adding& second = swapped ? pair.first : pair.second;
+      SCOPED_TRACE(std::string(first.name) + " then " + second.name);
+      add(first);
+      ASSERT_EQ(CurrentDef->Count, 1);
+      ui.AnswerMessage(mrOk);
+      add(second);
+      const std::string refused = swapped ? pair.firstRefused : pair.secondRefused;
+      EXPECT_EQ(NewBoxes(),
+                std::vector<Box>{refused.starts_with("Identifier") ? Inform(refused)
+                                                                   : Inform(refused, "Add")});
+      EXPECT_EQ(CurrentDef->Count, 1);
+      // Gone again for the next pair.
+      ClickLine(first.page, first.line);
+      ui.AnswerMessage(mrYes);
+      QTest::mouseClick(window->DeleteBtn, Qt::LeftButton);
+      NewBoxes();
+      ASSERT_EQ(CurrentDef->Count, 0);
+    }
+  }
 }
 
 TEST_F(MainWindowItemsTest, AFullDefinitionTakesNoMoreItemsButKeepsTheUnitOfTheType) {
@@ -417,6 +528,54 @@ TEST_F(MainWindowItemsTest, AFieldThatComplainsWhenLeftForAddOrDeleteEndsTheComm
   EXPECT_EQ(NewBoxes(), std::vector<Box>{missing});
   EXPECT_EQ(CurrentDef->Count, 13);
   EXPECT_TRUE(IsActive(window->PropName));
+}
+
+// A data link and an item named as one of its handlers: refused in either
+// order, in the link's dialog or by Add.
+TEST_F(MainWindowItemsTest, ADataLinkAndAnItemOfItsHandlersNameAreRefusedInEitherOrder) {
+  Open(testing::EmptyDefinition(folder));
+  const Box question{MsgType::Confirmation, "Add data link",
+                     "Should the new data link be a read-write data link?"};
+  // Edit, Add data link, read-only, with the names the dialog proposes;
+  // Cancel after a refusal.
+  auto addDataLink = [this] {
+    testing::WhenModal([](QWidget* modal) {
+      auto& dialog = dynamic_cast<TAddDataLinkDlg&>(*modal);
+      QTest::mouseClick(dialog.OKBtn, Qt::LeftButton);
+      if (dialog.isVisible()) QTest::mouseClick(dialog.CancelBtn, Qt::LeftButton);
+    }, window.get());
+    ui.AnswerMessage(mrNo);  // not read-write
+    ui.AnswerMessage(mrOk);
+    testing::ChooseMenuItem(window->menuBar(), window->Edit1, window->Adddatalink1);
+    testing::Reactivate(window.get());
+  };
+
+  ClickTab(kVariablesPage);
+  Add("DataChange", "Integer");
+  addDataLink();
+  EXPECT_EQ(NewBoxes(),
+            (std::vector<Box>{question, Inform("DataChange is already in the component definition.",
+                                               "Add read-only data link")}));
+  EXPECT_EQ(CurrentDef->Count, 1);
+
+  ClickLine(kVariablesPage, "DataChange : Integer");
+  ui.AnswerMessage(mrYes);
+  QTest::mouseClick(window->DeleteBtn, Qt::LeftButton);
+  NewBoxes();
+  addDataLink();
+  ASSERT_EQ(CurrentDef->Count, kReadOnlyDataLinkItems);
+  NewBoxes();
+  ClickTab(kVariablesPage);
+  ui.AnswerMessage(mrOk);
+  Add("DataChange", "Integer");
+  EXPECT_EQ(NewBoxes(),
+            std::vector<Box>{Inform("DataChange is already in the component definition.", "Add")});
+  ui.AnswerMessage(mrOk);
+  Add("GetDataSource", "Integer");
+  EXPECT_EQ(NewBoxes(), std::vector<Box>{Inform("GetDataSource is reserved for the read method "
+                                                "for property DataSource.",
+                                                "Add")});
+  EXPECT_EQ(CurrentDef->Count, kReadOnlyDataLinkItems);
 }
 
 }  // namespace

@@ -156,7 +156,15 @@ TEST_F(MainWindowPageButtonsTest, InsertAndDeleteEditTheUsesList) {
   PressOnUnitList(Qt::Key_Insert);
   EXPECT_EQ(*units, (StringList{"Classes", "Controls", "Myunits"}));
   EXPECT_TRUE(window->Modified);
+  // Nor a reserved word, which no uses clause takes.
   window->Modified = false;
+  ui.AnswerMessage(mrOk);
+  AnswerNameDialog("begin");
+  PressOnUnitList(Qt::Key_Insert);
+  EXPECT_EQ(NewBoxes(), (std::vector<Box>{{MsgType::Information, "",
+                                           "Begin is a reserved word of Object Pascal."}}));
+  EXPECT_EQ(units->size(), 3u);
+  EXPECT_FALSE(window->Modified);
   AnswerNameDialog("Grids", "", "", false);
   PressOnUnitList(Qt::Key_Insert);
   EXPECT_EQ(units->size(), 3u);

@@ -242,6 +242,41 @@ TEST_F(ControlEventsTest, AnExitHandlerCanGiveTheFocusBackAndTheClickIsLost) {
   EXPECT_EQ(log, (std::vector<std::string>{"exit edit1", "click"}));
 }
 
+// The press goes to the part of the control under the mouse: a list's
+// viewport, an editable combo box's edit field. Lost to the Exit all the
+// same, it chooses no line.
+TEST_F(ControlEventsTest, AClickLostToAnExitIsLostOnTheInnerPartOfAListOrComboBox) {
+  FocusWindow window(log);
+  auto* list = new QListWidget;
+  list->addItems({"first", "second"});
+  list->setCurrentRow(0);
+  auto* combo = new QComboBox;
+  combo->setEditable(true);
+  window.layout()->addWidget(list);
+  window.layout()->addWidget(combo);
+  window.resize(200, 320);
+  QApplication::processEvents();
+  window.focus->OnExit(window.edit1, [&] {
+    log.push_back("exit edit1");
+    ShowMessageBox(&window);
+    window.focus->SetActiveControl(window.edit1);
+  });
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                    list->visualItemRect(list->item(1)).center());
+  Reactivate(&window);
+  EXPECT_EQ(list->currentRow(), 0);
+  QTest::mouseClick(combo->lineEdit(), Qt::LeftButton);
+  Reactivate(&window);
+  EXPECT_EQ(log, (std::vector<std::string>{"exit edit1", "exit edit1"}));
+  EXPECT_EQ(QApplication::focusWidget(), window.edit1);
+
+  // Content again, the field lets the click choose the line.
+  window.focus->OnExit(window.edit1, [&] { log.push_back("exit edit1"); });
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                    list->visualItemRect(list->item(1)).center());
+  EXPECT_EQ(list->currentRow(), 1);
+}
+
 TEST_F(ControlEventsTest, AClickIsTheUsersOwnWhenTheBoxIsTheActiveControl) {
   FocusWindow window(log);
   std::vector<bool> own;

@@ -1,0 +1,155 @@
+// The main window's name fields: the new class and unit names on the Main
+// page and the name (a method's header) of each list page's item. A name
+// that the checks refuse never stays behind in the definition: whichever
+// way the focus leaves the field (Tab, a click on a list, a button or
+// another page's tab, a menu command or a shortcut), the complaint comes
+// and the focus stays on the field, with the same item shown. The commands
+// that write files, or that fill the pages again, give the same complaint
+// instead of running while the field holds a refused name.
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include "definition/item_rules.h"
+#include "definition/message_boxes.h"
+#include "definition/method_header.h"
+#include "definition/uses_list.h"
+#include "designer/entries/entry_helpers.h"
+#include "designer/main_window/component_setup_controls.h"
+#include "designer/main_window/component_setup_dlg.h"
+#include "platform/qt/form_focus.h"
+#include "platform/qt/sorted_list_box.h"
+#include "platform/text.h"
+#include "platform/ui.h"
+
+namespace tarnholt {
+
+int TComponentSetupDlg::NameFieldPage(const QWidget* field) const {
+  if (field == nullptr) return -1;
+  if (field == NewClassName || field == UnitName) return kMainPage;
+  if (field == PropName) return kPropertiesPage;
+  if (field == MethodHeader) return kMethodsPage;
+  if (field == EventName) return kEventsPage;
+  if (field == VariableName) return kVariablesPage;
+  return -1;
+}
+
+std::function<void()> TComponentSetupDlg::NameRefusal(QWidget* field) {
+  Ui& ui = UserInterface();
+  auto missing = [&ui](const char* what) { return [&ui, what] { ReportMissingEntry(ui, what); }; };
+  auto note = [&ui](std::string text) {
+    return [&ui, text] { MessageDlg(ui, text, MsgType::Information, mbOK); };
+  };
+  const std::string text = Text(static_cast<QLineEdit*>(field)->text());
+  if (field == NewClassName || field == UnitName) {
+    if (text.empty())
+      return missing(field == NewClassName ? "name for the new class" : "name for the unit");
+    if (IsReservedWord(text)) return note(ReservedWordMessage(text));
+    return {};
+  }
+  const int page = NameFieldPage(field);
+  const int index = PageItemIndex[static_cast<std::size_t>(page)];
+  const ItemDef& item = CurrentDef->Item(index);
+  switch (page) {
+    case kPropertiesPage:
+      if (text.empty()) return missing("name for the selected property");
+      break;
+    case kMethodsPage:
+      if (text.empty()) return missing("header for the selected method");
+      // The header the Code command would refuse to edit cannot stand either.
+      if (const std::string problem = CheckMethodHeader(text, item.Method.MethodKind);
+          !problem.empty())
+        return note("Warning: " + problem);
+      break;
+    case kEventsPage:
+      if (text.empty() || UpperCase(text) == "ON") return missing("name for the selected event");
+      break;
+    default:
+      if (text.empty()) return missing("name for the variable");
+      break;
+  }
+  // Two items of one name, or a reserved word, would give a unit that no
+  // Delphi compiles; Add refuses such a name in the same words.
+  const NameCheck check = CheckItemNames(*CurrentDef, item, index);
+  if (check.Index == -1) return {};
+  return [&ui, msg = check.Msg] { InformBox(ui, msg, "Add"); };
+}
+
+bool TComponentSetupDlg::NameAccepted(QWidget* field,
+                                      const std::function<void()>& beforeComplaint) {
+  const std::function<void()> complain = NameRefusal(field);
+  if (!complain) return true;
+  if (beforeComplaint) beforeComplaint();
+  complain();
+  GiveFocusBack(field);
+  return false;
+}
+
+void TComponentSetupDlg::NameFieldExit(QWidget* field) {
+  if (pageGoingBack_) return;
+  const int page = NameFieldPage(field);
+  if (page == shownPage_ && CurrentPage() != page) {
+    // Its page is going: the page change looks at the name once it has
+    // gone. A definition shown anew leaves nothing to look at.
+    if (DefinitionOpen && (page == kMainPage || PageItem(page) != nullptr))
+      nameLeftWithPage_ = field;
+    return;
+  }
+  if (ExitActsOn(page)) LeaveNameField(field);
+}
+
+void TComponentSetupDlg::LeaveNameField(QWidget* field,
+                                        const std::function<void()>& beforeComplaint) {
+  if (!NameAccepted(field, beforeComplaint)) return;
+  if (field == UnitName) {
+    const std::string unit = Text(UnitName->text());
+    if (UsesListContains(CurrentDef->MainInfo.Units, unit))
+      MessageDlg(UserInterface(),
+                 "Duplicate identifier:  \"" + unit + "\" is already in the unit list.",
+                 MsgType::Warning, mbOK);
+  } else if (field != NewClassName) {
+    RefreshCurrentListEntry(PageListBox(NameFieldPage(field)));
+  }
+}
+
+void TComponentSetupDlg::NameLeftWithPage(int leftPage) {
+  QWidget* field = nameLeftWithPage_;
+  nameLeftWithPage_ = nullptr;
+  if (field == nullptr) return;
+  // On a complaint the page comes back first, so that the complaint is
+  // read beside the field; the field the other page gave the focus to is
+  // left without a word.
+  LeaveNameField(field, [this, leftPage] {
+    pageGoingBack_ = true;
+    TabbedNotebook1->setCurrentIndex(leftPage);
+    pageGoingBack_ = false;
+  });
+}
+
+bool TComponentSetupDlg::NameFieldSettled() {
+  QWidget* field = Focus().ActiveControl();
+  const int page = NameFieldPage(field);
+  return page < 0 || !ExitActsOn(page) || NameAccepted(field);
+}
+
+void TComponentSetupDlg::NewClassNameExit() { NameFieldExit(NewClassName); }
+void TComponentSetupDlg::UnitNameExit() { NameFieldExit(UnitName); }
+void TComponentSetupDlg::PropNameExit() { NameFieldExit(PropName); }
+void TComponentSetupDlg::MethodHeaderExit() { NameFieldExit(MethodHeader); }
+void TComponentSetupDlg::EventNameExit() { NameFieldExit(EventName); }
+void TComponentSetupDlg::VariableNameExit() { NameFieldExit(VariableName); }
+
+void TComponentSetupDlg::ShowInheritedEventsBtnClick() {
+  // The buttons take no focus: the event name is not left by a click on them.
+  if (!NameFieldSettled()) return ShowNewEventsBtn->setChecked(true);
+  FillPage(CurrentPage());
+}
+
+void TComponentSetupDlg::ShowNewEventsBtnClick() {
+  if (!NameFieldSettled()) return ShowInheritedEventsBtn->setChecked(true);
+  FillPage(CurrentPage());
+}
+
+}  // namespace tarnholt
