@@ -94,12 +94,14 @@ struct Entry {
 class DefinitionReader {
  public:
   DefinitionReader(ComponentDef& def, Ui& ui, DefinitionTextFile& file,
-                   std::vector<std::string> listedNames, std::string fileName)
-      : def_(def), ui_(ui), file_(file), listedNames_(std::move(listedNames)),
-        fileName_(std::move(fileName)) {}
+                   std::vector<std::string> listedNames)
+      : def_(def), ui_(ui), file_(file), listedNames_(std::move(listedNames)) {}
 
   void ReadSections();
   void ConvertOlderVersions();
+  // A target folder the file holds that is longer than its field; empty
+  // when there is none.
+  const std::string& TooLongTargetDir() const { return tooLongTargetDir_; }
 
  private:
   Entry ReadNextEntry(bool upperKeys);
@@ -114,8 +116,8 @@ class DefinitionReader {
   DefinitionTextFile& file_;
   // The item-list name of each item, by index from 1 on.
   std::vector<std::string> listedNames_;
-  std::string fileName_;
   std::string fileVersion_;
+  std::string tooLongTargetDir_;
   std::string oldUnitsText_;
   std::string readSection_;
   std::string readListKind_;
@@ -276,15 +278,12 @@ void DefinitionReader::ReadMainInfoKey(const std::string& key, const std::string
   } else if (k == "COPYRIGHTLINE") {
     info.CopyrightLine = value;
   } else if (k == "TARGETDIR") {
-    // Cutting a longer path would name another folder: the default stays,
-    // and the user is told where the files go now.
+    // Cutting a longer path would name another folder, and putting the
+    // default in its place would send the units elsewhere and lose the
+    // folder at the next save: the file is refused.
     std::error_code error;
     if (value.size() > kFileNameWidth)
-      MessageDlg(ui_,
-                 "The target directory of " + fileName_ + ", " + value + ", is longer than " +
-                     std::to_string(kFileNameWidth) + " characters.  Generated files will go to " +
-                     info.TargetDir.str() + " instead.",
-                 MsgType::Warning, mbOK);
+      tooLongTargetDir_ = value;
     else if (std::filesystem::is_directory(value, error))
       info.TargetDir = value;
   } else if (k == "FORMMODE") {
@@ -555,8 +554,18 @@ bool LoadDefinition(ComponentDef& def, const std::string& fileName, Ui& ui,
   DefinitionTextFile file(SplitLines(bytes));
   std::optional<std::vector<std::string>> listedNames = CreateListedItems(def, ui, file, name);
   if (!listedNames) return false;
-  DefinitionReader reader(def, ui, file, std::move(*listedNames), name);
+  DefinitionReader reader(def, ui, file, std::move(*listedNames));
   reader.ReadSections();
+  if (!reader.TooLongTargetDir().empty()) {
+    MessageDlg(ui,
+               name + " cannot be read: its target directory " + reader.TooLongTargetDir() +
+                   " is longer than " + std::to_string(kFileNameWidth) + " characters.",
+               MsgType::Error, mbOK);
+    // As every refused file: no items, the file's name kept.
+    ResetComponentDef(def, defaultTargetDir);
+    def.MainInfo.FileName = name;
+    return false;
+  }
   reader.ConvertOlderVersions();
   return true;
 }

@@ -56,9 +56,8 @@ std::string DerivedNameMessage(const ItemDef& item, std::string_view name,
 
 // The reserved words of Object Pascal from Delphi 1 to Delphi 4, in upper
 // case. The directives (read, write, default, index, message, name, stored,
-// override, virtual, private, public, published, protected, automated, on,
-// at, ...) are ordinary identifiers outside the places they stand in, so
-// they are not here.
+// override, virtual, on, at, ...) are ordinary identifiers outside the
+// places they stand in, so they are not here.
 constexpr std::string_view kReservedWords[] = {
     "AND", "ARRAY", "AS", "ASM", "BEGIN", "CASE", "CLASS", "CONST", "CONSTRUCTOR", "DESTRUCTOR",
     "DISPINTERFACE", "DIV", "DO", "DOWNTO", "ELSE", "END", "EXCEPT", "EXPORTS", "FILE",
@@ -68,6 +67,17 @@ constexpr std::string_view kReservedWords[] = {
     "REPEAT", "RESOURCESTRING", "SET", "SHL", "SHR", "STRING", "THEN", "THREADVAR", "TO", "TRY",
     "TYPE", "UNIT", "UNTIL", "USES", "VAR", "WHILE", "WITH", "XOR",
 };
+
+// Inside a class declaration these begin a visibility section, so no member
+// of the class can carry them as its name.
+constexpr std::string_view kVisibilityWords[] = {
+    "PRIVATE", "PROTECTED", "PUBLIC", "PUBLISHED", "AUTOMATED",
+};
+
+template <std::size_t N>
+bool IsOneOf(const std::string_view (&words)[N], std::string_view name) {
+  return std::find(std::begin(words), std::end(words), UpperCase(name)) != std::end(words);
+}
 
 }  // namespace
 
@@ -112,11 +122,7 @@ NameCheck CheckItemName(const ComponentDef& def, std::string_view name, int igno
   return {-1, n + " not found in the component definition."};
 }
 
-bool IsReservedWord(std::string_view name) {
-  const std::string upper = UpperCase(name);
-  return std::find(std::begin(kReservedWords), std::end(kReservedWords), upper) !=
-         std::end(kReservedWords);
-}
+bool IsReservedWord(std::string_view name) { return IsOneOf(kReservedWords, name); }
 
 std::string ReservedWordMessage(std::string_view name) {
   return std::string(name) + " is a reserved word of Object Pascal.";
@@ -128,6 +134,7 @@ NameCheck CheckItemNames(const ComponentDef& def, const ItemDef& item, int ignor
     if (!derived.name.empty()) names.push_back(std::move(derived.name));
   for (const std::string& name : names) {
     if (IsReservedWord(name)) return {0, ReservedWordMessage(name)};
+    if (IsOneOf(kVisibilityWords, name)) return {0, name + " is a reserved word in a class declaration."};
     NameCheck check = CheckItemName(def, name, ignoredIndex);
     if (check.Index != -1) return check;
   }

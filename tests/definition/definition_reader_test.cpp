@@ -351,12 +351,12 @@ const std::vector<FileCase>& FileCases() {
        {"%F cannot be read: the name of the item " + std::string(256, 'M') +
         " is longer than 255 characters."},
        nullptr},
-      {"a target folder longer than its field: the default, and a word about it",
+      {"a target folder longer than its field refuses the file, naming the folder",
        kHeader + "TargetDir=/" + std::string(130, 'd') + "/\r\n[ITEMLIST$]\r\nP=Property\r\n",
-       true,
-       {"The target directory of %F, /" + std::string(130, 'd') +
-        "/, is longer than 127 characters.  Generated files will go to /default/ instead."},
-       [](const ComponentDef& def) { EXPECT_EQ(def.MainInfo.TargetDir.str(), "/default/"); }},
+       false,
+       {"%F cannot be read: its target directory /" + std::string(130, 'd') +
+        "/ is longer than 127 characters."},
+       nullptr},
       {"a method listed with the colon of its header still finds its sections",
        kHeader + "[ITEMLIST$]\r\nGetLevel:=Method\r\n[GetLevel:]\r\nKind=1\r\n"
                  "Header=GetLevel: Integer\r\nDescr=level\r\n[GetLevel:CODE$]\r\nLines=1\r\n"

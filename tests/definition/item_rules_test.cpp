@@ -206,12 +206,19 @@ TEST(ItemRulesTest, ReservedWordsAreRefusedAndDirectivesAllowed) {
       {Property("Finalization"), "Finalization is a reserved word of Object Pascal."},
       {Property("Inline"), "Inline is a reserved word of Object Pascal."},
       {Property("Object"), "Object is a reserved word of Object Pascal."},
-      // The storage field For, the dispatch methods End and Do.
       {Property("or"), "or is a reserved word of Object Pascal."},
+      // The storage field File, the dispatch methods End and Do.
       {Property("ile"), "File is a reserved word of Object Pascal."},
       {NewEvent("OnEnd"), "End is a reserved word of Object Pascal."},
       {NewEvent("OnDo"), "Do is a reserved word of Object Pascal."},
       {ExistingEvent("OnRepeat", "Repeat"), "Repeat is a reserved word of Object Pascal."},
+      // Directives elsewhere, but inside the class they open a section.
+      {Property("Published"), "Published is a reserved word in a class declaration."},
+      {Method("private : Boolean"), "private is a reserved word in a class declaration."},
+      {Variable("AUTOMATED"), "AUTOMATED is a reserved word in a class declaration."},
+      {ExistingEvent("OnClick", "Public(Sender : TObject)"),
+       "Public is a reserved word in a class declaration."},
+      {NewEvent("OnProtected"), "Protected is a reserved word in a class declaration."},
   };
   for (const Refused& r : refused) {
     SCOPED_TRACE(ItemName(r.item));
@@ -230,11 +237,14 @@ TEST(ItemRulesTest, ReservedWordsAreRefusedAndDirectivesAllowed) {
   for (const char* word : kReserved) EXPECT_TRUE(IsReservedWord(word)) << word;
   const char* const kDirectives[] = {
       "read", "write", "default", "nodefault", "index", "message", "stored", "name",
-      "private", "protected", "public", "published", "automated", "override", "virtual",
+      "override", "virtual",
       "dynamic", "abstract", "absolute", "assembler", "cdecl", "export", "external", "far",
       "near", "forward", "pascal", "register", "stdcall", "safecall", "resident", "on", "at",
       "implements", "reintroduce", "overload", "readonly", "writeonly", "dispid",
-      "self", "result", "exit", "true", "false", "integer", "Enter", "Ending", "Begins"};
+      "self", "result", "exit", "true", "false", "integer", "Enter", "Ending", "Begins",
+      "Privates", "Publisher"};
+  for (const char* word : {"private", "protected", "public", "published", "automated"})
+    EXPECT_FALSE(IsReservedWord(word)) << word;  // a unit or class may carry them
   for (const char* word : kDirectives) {
     SCOPED_TRACE(word);
     EXPECT_FALSE(IsReservedWord(word));
