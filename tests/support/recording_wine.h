@@ -27,8 +27,8 @@ namespace tarnholt::testing {
 class RecordingWine {
  public:
   RecordingWine() {
-    // Only the shell's own commands, besides cp for an export: the test's
-    // program path may hold nothing else. A run's lines go in whole, after
+    // Only the shell's own commands, besides cp and mkdir for a served
+    // registry: the test's program path may hold nothing else. A run's lines go in whole, after
     // its last argument "--". A key the test serves is a folder below
     // "live", its backslashes slashes.
     WriteFileBytes(program, "#!/bin/sh\n"
@@ -48,8 +48,10 @@ class RecordingWine {
                                 "  esac; done\n"
                                 "}\n"
                                 "if [ -d '" + folder + "live' ] && [ \"$1\" = reg ]; then\n"
-                                "  case $2 in query|export)\n"
-                                "    key='" + folder + "live/'$(slashes \"$3\")\n"
+                                "  key='" + folder + "live/'$(slashes \"$3\")\n"
+                                "  case $2 in\n"
+                                "  add) /bin/mkdir -p \"$key\" ;;\n"
+                                "  query|export)\n"
                                 "    if [ ! -d \"$key\" ]; then\n"
                                 "      echo 'reg: Unable to find the specified registry key' >&2\n"
                                 "      exit 1\n"
@@ -68,7 +70,8 @@ class RecordingWine {
   // holds FullKey ("HKEY_CURRENT_USER\\Software\\...", spelt as the
   // programs send it) with the values of ValueLines, each a line of the
   // export (REGEDIT5, in UTF-8 here; the export is UTF-16 as Wine's is).
-  // Keys that are served by nobody are missing; an export goes to a Z: path.
+  // Keys that are served by nobody are missing until "reg add" makes them
+  // (with no values: the runs show what it wrote); an export goes to a Z: path.
   void Serve(const std::string& fullKey, const std::vector<std::string>& valueLines) const {
     std::string key = folder + "live/";
     for (char c : fullKey) key += c == '\\' ? '/' : c;
