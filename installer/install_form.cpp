@@ -392,7 +392,8 @@ bool TInstallForm::EntriesCanName(const std::string& dest, EntryPaths paths) {
     return true;
   } catch (const EntryPathError& error) {
     ShowInfo(std::string(error.what()) +
-             "  No Tools menu entry and no file class that would name it are written.");
+             "  Its Tools menu entries and file class are not written: install into another "
+             "folder to have them.");
     return false;
   }
 }

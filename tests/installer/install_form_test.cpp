@@ -955,7 +955,8 @@ TEST_F(InstallFormTest, AFolderTheEntriesCannotNameGetsNoEntry) {
       why.replace(at, 8, prefix.folder);
     EXPECT_EQ(ui.Calls()[before].message.text,
               "A Delphi under Wine cannot start Tarnholt from " + Cp1252FromUtf8(into) + why +
-                  "  No Tools menu entry and no file class that would name it are written.");
+                  "  Its Tools menu entries and file class are not written: install into "
+                  "another folder to have them.");
     EXPECT_EQ(ui.Calls()[before].message.type, MsgType::Information);
     EXPECT_EQ(ui.Calls()[before + 1].message.text, kComplete);
     EXPECT_TRUE(wine.Runs().empty());
