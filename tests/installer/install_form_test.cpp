@@ -701,6 +701,15 @@ TEST_F(InstallFormTest, ADestinationLongerThanTheFieldIsRefused) {
   EXPECT_FALSE(fs::exists(longName.substr(0, 255)));
 }
 
+constexpr char kEmptyToolsList[] = "[Transfer]\r\nCount=0\r\n";
+
+// Delphi 1, its Tools list empty, and Delphi 3 installed in the prefix.
+void InstallDelphi1And3(const testing::TestWinePrefix& prefix) {
+  prefix.AddFile("DELPHI/BIN/DELPHI.EXE");
+  prefix.AddFile("Program Files/Borland/Delphi 3/Bin/Delphi32.exe");
+  prefix.AddFile("windows/DELPHI.INI", kEmptyToolsList);
+}
+
 // The reg add runs of an install whose Delphi 3 list in the prefix holds
 // the IDE's own entry at 0, into the Windows folder Folder as Wine's
 // command line names it.
@@ -763,9 +772,7 @@ TEST_F(InstallFormTest, AnInstallIntoTheWinePrefix) {
     SCOPED_TRACE(c.underDriveC);
     testing::TestWinePrefix prefix;
     testing::ScopedEnv windows("TARNHOLT_WINDOWS_DIR", std::nullopt);
-    prefix.AddFile("DELPHI/BIN/DELPHI.EXE");
-    prefix.AddFile("Program Files/Borland/Delphi 3/Bin/Delphi32.exe");
-    prefix.AddFile("windows/DELPHI.INI", "[Transfer]\r\nCount=0\r\n");
+    InstallDelphi1And3(prefix);
     testing::RecordingWine wine;
     OpenWithSource();
     EXPECT_TRUE(form->Delphi1CheckBox->isChecked());
@@ -934,10 +941,7 @@ TEST_F(InstallFormTest, AFolderTheEntriesCannotNameGetsNoEntry) {
     SCOPED_TRACE(c.name);
     testing::TestWinePrefix prefix;
     testing::ScopedEnv windows("TARNHOLT_WINDOWS_DIR", std::nullopt);
-    prefix.AddFile("DELPHI/BIN/DELPHI.EXE");
-    prefix.AddFile("Program Files/Borland/Delphi 3/Bin/Delphi32.exe");
-    const std::string delphiIni = "[Transfer]\r\nCount=0\r\n";
-    prefix.AddFile("windows/DELPHI.INI", delphiIni);
+    InstallDelphi1And3(prefix);
     if (c.withoutDriveZ) fs::remove(prefix.folder + "dosdevices/z:");
     testing::RecordingWine wine;
     OpenWithSource();
@@ -960,7 +964,7 @@ TEST_F(InstallFormTest, AFolderTheEntriesCannotNameGetsNoEntry) {
     EXPECT_EQ(ui.Calls()[before].message.type, MsgType::Information);
     EXPECT_EQ(ui.Calls()[before + 1].message.text, kComplete);
     EXPECT_TRUE(wine.Runs().empty());
-    EXPECT_EQ(ReadFileBytes(prefix.driveC + "windows/DELPHI.INI"), delphiIni);
+    EXPECT_EQ(ReadFileBytes(prefix.driveC + "windows/DELPHI.INI"), kEmptyToolsList);
     // The desktop starts the program itself, from anywhere.
     EXPECT_EQ(ReadFileBytes(env.dataHome + "applications/tarnholt.desktop"),
               FileClassLauncherText(into + "/tarnholt"));
