@@ -337,7 +337,8 @@ bool TInstallForm::CopyFiles(const std::string& source, const std::string& dest)
     const std::string from = source + "/" + entry.FileName;
     if (!FileExists(from))
       return stop("Could not find file " + entry.FileName + " in " + TextOfPath(source) +
-                  "/.  Make sure you are installing " + "from a directory with the Tarnholt files.");
+                  "/.  Make sure you are installing " +
+                  "from a directory with the Tarnholt files.");
     if (i == 0 || entry.SubDir != files[i - 1].SubDir) {
       if (entry.SubDir.empty()) {
         target = dest;

@@ -68,8 +68,9 @@ std::string EntryName(const char* name, int index) { return name + std::to_strin
 // The start of the message on a folder that the entries cannot name.
 std::string CannotName(const std::string& dir, EntryPaths paths) {
   const std::string folder = TextOfPath(dir);
-  return paths == EntryPaths::Wine ? "A Delphi under Wine cannot start Tarnholt from " + folder + ": "
-                                   : "Tarnholt's Tools entries cannot name " + folder + ": ";
+  if (paths == EntryPaths::Wine)
+    return "A Delphi under Wine cannot start Tarnholt from " + folder + ": ";
+  return "Tarnholt's Tools entries cannot name " + folder + ": ";
 }
 
 // A Linux or Windows path of the program, in the local encoding, as the
@@ -171,8 +172,9 @@ void AddToDelphi1Tools(const std::string& iniPath, const std::string& dir, Entry
       } catch (const WriteError&) {
       }
     }
-    throw WriteError("Because " + TextOfPath(iniPath) + " could not be written, Tarnholt could not be " +
-                     "installed to the Delphi 1 Tools menu.");
+    throw WriteError("Because " + TextOfPath(iniPath) +
+                     " could not be written, Tarnholt could not be installed to the Delphi 1 "
+                     "Tools menu.");
   }
 }
 

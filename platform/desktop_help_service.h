@@ -34,8 +34,9 @@ std::string HelpPageName(int context);
 
 // The existing file that a help file name stands for, each name part found
 // without regard to case, as on Windows: a "c:\..." name (Windows-1252, as
-// the settings and the registry hold it) through the Wine prefix's drives, a name with a folder where it says, a bare name in the
-// first of Folders that holds it; nothing when there is none.
+// the settings and the registry hold it) through the Wine prefix's drives,
+// a name with a folder where it says, a bare name in the first of Folders
+// that holds it; nothing when there is none.
 std::optional<std::string> FindHelpFile(const std::string& name,
                                         const std::vector<std::string>& folders);
 

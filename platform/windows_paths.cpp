@@ -137,9 +137,9 @@ std::string WindowsPathOnDrive(char letter, std::string rest) {
 
 // A name that Windows would read otherwise, or not at all.
 bool IsNameWindowsAllows(std::string_view name) {
+  constexpr std::string_view kNotAllowed = "\\:*?\"<>|";
   for (char c : name)
-    if (static_cast<unsigned char>(c) < 0x20 || std::string_view("\\:*?\"<>|").find(c) !=
-                                                    std::string_view::npos)
+    if (static_cast<unsigned char>(c) < 0x20 || kNotAllowed.find(c) != std::string_view::npos)
       return false;
   return true;
 }

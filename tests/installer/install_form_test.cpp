@@ -1000,7 +1000,8 @@ TEST_F(InstallFormTest, AnErrorOfTheRunEndsInTheErrorBoxAtTheHandler) {
   fs::create_directories(dest + "/Tarnholt.exe/in the way");
   ClickInstall();
   ASSERT_EQ(errors.size(), 3u);
-  EXPECT_TRUE(errors[2].starts_with("Could not make the link " + dest + "/Tarnholt.exe to tarnholt: "))
+  EXPECT_TRUE(
+      errors[2].starts_with("Could not make the link " + dest + "/Tarnholt.exe to tarnholt: "))
       << errors[2];
   EXPECT_TRUE(form->isVisible());
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);

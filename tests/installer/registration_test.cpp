@@ -352,7 +352,8 @@ TEST(IdeTools, UnderTheRealWine) {
   }
   const std::string expected =
       "Count=2\nTitle0=Gr\xFC\xDF" "e\nTitle1=Tarnholt 4.0\n"
-      "Path1=C:\\Komponenten f\xFCr Delphi\\Tarnholt.exe\nWorkingDir1=C:\\Komponenten f\xFCr Delphi\n";
+      "Path1=C:\\Komponenten f\xFCr Delphi\\Tarnholt.exe\n"
+      "WorkingDir1=C:\\Komponenten f\xFCr Delphi\n";
   const auto delphi4 = {"Count", "Title0", "Title1", "Path1", "WorkingDir1"};
   // Queried back from the running server, then from the files it saves.
   EXPECT_EQ(entries(WineRegistry(*wine), "4.0", delphi4), expected);

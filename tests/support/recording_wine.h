@@ -28,9 +28,9 @@ class RecordingWine {
  public:
   RecordingWine() {
     // Only the shell's own commands, besides cp and mkdir for a served
-    // registry: the test's program path may hold nothing else. A run's lines go in whole, after
-    // its last argument "--". A key the test serves is a folder below
-    // "live", its backslashes slashes.
+    // registry: the test's program path may hold nothing else. A run's
+    // lines go in whole, after its last argument "--". A key the test
+    // serves is a folder below "live", its backslashes slashes.
     WriteFileBytes(program, "#!/bin/sh\n"
                             "{ for a in \"$@\"; do printf '%s\\n' \"$a\"; done; echo --; } >> '" +
                                 log + "'\n"
@@ -58,7 +58,8 @@ class RecordingWine {
                                 "    fi\n"
                                 "    if [ \"$2\" = export ]; then\n"
                                 "      file=${4#[Zz]:}\n"
-                                "      /bin/cp \"$key/export.reg\" \"$(slashes \"$file\")\" || exit 2\n"
+                                "      /bin/cp \"$key/export.reg\" \"$(slashes \"$file\")\" ||\n"
+                                "        exit 2\n"
                                 "    fi ;;\n"
                                 "  esac\n"
                                 "fi\n"
