@@ -18,7 +18,9 @@
 #include "designer/form_resizer.h"
 #include "installer/file_helpers.h"
 #include "installer/registration.h"
+#include "platform/cp1252_utf8.h"
 #include "platform/line_writer.h"
+#include "platform/qt/application.h"
 #include "platform/qt/cp1252.h"
 #include "platform/qt/placed_control.h"
 #include "platform/registry_store.h"
@@ -241,10 +243,12 @@ void TInstallForm::ClearStatus() {
 void TInstallForm::ButtonInstallClick() {
   try {
     RunInstall();
-  } catch (...) {
-    // An error that ends the run must not leave the busy cursor behind.
+  } catch (const std::exception& error) {
+    // The error ends the run here, in the installer's error box: let out, it
+    // would unwind the button's own event handling, which Qt builds without
+    // exceptions. It must not leave the busy cursor behind either.
     EndBusyCursor();
-    throw;
+    HandleApplicationException(error);
   }
 }
 
@@ -278,8 +282,20 @@ void TInstallForm::RunInstall() {
              "installing from.");
     return;
   }
+  // Whether the prefix can take the entries is known before anything is
+  // written: Wine's reg command would take them all and the prefix keep none.
+  ChooseRegistry();
+  if (registryPaths_ == EntryPaths::Wine) {
+    if (const std::optional<std::string> problem = PrefixWriteProblem(prefixFolder_)) {
+      ShowInfo("Nothing was installed: the Wine prefix in " + TextOfPath(prefixFolder_) +
+               " cannot be written (" + TextOfPath(*problem) +
+               "), so its Delphi could not get Tarnholt's entries.  Make the prefix writable, "
+               "or start Tninst30 with WINEPREFIX naming another one, and install again.");
+      return;
+    }
+  }
   if (!MakeInstallDir(dest)) {
-    ShowInfo("Could not create directory " + dest + ".");
+    ShowInfo("Could not create directory " + TextOfPath(dest) + ".");
     return;
   }
   BeginBusyCursor();
@@ -292,7 +308,7 @@ void TInstallForm::RunInstall() {
   Register(dest);
   if (AskYesNo("Installation is complete.  Would you like to run Tarnholt now?") == mrYes) {
     if (::chdir(dest.c_str()) != 0)
-      throw std::runtime_error("Could not make " + dest + " the current directory");
+      throw std::runtime_error("Could not make " + TextOfPath(dest) + " the current directory");
     // Not waited for; a program that does not start is not reported.
     TRunProgram tarnholt;
     tarnholt.ExeFile = exePath;
@@ -320,18 +336,20 @@ bool TInstallForm::CopyFiles(const std::string& source, const std::string& dest)
     StatusLabel->repaint();
     const std::string from = source + "/" + entry.FileName;
     if (!FileExists(from))
-      return stop("Could not find file " + entry.FileName + " in " + source +
-                  "/.  Make sure you are installing " + "from a directory with the Tarnholt files.");
+      return stop("Could not find file " + entry.FileName + " in " + TextOfPath(source) +
+                  "/.  Make sure you are installing " +
+                  "from a directory with the Tarnholt files.");
     if (i == 0 || entry.SubDir != files[i - 1].SubDir) {
       if (entry.SubDir.empty()) {
         target = dest;
       } else {
         target = dest + "/" + entry.SubDir;
-        if (!MakeInstallDir(target)) return stop("Could not create subdirectory " + target);
+        if (!MakeInstallDir(target))
+          return stop("Could not create subdirectory " + TextOfPath(target));
       }
     }
     if (!CopyFileKeepDate(from, target + "/" + entry.FileName))
-      return stop("Could not copy file " + entry.FileName + " to " + target + "/.");
+      return stop("Could not copy file " + entry.FileName + " to " + TextOfPath(target) + "/.");
     ClearStatus();
   }
   return true;
@@ -356,41 +374,82 @@ bool TInstallForm::AnyThirtyTwoBitIdeChosen() const {
 }
 
 void TInstallForm::Register(const std::string& dest) {
-  ChooseRegistry();
   if (delphi1Paths_ == EntryPaths::Wine) MakeWineLink(dest);
-  AddToToolsMenus(dest);
-  if (!storeReason_.empty() && AnyThirtyTwoBitIdeChosen())
-    ShowInfo(storeReason_ + ": the Tools menus are those of Tarnholt's own registry store in " +
-             RegistryStore::DefaultFolder() + ", which no Delphi under Wine sees.");
-  RegisterDefinitionFileClass(dest + "/" + kProgramFileName);
+  // Every entry names the same folder: one they cannot name is said once.
+  const bool registryNamesIt = EntriesCanName(dest, registryPaths_);
+  const bool delphi1NamesIt = delphi1Paths_ == registryPaths_ ? registryNamesIt
+                              : Delphi1CheckBox->isChecked() && EntriesCanName(dest, delphi1Paths_);
+  AddToToolsMenus(dest, delphi1NamesIt, registryNamesIt);
+  const std::string exePath = dest + "/" + kProgramFileName;
+  if (registryNamesIt)
+    RegisterDefinitionFileClass(exePath);
+  else
+    RegisterDefinitionMimeType(exePath);
+}
+
+bool TInstallForm::EntriesCanName(const std::string& dest, EntryPaths paths) {
+  try {
+    EntryValuesFor(dest, paths);
+    return true;
+  } catch (const EntryPathError& error) {
+    ShowInfo(std::string(error.what()) +
+             "  Its Tools menu entries and file class are not written: install into another "
+             "folder to have them.");
+    return false;
+  }
 }
 
 void TInstallForm::ChooseRegistry() {
   const std::optional<std::string> prefix = FindWinePrefix();
   const std::optional<std::string> wine = FindWineCommand();
+  prefixFolder_ = prefix.value_or("");
   delphi1Paths_ = prefix ? EntryPaths::Wine : EntryPaths::Linux;
   if (prefix && wine) {
     auto registry = std::make_unique<WineRegistry>(*wine);
     registry->ShowBusy = [this](bool busy) { busy ? BeginBusyCursor() : EndBusyCursor(); };
     registry_ = std::move(registry);
     registryPaths_ = EntryPaths::Wine;
-    storeReason_.clear();
     return;
   }
   registry_ = std::make_unique<RegistryStore>();
   registryPaths_ = EntryPaths::Linux;
-  storeReason_ = prefix ? "The wine command was not found"
-                        : "There is no Wine prefix in " + WinePrefixFolder();
 }
 
-void TInstallForm::AddToToolsMenus(const std::string& dest) {
-  if (Delphi1CheckBox->isChecked()) AddToDelphi1Tools("Delphi.ini", dest);
-  for (const IdeTools& ide : kIdeTools)
-    if ((this->*ide.box)->isChecked()) AddToIdeTools(dest, ide.key, ide.ideName);
+void TInstallForm::AddToToolsMenus(const std::string& dest, bool delphi1NamesIt,
+                                   bool registryNamesIt) {
+  if (Delphi1CheckBox->isChecked() && delphi1NamesIt) AddToDelphi1Tools("Delphi.ini", dest);
+  // The 32-bit IDEs of a prefix keep their lists in its registry, which
+  // only Wine can change: without it they get nothing, said once.
+  const bool prefixWithoutWine = !prefixFolder_.empty() && registryPaths_ == EntryPaths::Linux;
+  std::vector<std::string> missed;
+  for (const IdeTools& ide : kIdeTools) {
+    if (!(this->*ide.box)->isChecked()) continue;
+    if (prefixWithoutWine)
+      missed.emplace_back(ide.ideName);
+    else if (registryNamesIt)
+      AddToIdeTools(dest, ide.key, ide.ideName);
+  }
+  if (!missed.empty()) {
+    std::string ides;
+    for (std::size_t i = 0; i < missed.size(); ++i)
+      ides += (i == 0 ? "" : i + 1 == missed.size() ? " and " : ", ") + missed[i];
+    ShowInfo("The wine command was not found, so Tarnholt could not be installed to the Tools "
+             "menu of " + ides + " in the Wine prefix in " + TextOfPath(prefixFolder_) +
+             ".  Install Wine, or put the folder of its wine command on the program path "
+             "(PATH), and install again.");
+  }
+  if (prefixFolder_.empty() && registryNamesIt && AnyThirtyTwoBitIdeChosen())
+    ShowInfo("There is no Wine prefix in " + TextOfPath(WinePrefixFolder()) +
+             ": the Tools menus are those of Tarnholt's own registry store in " +
+             TextOfPath(RegistryStore::DefaultFolder()) + ", which no Delphi under Wine sees.");
 }
 
 void TInstallForm::AddToDelphi1Tools(const std::string& iniName, const std::string& dir) {
-  tarnholt::AddToDelphi1Tools(PrivateProfilePath(iniName), dir, delphi1Paths_);
+  try {
+    tarnholt::AddToDelphi1Tools(PrivateProfilePath(iniName), dir, delphi1Paths_);
+  } catch (const WriteError& error) {
+    MessageDlg(*setup_.ui, error.what(), MsgType::Warning, mbOK);
+  }
 }
 
 void TInstallForm::AddToIdeTools(const std::string& dir, const std::string& key,

@@ -95,7 +95,9 @@ class TInstallForm : public QWidget {
   // where a Delphi under Wine can see them, else in Tarnholt's own store.
   void Register(const std::string& dest);
   void ChooseRegistry();
-  void AddToToolsMenus(const std::string& dest);
+  // Whether entries of Paths can name the program in Dest; why not is shown.
+  bool EntriesCanName(const std::string& dest, EntryPaths paths);
+  void AddToToolsMenus(const std::string& dest, bool delphi1NamesIt, bool registryNamesIt);
   bool AnyThirtyTwoBitIdeChosen() const;
 
   InstallerSetup setup_;
@@ -104,8 +106,8 @@ class TInstallForm : public QWidget {
   std::unique_ptr<Registry> registry_;
   EntryPaths registryPaths_ = EntryPaths::Linux;
   EntryPaths delphi1Paths_ = EntryPaths::Linux;
-  // Why the registry is Tarnholt's own store; empty for the prefix's.
-  std::string storeReason_;
+  // The Wine prefix's folder; empty when there is none.
+  std::string prefixFolder_;
   std::string installDir_;
   bool busy_ = false;
   bool placed_ = false;

@@ -9,9 +9,12 @@
 #include "installer/desktop_entries.h"
 #include "installer/file_helpers.h"
 #include "installer/install_file_table.h"
+#include "platform/cp1252_utf8.h"
+#include "platform/file_contents.h"
 #include "platform/ini_file.h"
 #include "platform/line_writer.h"
 #include "platform/registry.h"
+#include "platform/save_file.h"
 #include "platform/text.h"
 #include "platform/ui.h"
 #include "platform/windows_paths.h"
@@ -62,19 +65,49 @@ int FindTarnholtEntry(const std::vector<NamedText>& values, int count) {
 
 std::string EntryName(const char* name, int index) { return name + std::to_string(index); }
 
-// Path and WorkingDir of Tarnholt's entry for the folder Dir.
-struct EntryValues {
-  std::string path;
-  std::string workingDir;
-};
+// The start of the message on a folder that the entries cannot name.
+std::string CannotName(const std::string& dir, EntryPaths paths) {
+  const std::string folder = TextOfPath(dir);
+  if (paths == EntryPaths::Wine)
+    return "A Delphi under Wine cannot start Tarnholt from " + folder + ": ";
+  return "Tarnholt's Tools entries cannot name " + folder + ": ";
+}
 
-EntryValues EntryValuesFor(const std::string& dir, EntryPaths paths) {
-  if (paths == EntryPaths::Linux) return {dir + "/" + kProgramFileName, dir};
-  const std::string folder = WindowsPathOf(dir);
-  return {folder + (folder.ends_with('\\') ? "" : "\\") + kWineLinkName, folder};
+// A Linux or Windows path of the program, in the local encoding, as the
+// entries' text.
+std::string EntryText(const std::string& path, const std::string& dir, EntryPaths paths) {
+  if (std::optional<std::string> text = Cp1252FromUtf8Exactly(path)) return std::move(*text);
+  throw EntryPathError(CannotName(dir, paths) +
+                       "Windows-1252, the character set of the Delphi's entries, cannot hold "
+                       "every character of that name.");
+}
+
+// The Windows path of Dir as Wine reaches it, in the local encoding.
+std::string WineFolderOf(const std::string& dir) {
+  const WineWindowsPath windows = WindowsPathForWine(dir);
+  switch (windows.problem) {
+    case WineWindowsPath::Problem::None:
+      break;
+    case WineWindowsPath::Problem::NoDrive:
+      throw EntryPathError(CannotName(dir, EntryPaths::Wine) + "no drive of the Wine prefix in " +
+                           TextOfPath(WinePrefixFolder()) + " leads to that folder.");
+    case WineWindowsPath::Problem::NameNotAllowed:
+      throw EntryPathError(CannotName(dir, EntryPaths::Wine) +
+                           "Windows does not allow the folder name \"" + TextOfPath(windows.name) +
+                           "\" (a name there may not hold \\ : * ? \" < > |).");
+  }
+  return windows.path;
 }
 
 }  // namespace
+
+EntryValues EntryValuesFor(const std::string& dir, EntryPaths paths) {
+  if (paths == EntryPaths::Linux)
+    return {EntryText(dir + "/" + kProgramFileName, dir, paths), EntryText(dir, dir, paths)};
+  const std::string folder = WineFolderOf(dir);
+  const std::string program = folder + (folder.ends_with('\\') ? "" : "\\") + kWineLinkName;
+  return {EntryText(program, dir, paths), EntryText(folder, dir, paths)};
+}
 
 void ProgmanAddGroupItem(ProgmanClient& conv, std::string_view group, std::string_view title,
                          std::string_view exePath) {
@@ -111,29 +144,44 @@ void AddToDelphi1Tools(const std::string& iniPath, const std::string& dir, Entry
     if (title.size() > kDelphi1TitleWidth) title.resize(kDelphi1TitleWidth);
     titles.emplace_back(key, std::move(title));
   }
-  // Private profile writes fail silently, as they did on Windows.
+  std::string folder = ShortPathOf(dir);
+  // Without a short form the full path serves; an empty one would make
+  // the entry start a program in the root folder.
+  if (folder.empty()) folder = dir;
+  const EntryValues values = EntryValuesFor(folder, paths);
+  // Each write replaces the file whole; one that fails after another took
+  // puts back the file as it was, so that no half entry stays.
+  const std::optional<std::string> before = ReadFileContents(iniPath);
+  bool changed = false;
   try {
     int found = FindTarnholtEntry(titles, count);
     if (found == -1) {
       ini.WriteInteger(kTransferSection, kCountName, count + 1);
+      changed = true;
       found = count;
     }
-    std::string folder = ShortPathOf(dir);
-    // Without a short form the full path serves; an empty one would make
-    // the entry start a program in the root folder.
-    if (folder.empty()) folder = dir;
-    const EntryValues values = EntryValuesFor(folder, paths);
     ini.WriteString(kTransferSection, EntryName("Title", found), kToolsEntryTitle);
+    changed = true;
     ini.WriteString(kTransferSection, EntryName("Path", found), values.path);
     ini.WriteString(kTransferSection, EntryName("WorkingDir", found), values.workingDir);
     ini.WriteString(kTransferSection, EntryName("Params", found), "");
   } catch (const IniFileError&) {
+    if (changed && before) {
+      try {
+        WriteFileAtomically(iniPath, *before);
+      } catch (const WriteError&) {
+      }
+    }
+    throw WriteError("Because " + TextOfPath(iniPath) +
+                     " could not be written, Tarnholt could not be installed to the Delphi 1 "
+                     "Tools menu.");
   }
 }
 
 void AddToIdeTools(Registry& registry, Ui& ui, const std::string& dir, std::string_view key,
                    std::string_view ideName, EntryPaths paths) {
   constexpr RegistryRoot kRoot = RegistryRoot::CurrentUser;
+  const EntryValues values = EntryValuesFor(dir, paths);
   try {
     registry.CreateKey(kRoot, key);
   } catch (const WriteError&) {
@@ -158,7 +206,6 @@ void AddToIdeTools(Registry& registry, Ui& ui, const std::string& dir, std::stri
     registry.WriteString(kRoot, transfer, kCountName, std::to_string(count + 1));
     found = count;
   }
-  const EntryValues values = EntryValuesFor(dir, paths);
   registry.WriteString(kRoot, transfer, EntryName("Title", found), kToolsEntryTitle);
   registry.WriteString(kRoot, transfer, EntryName("Path", found), values.path);
   registry.WriteString(kRoot, transfer, EntryName("WorkingDir", found), values.workingDir);
@@ -168,8 +215,9 @@ void AddToIdeTools(Registry& registry, Ui& ui, const std::string& dir, std::stri
 void RegisterDefinitionFileClass(Registry& registry, const std::string& exePath, EntryPaths paths) {
   constexpr RegistryRoot kRoot = RegistryRoot::LocalMachine;
   // The desktop starts the program itself; Wine's shell starts it by its link.
-  const std::string program =
-      paths == EntryPaths::Linux ? exePath : EntryValuesFor(ExtractDirNoSlash(exePath), paths).path;
+  const std::string program = paths == EntryPaths::Linux
+                                  ? EntryText(exePath, ExtractDirNoSlash(exePath), paths)
+                                  : EntryValuesFor(ExtractDirNoSlash(exePath), paths).path;
   const std::string classes = kClassesKey;
   const std::string fileClass = classes + "\\" + kFileClassName;
   // A key that cannot be made is passed over, as on Windows.

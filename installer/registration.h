@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/line_writer.h"
+
 namespace tarnholt {
 
 class ProgmanClient;
@@ -23,6 +25,26 @@ inline constexpr char kWineLinkName[] = "Tarnholt.exe";
 // folder (Windows paths through the prefix's drives).
 enum class EntryPaths { Linux, Wine };
 
+// Path and WorkingDir of Tarnholt's entries for the program in the folder
+// Dir, as the entries hold them: Windows-1252 texts (Dir is a Linux path,
+// in the local encoding).
+struct EntryValues {
+  std::string path;
+  std::string workingDir;
+};
+
+// A folder that Tarnholt's entries cannot name so that they lead there; the
+// message names it and says why.
+class EntryPathError : public WriteError {
+ public:
+  using WriteError::WriteError;
+};
+
+// Throws EntryPathError for a folder that no drive of the Wine prefix leads
+// to or whose name Windows does not allow (for Paths Wine), and for a name
+// that Windows-1252 cannot hold.
+EntryValues EntryValuesFor(const std::string& dir, EntryPaths paths);
+
 // The link "Tarnholt.exe" in Dir to the program beside it, made anew;
 // throws WriteError when it cannot be made.
 void MakeWineLink(const std::string& dir);
@@ -34,17 +56,23 @@ void ProgmanAddGroupItem(ProgmanClient& conv, std::string_view group, std::strin
 
 // Tarnholt's entry in the Tools list of Delphi 1's settings file IniPath,
 // starting the program in Dir. A file without a readable list is left alone.
+// Throws EntryPathError, before anything is written, when the entry cannot
+// name Dir, and WriteError, the file put back as it was, when it cannot be
+// written.
 void AddToDelphi1Tools(const std::string& iniPath, const std::string& dir,
                        EntryPaths paths = EntryPaths::Linux);
 
 // Tarnholt's entry in the Tools list under the current user's key Key of the
 // IDE IdeName. A list that cannot be read is reported on Ui and left alone.
+// Throws EntryPathError, before anything is written, when the entry cannot
+// name Dir.
 void AddToIdeTools(Registry& registry, Ui& ui, const std::string& dir, std::string_view key,
                    std::string_view ideName, EntryPaths paths = EntryPaths::Linux);
 
 // The class registration of ".cd" under the local machine's classes, and its
 // MIME type and launcher on the desktop, which start ExePath itself. Throws
-// WriteError when a value or file cannot be written.
+// WriteError when a value or file cannot be written, and EntryPathError,
+// before anything is written, when the registry's values cannot name it.
 void RegisterDefinitionFileClass(Registry& registry, const std::string& exePath,
                                  EntryPaths paths = EntryPaths::Linux);
 

@@ -24,9 +24,13 @@ std::string Utf8FromCp1252(std::string_view bytes) {
   return utf8;
 }
 
-std::string Cp1252FromUtf8(std::string_view utf8) {
-  std::string bytes;
+namespace {
+
+// Windows-1252 bytes of Utf8; false when a character is malformed or has no
+// byte there ('?' stands in for it).
+bool ConvertToCp1252(std::string_view utf8, std::string& bytes) {
   bytes.reserve(utf8.size());
+  bool exact = true;
   for (std::size_t i = 0; i < utf8.size();) {
     const auto lead = static_cast<unsigned char>(utf8[i]);
     if (lead < 0x80) {
@@ -42,9 +46,26 @@ std::string Cp1252FromUtf8(std::string_view utf8) {
       wellFormed = (next & 0xC0) == 0x80;
       c = (c << 6) | (next & 0x3F);
     }
-    bytes += wellFormed ? Cp1252ByteOf(c) : '?';
+    const char byte = wellFormed ? Cp1252ByteOf(c) : '?';
+    // Below 0x80 only an overlong form gives a byte: it is no character here.
+    if (!wellFormed || byte == '?' || static_cast<unsigned char>(byte) < 0x80) exact = false;
+    bytes += byte;
     i += wellFormed ? length : 1;
   }
+  return exact;
+}
+
+}  // namespace
+
+std::string Cp1252FromUtf8(std::string_view utf8) {
+  std::string bytes;
+  ConvertToCp1252(utf8, bytes);
+  return bytes;
+}
+
+std::optional<std::string> Cp1252FromUtf8Exactly(std::string_view utf8) {
+  std::string bytes;
+  if (!ConvertToCp1252(utf8, bytes)) return std::nullopt;
   return bytes;
 }
 

@@ -129,7 +129,9 @@ void DesktopHelpService::ShowPage(int context) {
 
 void DesktopHelpService::OpenHelpFile(const std::string& helpFile) {
   if (const std::optional<std::string> path = FindHelpFile(helpFile, locations_.searchFolders)) {
-    if (wine_.empty())
+    // Wine without a prefix would first make one in ~/.wine, which nobody
+    // asked for: the desktop opens the file then.
+    if (wine_.empty() || !FindWinePrefix())
       Open(*path);
     else
       OpenInWine(*path);

@@ -4,7 +4,8 @@
 // per help context, named by the number ("301.html"), opened in the desktop's
 // browser; a keyword search there opens the contents. Every other help file
 // (the IDE's, the thread components') is WinHelp's: where Wine is installed
-// it opens in Wine's help viewer, else with the desktop's "open" action.
+// and a prefix exists it opens in Wine's help viewer, else with the
+// desktop's "open" action.
 // What cannot be found is reported through Ui, naming it.
 
 #include <optional>
@@ -32,9 +33,10 @@ struct HelpLocations {
 std::string HelpPageName(int context);
 
 // The existing file that a help file name stands for, each name part found
-// without regard to case, as on Windows: a "c:\..." name through the Wine
-// prefix's drives, a name with a folder where it says, a bare name in the
-// first of Folders that holds it; nothing when there is none.
+// without regard to case, as on Windows: a "c:\..." name (Windows-1252, as
+// the settings and the registry hold it) through the Wine prefix's drives,
+// a name with a folder where it says, a bare name in the first of Folders
+// that holds it; nothing when there is none.
 std::optional<std::string> FindHelpFile(const std::string& name,
                                         const std::vector<std::string>& folders);
 
@@ -47,7 +49,8 @@ std::vector<std::string> RegisteredHelpFolders(const Registry& registry);
 class DesktopHelpService : public HelpService {
  public:
   // WineCommand: the wine program, whose help viewer "winhlp32" then opens
-  // WinHelp's files; empty: the desktop opens them.
+  // WinHelp's files while a Wine prefix exists; empty: the desktop opens
+  // them.
   DesktopHelpService(HelpLocations locations, DesktopOpener& opener, Ui& ui,
                      std::string wineCommand = {});
 

@@ -4,6 +4,12 @@
 // registry, which the Delphi under Wine reads too (platform/wine_registry.h),
 // and Tarnholt's own store where there is no prefix
 // (platform/registry_store.h).
+//
+// Encoding: every string here (key paths, value names, texts) is
+// Windows-1252, as every text of the programs. A path that goes into a value
+// is converted to it from the file system's encoding by whoever writes it,
+// and back by whoever takes a file from it; each back end converts to and
+// from what its own files and programs hold.
 
 #include <cstdint>
 #include <optional>

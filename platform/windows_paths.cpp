@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/cp1252_utf8.h"
 #include "platform/run_program.h"
 #include "platform/text.h"
 #include "platform/user_folders.h"
@@ -68,6 +69,81 @@ bool FolderHolds(const std::string& folder, const std::string& path) {
   return folder == "/" || path == folder || path.starts_with(folder + "/");
 }
 
+// FindWindowsPath for a path in the local encoding.
+std::optional<std::string> FindLocalWindowsPath(std::string_view windowsPath) {
+  const std::optional<char> drive = DriveOf(windowsPath);
+  if (!drive) return std::nullopt;
+  std::optional<std::string> path = DriveFolder(*drive);
+  if (!path) return std::nullopt;
+  std::string_view rest = windowsPath.substr(2);
+  while (!rest.empty()) {
+    const std::size_t separator = rest.find_first_of("\\/");
+    const std::string_view part = rest.substr(0, separator);
+    rest = separator == std::string_view::npos ? std::string_view() : rest.substr(separator + 1);
+    if (part.empty() || part == ".") continue;
+    // ".." would climb out of the drive; no path the programs look for has it.
+    if (part == "..") return std::nullopt;
+    const auto found = FindEntryIgnoringCase(*path, part);
+    if (!found) return std::nullopt;
+    *path = WithSlash(*path) + *found;
+  }
+  return path;
+}
+
+// The drive of the prefix whose folder holds a Linux path, the nearest one.
+struct NearestDrive {
+  bool found = false;
+  char letter = 'z';
+  std::string folder = "/";
+  std::string path;  // the Linux path, absolute, links resolved as far as it exists
+};
+
+NearestDrive FindNearestDrive(const std::string& path) {
+  NearestDrive nearest;
+  std::error_code error;
+  fs::path full = fs::weakly_canonical(fs::absolute(path, error), error);
+  if (error) full = fs::absolute(path, error).lexically_normal();
+  nearest.path = full.string();
+  for (fs::directory_iterator entry(WinePrefixFolder() + "dosdevices", error), end;
+       !error && entry != end; entry.increment(error)) {
+    const std::string name = entry->path().filename().string();
+    if (name.size() != 2 || name[1] != ':' || !IsAsciiLetter(name[0])) continue;
+    std::error_code linkError;
+    const std::string folder = fs::canonical(entry->path(), linkError).string();
+    if (linkError || !FolderHolds(folder, nearest.path)) continue;
+    const char letter = LowerCase(name.substr(0, 1))[0];
+    // The nearest folder wins; of two drives for the same one, the first letter.
+    if (!nearest.found || folder.size() > nearest.folder.size() ||
+        (folder.size() == nearest.folder.size() && letter < nearest.letter)) {
+      nearest.letter = letter;
+      nearest.folder = folder;
+      nearest.found = true;
+    }
+  }
+  return nearest;
+}
+
+// The names of the path below the drive's folder.
+std::string RestBelowDrive(const NearestDrive& drive) {
+  return drive.folder == "/" ? drive.path : drive.path.substr(drive.folder.size());
+}
+
+std::string WindowsPathOnDrive(char letter, std::string rest) {
+  for (char& c : rest)
+    if (c == '/') c = '\\';
+  if (rest.empty()) rest = "\\";
+  return UpperCase(std::string(1, letter)) + ":" + rest;
+}
+
+// A name that Windows would read otherwise, or not at all.
+bool IsNameWindowsAllows(std::string_view name) {
+  constexpr std::string_view kNotAllowed = "\\:*?\"<>|";
+  for (char c : name)
+    if (static_cast<unsigned char>(c) < 0x20 || kNotAllowed.find(c) != std::string_view::npos)
+      return false;
+  return true;
+}
+
 }  // namespace
 
 std::string WinePrefixFolder() {
@@ -107,61 +183,41 @@ std::optional<std::string> FindEntryIgnoringCase(const std::string& folder, std:
 }
 
 std::optional<std::string> FindWindowsPath(std::string_view windowsPath) {
-  const std::optional<char> drive = DriveOf(windowsPath);
-  if (!drive) return std::nullopt;
-  std::optional<std::string> path = DriveFolder(*drive);
-  if (!path) return std::nullopt;
-  std::string_view rest = windowsPath.substr(2);
-  while (!rest.empty()) {
-    const std::size_t separator = rest.find_first_of("\\/");
-    const std::string_view part = rest.substr(0, separator);
-    rest = separator == std::string_view::npos ? std::string_view() : rest.substr(separator + 1);
-    if (part.empty() || part == ".") continue;
-    // ".." would climb out of the drive; no path the programs look for has it.
-    if (part == "..") return std::nullopt;
-    const auto found = FindEntryIgnoringCase(*path, part);
-    if (!found) return std::nullopt;
-    *path = WithSlash(*path) + *found;
-  }
-  return path;
+  return FindLocalWindowsPath(Utf8FromCp1252(windowsPath));
 }
 
 std::string WindowsPathOf(const std::string& path) {
-  std::error_code error;
-  fs::path full = fs::weakly_canonical(fs::absolute(path, error), error);
-  if (error) full = fs::absolute(path, error).lexically_normal();
-  const std::string linuxPath = full.string();
+  const NearestDrive drive = FindNearestDrive(path);
+  return WindowsPathOnDrive(drive.letter, RestBelowDrive(drive));
+}
 
-  char drive = 'z';
-  std::string driveFolder = "/";
-  bool found = false;
-  for (fs::directory_iterator entry(WinePrefixFolder() + "dosdevices", error), end;
-       !error && entry != end; entry.increment(error)) {
-    const std::string name = entry->path().filename().string();
-    if (name.size() != 2 || name[1] != ':' || !IsAsciiLetter(name[0])) continue;
-    std::error_code linkError;
-    const std::string folder = fs::canonical(entry->path(), linkError).string();
-    if (linkError || !FolderHolds(folder, linuxPath)) continue;
-    const char letter = LowerCase(name.substr(0, 1))[0];
-    // The nearest folder wins; of two drives for the same one, the first letter.
-    if (!found || folder.size() > driveFolder.size() ||
-        (folder.size() == driveFolder.size() && letter < drive)) {
-      drive = letter;
-      driveFolder = folder;
-      found = true;
-    }
+WineWindowsPath WindowsPathForWine(const std::string& path) {
+  const NearestDrive drive = FindNearestDrive(path);
+  WineWindowsPath result;
+  if (!drive.found) {
+    result.problem = WineWindowsPath::Problem::NoDrive;
+    return result;
   }
-  std::string rest = driveFolder == "/" ? linuxPath : linuxPath.substr(driveFolder.size());
-  for (char& c : rest)
-    if (c == '/') c = '\\';
-  if (rest.empty()) rest = "\\";
-  return UpperCase(std::string(1, drive)) + ":" + rest;
+  const std::string rest = RestBelowDrive(drive);
+  for (std::size_t start = 0; start < rest.size();) {
+    std::size_t end = rest.find('/', start);
+    if (end == std::string::npos) end = rest.size();
+    const std::string name = rest.substr(start, end - start);
+    if (!IsNameWindowsAllows(name)) {
+      result.problem = WineWindowsPath::Problem::NameNotAllowed;
+      result.name = name;
+      return result;
+    }
+    start = end + 1;
+  }
+  result.path = WindowsPathOnDrive(drive.letter, rest);
+  return result;
 }
 
 std::string LinuxPathOfArgument(const std::string& argument) {
   std::error_code error;
   if (fs::exists(fs::symlink_status(argument, error))) return argument;
-  return FindWindowsPath(argument).value_or(argument);
+  return FindLocalWindowsPath(argument).value_or(argument);
 }
 
 }  // namespace tarnholt

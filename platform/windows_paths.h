@@ -3,6 +3,12 @@
 // the user's Wine prefix, where Delphi 1 to 4 run, as Wine itself finds
 // them, each part of a path without regard to case; elsewhere in folders
 // of Tarnholt's own.
+//
+// Encodings: a Linux path is the file system's bytes, in the local encoding
+// (UTF-8, as Qt 6 takes file names). A Windows path that the programs read
+// or write as text (the registry, ini files, settings) is Windows-1252, as
+// every text of theirs; one on Wine's command line is in the local
+// encoding, which Wine converts itself. Each function says which it takes.
 
 #include <optional>
 #include <string>
@@ -25,20 +31,37 @@ std::string WindowsFolder();
 // name differs only in letter case, else Name as given.
 std::string PrivateProfilePath(std::string_view name);
 
-// The file or folder that a Windows path "x:\..." names, through the
-// prefix's drive mapping ("dosdevices"; drive C: is "drive_c" without
-// one), each part found without regard to case; nothing when it does not
-// exist.
+// The file or folder that the Windows path "x:\..." names, a Windows-1252
+// text, through the prefix's drive mapping ("dosdevices"; drive C: is
+// "drive_c" without one), each part found without regard to case; nothing
+// when it does not exist.
 std::optional<std::string> FindWindowsPath(std::string_view windowsPath);
-// The Windows path under which Wine sees the Linux path Path: on the drive
-// whose folder holds it, the one nearest to it, else on Z:.
+// The Windows path under which Wine sees the Linux path Path, in the local
+// encoding, for Wine's command line: on the drive whose folder holds it,
+// the one nearest to it, else on Z:.
 std::string WindowsPathOf(const std::string& path);
-// A command-line argument as a Linux path: a Windows path that names no
-// Linux file becomes the file it names in the prefix, when there is one.
+// A command-line argument, in the local encoding, as a Linux path: a
+// Windows path that names no Linux file becomes the file it names in the
+// prefix, when there is one.
 std::string LinuxPathOfArgument(const std::string& argument);
 
+// How a program under Wine would name a Linux path, for an entry that must
+// lead it there.
+struct WineWindowsPath {
+  enum class Problem {
+    None,
+    NoDrive,         // no drive of the prefix's "dosdevices" leads to it
+    NameNotAllowed,  // a name below the drive that Windows does not allow
+  };
+  Problem problem = Problem::None;
+  std::string path;  // the Windows path, in the local encoding
+  std::string name;  // for NameNotAllowed: that name
+};
+// Path through the drive nearest to it, with no Z: taken for granted.
+WineWindowsPath WindowsPathForWine(const std::string& path);
+
 // The entry of Folder whose name is Name, exactly or else without regard to
-// case; nothing when there is none.
+// case; nothing when there is none. Both in the local encoding.
 std::optional<std::string> FindEntryIgnoringCase(const std::string& folder, std::string_view name);
 
 }  // namespace tarnholt

@@ -1,6 +1,15 @@
 #include "platform/wine_registry.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <system_error>
 #include <utility>
 
 #include "platform/cp1252_utf8.h"
@@ -165,28 +174,25 @@ bool FileHasKey(const std::string& path, const std::string& key) {
   return false;
 }
 
-// The values of Key in the file; a long value goes on over the lines that
-// follow a backslash at a line's end.
-std::vector<RegistryValue> FileValues(const std::string& path, const std::string& key) {
+// The values on the lines from First on, up to the next key's line; a long
+// value goes on over the lines that follow a backslash at a line's end.
+std::vector<RegistryValue> SectionValues(const std::vector<std::string>& lines, std::size_t first) {
   std::vector<RegistryValue> values;
-  bool inKey = false;
   std::string pending;
   auto take = [&] {
     if (auto value = ValueOfLine(pending)) values.push_back(std::move(*value));
     pending.clear();
   };
-  for (const std::string& line : FileLines(path)) {
-    if (!pending.empty()) {
+  for (std::size_t i = first; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    if (!pending.empty())
       pending += TrimLeft(line);
-    } else if (const auto found = KeyOfLine(line)) {
-      if (inKey) break;
-      inKey = SameText(*found, key);
-      continue;
-    } else if (inKey && !line.empty()) {
+    else if (KeyOfLine(line))
+      break;
+    else if (!line.empty())
       pending = line;
-    } else {
+    else
       continue;
-    }
     if (pending.ends_with('\\'))
       pending.pop_back();
     else
@@ -196,12 +202,109 @@ std::vector<RegistryValue> FileValues(const std::string& path, const std::string
   return values;
 }
 
+std::vector<RegistryValue> FileValues(const std::string& path, const std::string& key) {
+  const std::vector<std::string> lines = FileLines(path);
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    if (const auto found = KeyOfLine(lines[i]); found && SameText(*found, key))
+      return SectionValues(lines, i + 1);
+  return {};
+}
+
+// The Windows-1252 text of a UTF-16 file as "reg export" writes it, little
+// endian after its byte order mark.
+std::string Cp1252FromUtf16File(std::string_view bytes) {
+  if (bytes.starts_with("\xFF\xFE")) bytes.remove_prefix(2);
+  std::string text;
+  text.reserve(bytes.size() / 2);
+  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+    const auto unit = [&](std::size_t at) -> char32_t {
+      return static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1]) << 8;
+    };
+    char32_t c = unit(i);
+    if (c >= 0xD800 && c < 0xDC00 && i + 3 < bytes.size()) {
+      const char32_t low = unit(i + 2);
+      if (low >= 0xDC00 && low < 0xE000) {
+        c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
+        i += 2;
+      }
+    }
+    text += Cp1252ByteOf(c);
+  }
+  return text;
+}
+
+std::string FullKeyName(RegistryRoot root, const std::string& key) {
+  return RegistryRootName(root) + (key.empty() ? "" : "\\" + key);
+}
+
+// A message on a failed reg command: What it was to do, then how it ended.
+std::string RegFailure(const std::string& what, const RunResult& result) {
+  const std::string line = result.FirstErrorLine();
+  return what + " through Wine's reg command: " + result.StatusText() +
+         (line.empty() ? "" : " (" + line + ")") + ".";
+}
+
+// The reg command's answer for a key it cannot find.
+bool IsMissingKey(const RunResult& result) {
+  return result.outcome == RunResult::Outcome::Exited && result.exitCode == 1;
+}
+
+// A file for "reg export" to write, in a folder that Wine reaches; gone with
+// the object.
+class ExportFile {
+ public:
+  explicit ExportFile(const std::string& prefix) {
+    std::error_code error;
+    const std::string folders[] = {std::filesystem::temp_directory_path(error).string(),
+                                   prefix + "drive_c/windows/temp"};
+    for (const std::string& folder : folders) {
+      std::string pattern = folder + "/tarnholt-registry-XXXXXX";
+      const int fd = ::mkstemp(pattern.data());
+      if (fd < 0) continue;
+      ::close(fd);
+      const WineWindowsPath windows = WindowsPathForWine(pattern);
+      if (windows.problem == WineWindowsPath::Problem::None) {
+        path = pattern;
+        windowsPath = windows.path;
+        return;
+      }
+      ::unlink(pattern.c_str());
+    }
+  }
+  ~ExportFile() {
+    if (!path.empty()) ::unlink(path.c_str());
+  }
+  ExportFile(const ExportFile&) = delete;
+  ExportFile& operator=(const ExportFile&) = delete;
+
+  std::string path;  // empty when no folder would do
+  std::string windowsPath;
+};
+
+std::string ProcessName(const std::filesystem::path& process) {
+  std::ifstream comm(process / "comm");
+  std::string name;
+  std::getline(comm, name);
+  return name;
+}
+
 }  // namespace
 
 WineRegistry::WineRegistry(std::string wineCommand)
     : prefix_(WinePrefixFolder()), wine_(std::move(wineCommand)) {}
 
+bool WineRegistry::ReadsTheServer() const {
+  return !wine_.empty() && IsWineServerRunning(prefix_);
+}
+
 bool WineRegistry::KeyExists(RegistryRoot root, std::string_view key) const {
+  if (ReadsTheServer()) {
+    const std::string fullKey = FullKeyName(root, JoinKey(SplitRegistryKey(key)));
+    const RunResult result = RunRegCommand({"reg", "query", Utf8FromCp1252(fullKey)});
+    if (result.Succeeded()) return true;
+    if (IsMissingKey(result)) return false;
+    throw std::runtime_error(RegFailure("Could not read " + fullKey, result));
+  }
   const Place place = PlaceOf(root, key);
   for (const Written& written : written_) {
     const Place writtenPlace = PlaceOf(written.root, written.key);
@@ -211,6 +314,7 @@ bool WineRegistry::KeyExists(RegistryRoot root, std::string_view key) const {
 }
 
 std::vector<RegistryValue> WineRegistry::Values(RegistryRoot root, std::string_view key) const {
+  if (ReadsTheServer()) return ExportedValues(FullKeyName(root, JoinKey(SplitRegistryKey(key))));
   const Place place = PlaceOf(root, key);
   std::vector<RegistryValue> values = FileValues(prefix_ + place.file, place.path);
   for (const Written& written : written_) {
@@ -225,6 +329,26 @@ std::vector<RegistryValue> WineRegistry::Values(RegistryRoot root, std::string_v
     if (!replaced) values.push_back(*written.value);
   }
   return values;
+}
+
+// The export holds the key and then its subkeys: its own values are those
+// of the first key's lines.
+std::vector<RegistryValue> WineRegistry::ExportedValues(const std::string& fullKey) const {
+  const ExportFile file(prefix_);
+  if (file.path.empty())
+    throw std::runtime_error("Could not read " + fullKey +
+                             " through Wine's reg command: no folder for its export that Wine "
+                             "reaches.");
+  const RunResult result =
+      RunRegCommand({"reg", "export", Utf8FromCp1252(fullKey), file.windowsPath, "/y"});
+  if (IsMissingKey(result)) return {};
+  const std::optional<std::string> bytes =
+      result.Succeeded() ? ReadFileContents(file.path) : std::nullopt;
+  if (!bytes) throw std::runtime_error(RegFailure("Could not read " + fullKey, result));
+  const std::vector<std::string> lines = SplitLines(Cp1252FromUtf16File(*bytes));
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    if (KeyOfLine(lines[i])) return SectionValues(lines, i + 1);
+  return {};
 }
 
 void WineRegistry::CreateKey(RegistryRoot root, std::string_view key) {
@@ -254,22 +378,54 @@ void WineRegistry::WriteString(RegistryRoot root, std::string_view key, std::str
 
 void WineRegistry::RunReg(RegistryRoot root, const std::string& key,
                           std::vector<std::string> valueArguments, std::string_view valueName) {
-  const std::string fullKey = RegistryRootName(root) + (key.empty() ? "" : "\\" + key);
+  const std::string fullKey = FullKeyName(root, key);
   std::string where = fullKey;
   if (!valueArguments.empty())
     where += valueName.empty() ? ", its default value" : ", value " + std::string(valueName);
   if (wine_.empty()) throw WriteError("Could not write " + where + ": Wine is not installed.");
+  std::vector<std::string> arguments = {"reg", "add", Utf8FromCp1252(fullKey)};
+  arguments.insert(arguments.end(), valueArguments.begin(), valueArguments.end());
+  arguments.push_back("/f");
+  const RunResult result = RunRegCommand(std::move(arguments));
+  if (!result.Succeeded()) throw WriteError(RegFailure("Could not write " + where, result));
+}
+
+RunResult WineRegistry::RunRegCommand(std::vector<std::string> arguments) const {
   TRunProgram reg;
   reg.ExeFile = wine_;
-  reg.Arguments = {"reg", "add", Utf8FromCp1252(fullKey)};
-  reg.Arguments.insert(reg.Arguments.end(), valueArguments.begin(), valueArguments.end());
-  reg.Arguments.push_back("/f");
+  reg.Arguments = std::move(arguments);
   reg.ShowBusy = ShowBusy;
-  const RunResult& result = reg.ExecuteAndWait(kWineRegTimeLimit);
-  if (result.Succeeded()) return;
-  const std::string line = result.FirstErrorLine();
-  throw WriteError("Could not write " + where + " through Wine's reg command: " +
-                   result.StatusText() + (line.empty() ? "" : " (" + line + ")") + ".");
+  return reg.ExecuteAndWait(kWineRegTimeLimit);
+}
+
+bool IsWineServerRunning(const std::string& prefixFolder) {
+  namespace fs = std::filesystem;
+  struct stat prefix {};
+  if (::stat(prefixFolder.c_str(), &prefix) != 0) return false;
+  std::error_code error;
+  for (fs::directory_iterator process("/proc", error), end; !error && process != end;
+       process.increment(error)) {
+    const std::string pid = process->path().filename().string();
+    if (pid.empty() || !IsAsciiDigit(pid.front())) continue;
+    if (!ProcessName(process->path()).starts_with("wineserver")) continue;
+    std::error_code fdError;
+    for (fs::directory_iterator fd(process->path() / "fd", fdError), fdEnd;
+         !fdError && fd != fdEnd; fd.increment(fdError)) {
+      struct stat held {};
+      if (::stat(fd->path().c_str(), &held) == 0 && S_ISDIR(held.st_mode) &&
+          held.st_dev == prefix.st_dev && held.st_ino == prefix.st_ino)
+        return true;
+    }
+  }
+  return false;
+}
+
+std::optional<std::string> PrefixWriteProblem(const std::string& prefixFolder) {
+  for (const char* part : {"", kUserFile, kMachineFile}) {
+    const std::string path = prefixFolder + part;
+    if (::access(path.c_str(), W_OK) != 0) return path + ": " + std::strerror(errno);
+  }
+  return std::nullopt;
 }
 
 }  // namespace tarnholt

@@ -10,13 +10,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest/QTest>
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <memory>
 #include <thread>
 
 #include "definition/custom_class_registry.h"
+#include "installer/desktop_entries.h"
 #include "designer/form_resizer.h"
+#include "platform/cp1252_utf8.h"
 #include "platform/ini_file.h"
 #include "platform/qt/cp1252.h"
 #include "platform/registry_store.h"
@@ -24,6 +27,7 @@
 #include "tests/installer/install_environment.h"
 #include "tests/platform/qt/widget_test_app.h"
 #include "tests/support/golden.h"
+#include "tests/support/read_only_files.h"
 #include "tests/support/recording_wine.h"
 #include "tests/support/scripted_ui.h"
 #include "tests/support/wine_prefix.h"
@@ -120,12 +124,20 @@ class InstallFormTest : public ::testing::Test {
     Open(table);
   }
 
-  // Replaces the destination box's text as typed keys do.
+  // Replaces the destination box's text as typed keys do; a character
+  // beyond ASCII comes as the key of a keyboard that has it.
   void TypeDestination(const std::string& text) {
     QLineEdit* edit = form->EditInstallTo->lineEdit();
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, QStringFromPath(text));
+    for (const QChar c : QStringFromPath(text)) {
+      if (c.unicode() < 0x80) {
+        QTest::keyClick(edit, c.toLatin1());
+      } else {
+        QTest::sendKeyEvent(QTest::Press, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+      }
+    }
   }
   void TypeGroup(const std::string& text) {
     QLineEdit* edit = form->EditGroupName->lineEdit();
@@ -689,29 +701,22 @@ TEST_F(InstallFormTest, ADestinationLongerThanTheFieldIsRefused) {
   EXPECT_FALSE(fs::exists(longName.substr(0, 255)));
 }
 
-// With a Delphi under Wine the entries go into the prefix, through Wine's
-// reg command, and name the program as Wine starts it: the link
-// "Tarnholt.exe" by its Windows path.
-TEST_F(InstallFormTest, AnInstallIntoTheWinePrefix) {
-  testing::TestWinePrefix prefix;
-  testing::ScopedEnv windows("TARNHOLT_WINDOWS_DIR", std::nullopt);
+constexpr char kEmptyToolsList[] = "[Transfer]\r\nCount=0\r\n";
+
+// Delphi 1, its Tools list empty, and Delphi 3 installed in the prefix.
+void InstallDelphi1And3(const testing::TestWinePrefix& prefix) {
   prefix.AddFile("DELPHI/BIN/DELPHI.EXE");
   prefix.AddFile("Program Files/Borland/Delphi 3/Bin/Delphi32.exe");
-  prefix.AddFile("windows/DELPHI.INI", "[Transfer]\r\nCount=0\r\n");
-  testing::RecordingWine wine;
-  OpenWithSource();
-  EXPECT_TRUE(form->Delphi1CheckBox->isChecked());
-  EXPECT_TRUE(form->Delphi3CheckBox->isChecked());
-  const std::string into = prefix.driveC + "Program Files/Tarnholt";
-  TypeDestination(into);
-  ui.AnswerMessage(mrNo);
-  StatusPaints status(form->StatusLabel);
-  ClickInstall();
+  prefix.AddFile("windows/DELPHI.INI", kEmptyToolsList);
+}
 
-  EXPECT_TRUE(errors.empty());
-  EXPECT_EQ(ui.MessageTexts(), std::vector<std::string>{kComplete});
-  EXPECT_EQ(fs::read_symlink(into + "/Tarnholt.exe"), "tarnholt");
-  const std::string exe = "C:\\Program Files\\Tarnholt\\Tarnholt.exe";
+// The reg add runs of an install whose Delphi 3 list in the prefix holds
+// the IDE's own entry at 0, into the Windows folder Folder as Wine's
+// command line names it.
+std::vector<std::vector<std::string>> RegAddsOfAnInstall(const std::string& folder,
+                                                         const std::string& count = "2",
+                                                         int index = 1) {
+  const std::string exe = folder + "\\Tarnholt.exe";
   const std::string transfer = "HKEY_CURRENT_USER\\software\\borland\\delphi\\3.0\\Transfer";
   auto add = [](const std::string& key, const std::string& name, const std::string& data) {
     std::vector<std::string> run = {"reg", "add", key};
@@ -722,36 +727,89 @@ TEST_F(InstallFormTest, AnInstallIntoTheWinePrefix) {
     run.insert(run.end(), {"/t", "REG_SZ", "/d", data, "/f"});
     return run;
   };
+  const std::string n = std::to_string(index);
   const std::string classes = "HKEY_LOCAL_MACHINE\\SOFTWARE\\Classes";
-  // The prefix's list holds the IDE's own entry at 0: Tarnholt's comes after it.
   // Keys that the prefix has are not made again.
-  EXPECT_EQ(wine.Runs(), (std::vector<std::vector<std::string>>{
-                             add(transfer, "Count", "2"),
-                             add(transfer, "Title1", "Tarnholt 4.0"),
-                             add(transfer, "Path1", exe),
-                             add(transfer, "WorkingDir1", "C:\\Program Files\\Tarnholt"),
-                             add(transfer, "Params1", ""),
-                             add(classes + "\\.cd", "", "Tarnholt"),
-                             {"reg", "add", classes + "\\Tarnholt\\Shell\\Open", "/f"},
-                             add(classes + "\\Tarnholt\\Shell\\Open\\Command", "",
-                                 "\"" + exe + "\" \"%1\""),
-                             add(classes + "\\Tarnholt", "", "Component Definition"),
-                             add(classes + "\\Tarnholt\\DefaultIcon", "", exe + ",0"),
-                         }));
-  // Delphi 1 reads the Delphi.ini of the prefix's Windows folder.
-  EXPECT_EQ(ReadFileBytes(prefix.driveC + "windows/DELPHI.INI"),
-            "[Transfer]\r\nCount=1\r\nTitle0=Tarnholt 4.0\r\nPath0=" + exe +
-                "\r\nWorkingDir0=C:\\Program Files\\Tarnholt\r\nParams0=\r\n");
-  // Nothing in Tarnholt's own store or Windows folder; the desktop starts
-  // the program itself.
-  EXPECT_FALSE(fs::exists(env.registry));
-  EXPECT_FALSE(fs::exists(env.configHome + "tarnholt/windows"));
-  EXPECT_NE(ReadFileBytes(env.dataHome + "applications/tarnholt.desktop")
-                .find("Exec=\"" + into + "/tarnholt\" %f\n"),
-            std::string::npos);
-  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  return {
+      add(transfer, "Count", count),
+      add(transfer, "Title" + n, "Tarnholt 4.0"),
+      add(transfer, "Path" + n, exe),
+      add(transfer, "WorkingDir" + n, folder),
+      add(transfer, "Params" + n, ""),
+      add(classes + "\\.cd", "", "Tarnholt"),
+      {"reg", "add", classes + "\\Tarnholt\\Shell\\Open", "/f"},
+      add(classes + "\\Tarnholt\\Shell\\Open\\Command", "", "\"" + exe + "\" \"%1\""),
+      add(classes + "\\Tarnholt", "", "Component Definition"),
+      add(classes + "\\Tarnholt\\DefaultIcon", "", exe + ",0"),
+  };
+}
+
+// The runs that were "reg add".
+std::vector<std::vector<std::string>> RegAdds(const std::vector<std::vector<std::string>>& runs) {
+  std::vector<std::vector<std::string>> adds;
+  for (const auto& run : runs)
+    if (run.size() > 1 && run[0] == "reg" && run[1] == "add") adds.push_back(run);
+  return adds;
+}
+
+// With a Delphi under Wine the entries go into the prefix, through Wine's
+// reg command, and name the program as Wine starts it: the link
+// "Tarnholt.exe" by its Windows path. A folder named beyond ASCII reaches
+// Wine once converted (the reg command takes UTF-8, which Wine keeps as
+// "\xfc"), and Delphi 1's file in Windows-1252.
+TEST_F(InstallFormTest, AnInstallIntoTheWinePrefix) {
+  struct Case {
+    std::string underDriveC;
+    std::string onWinesCommandLine;
+    std::string inDelphi1sFile;
+  };
+  const Case cases[] = {
+      {"Program Files/Tarnholt", "C:\\Program Files\\Tarnholt", "C:\\Program Files\\Tarnholt"},
+      {"Komponenten f\xC3\xBCr Delphi", "C:\\Komponenten f\xC3\xBCr Delphi",
+       "C:\\Komponenten f\xFCr Delphi"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.underDriveC);
+    testing::TestWinePrefix prefix;
+    testing::ScopedEnv windows("TARNHOLT_WINDOWS_DIR", std::nullopt);
+    InstallDelphi1And3(prefix);
+    testing::RecordingWine wine;
+    OpenWithSource();
+    EXPECT_TRUE(form->Delphi1CheckBox->isChecked());
+    EXPECT_TRUE(form->Delphi3CheckBox->isChecked());
+    const std::string into = prefix.driveC + c.underDriveC;
+    TypeDestination(into);
+    ui.AnswerMessage(mrNo);
+    const std::size_t before = ui.Calls().size();
+    ClickInstall();
+
+    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(ui.AllAnswersUsed());
+    ASSERT_EQ(ui.Calls().size(), before + 1);
+    EXPECT_EQ(ui.Calls().back().message.text, kComplete);
+    EXPECT_EQ(fs::read_symlink(into + "/Tarnholt.exe"), "tarnholt");
+    // The prefix's list holds the IDE's own entry at 0: Tarnholt's comes after it.
+    EXPECT_EQ(wine.Runs(), RegAddsOfAnInstall(c.onWinesCommandLine));
+    // Delphi 1 reads the Delphi.ini of the prefix's Windows folder.
+    EXPECT_EQ(ReadFileBytes(prefix.driveC + "windows/DELPHI.INI"),
+              "[Transfer]\r\nCount=1\r\nTitle0=Tarnholt 4.0\r\nPath0=" + c.inDelphi1sFile +
+                  "\\Tarnholt.exe\r\nWorkingDir0=" + c.inDelphi1sFile + "\r\nParams0=\r\n");
+    // Nothing in Tarnholt's own store or Windows folder; the desktop starts
+    // the program itself.
+    EXPECT_FALSE(fs::exists(env.registry));
+    EXPECT_FALSE(fs::exists(env.configHome + "tarnholt/windows"));
+    EXPECT_NE(ReadFileBytes(env.dataHome + "applications/tarnholt.desktop")
+                  .find("Exec=\"" + into + "/tarnholt\" %f\n"),
+              std::string::npos);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  }
+  EXPECT_FALSE(fs::exists(env.home + ".wine"));
+
   // Another install replaces the link.
-  fs::remove(into + "/Tarnholt.exe");
+  testing::TestWinePrefix prefix;
+  testing::RecordingWine wine;
+  const std::string into = prefix.driveC + "Tarnholt";
+  fs::create_directories(into);
   WriteFileBytes(into + "/Tarnholt.exe", "old");
   Open();
   TypeDestination(into);
@@ -761,10 +819,70 @@ TEST_F(InstallFormTest, AnInstallIntoTheWinePrefix) {
   EXPECT_TRUE(errors.empty());
 }
 
+// An IDE open under Wine keeps the registry in its wineserver, which saves
+// it seconds later: the entry it has just added is read from the server
+// and kept, and Tarnholt's goes after it.
+TEST_F(InstallFormTest, AnEntryThatTheRunningServerHoldsIsKept) {
+  testing::TestWinePrefix prefix;
+  prefix.AddFile("Program Files/Borland/Delphi 3/Bin/Delphi32.exe");
+  testing::RecordingWine wine;
+  const std::string delphi3 = "HKEY_CURRENT_USER\\software\\borland\\delphi\\3.0";
+  wine.Serve(delphi3, {});
+  wine.Serve(delphi3 + "\\Transfer", {"\"Count\"=\"2\"", "\"Title0\"=\"Image Editor\"",
+                                      "\"Title1\"=\"Grep\"", "\"Path1\"=\"C:\\\\grep.exe\""});
+  wine.Serve("HKEY_LOCAL_MACHINE\\SOFTWARE\\Classes", {});
+  const testing::LiveWineServer server(prefix.folder);
+  OpenWithSource();
+  const std::string into = prefix.driveC + "Tarnholt";
+  TypeDestination(into);
+  ui.AnswerMessage(mrNo);
+  ClickInstall();
+  EXPECT_TRUE(errors.empty());
+  EXPECT_EQ(ui.MessageTexts(), std::vector<std::string>{kComplete});
+  const std::vector<std::vector<std::string>> runs = wine.Runs();
+  EXPECT_EQ(RegAdds(runs), RegAddsOfAnInstall("C:\\Tarnholt", "3", 2));
+  // What was about to be changed came from the server.
+  EXPECT_NE(std::find_if(runs.begin(), runs.end(),
+                         [&](const auto& run) {
+                           return run.size() > 2 && run[1] == "export" &&
+                                  run[2] == delphi3 + "\\Transfer";
+                         }),
+            runs.end());
+}
+
+// A prefix that cannot be written would take every entry through Wine's
+// reg command and keep none: that is found out before anything is written.
+TEST_F(InstallFormTest, APrefixThatCannotBeWrittenStopsBeforeAnything) {
+  testing::TestWinePrefix prefix;
+  prefix.AddFile("Program Files/Borland/Delphi 3/Bin/Delphi32.exe");
+  testing::RecordingWine wine;
+  OpenWithSource();
+  TypeDestination(dest);
+  const testing::ReadOnlyFiles readOnly({prefix.folder + "user.reg"});
+  if (!readOnly.Held()) GTEST_SKIP() << "files cannot be made read-only here";
+  ui.AnswerMessage(mrOk);
+  ClickInstall();
+  ASSERT_EQ(ui.MessageTexts().size(), 1u);
+  const std::string message = ui.MessageTexts()[0];
+  const std::string start = "Nothing was installed: the Wine prefix in " + prefix.folder +
+                            " cannot be written (" + prefix.folder + "user.reg: ";
+  const std::string end =
+      "), so its Delphi could not get Tarnholt's entries.  Make the prefix writable, or start "
+      "Tninst30 with WINEPREFIX naming another one, and install again.";
+  EXPECT_TRUE(message.starts_with(start) && message.ends_with(end)) << message;
+  EXPECT_EQ(ui.Calls()[0].message.type, MsgType::Information);
+  ExpectStopped();
+  EXPECT_FALSE(fs::exists(dest));
+  EXPECT_TRUE(wine.Runs().empty());
+  EXPECT_FALSE(fs::exists(env.home + ".wine"));
+}
+
 // A prefix without Wine to write its registry: Delphi 1's file in the
-// prefix still gets the entry as Wine starts it, the registry's entries go
-// to Tarnholt's store as Linux paths, and the install says so once.
-TEST_F(InstallFormTest, APrefixWithoutWineGetsTheStoreAndANote) {
+// prefix still gets the entry as Wine starts it; the other IDEs keep their
+// lists in the prefix's registry, which nothing else may change, and the
+// install says once what happened and what to do. Tarnholt's own store
+// gets no Tools entry.
+TEST_F(InstallFormTest, APrefixWithoutWineSaysSoOnce) {
   testing::TestWinePrefix prefix;
   testing::ScopedEnv windows("TARNHOLT_WINDOWS_DIR", std::nullopt);
   testing::ScopedEnv path("PATH", env.root);
@@ -774,7 +892,8 @@ TEST_F(InstallFormTest, APrefixWithoutWineGetsTheStoreAndANote) {
     store.WriteString(RegistryRoot::CurrentUser,
                       std::string("software\\borland\\") + ide + "\\Transfer", "Count", "0");
   OpenWithSource();
-  for (QCheckBox* box : {form->Delphi1CheckBox, form->Delphi2CheckBox, form->Delphi4CheckBox})
+  for (QCheckBox* box : {form->Delphi1CheckBox, form->Delphi2CheckBox, form->Delphi3CheckBox,
+                         form->Delphi4CheckBox})
     Tick(box);
   TypeDestination(dest);
   ui.AnswerMessage(mrOk);
@@ -782,13 +901,141 @@ TEST_F(InstallFormTest, APrefixWithoutWineGetsTheStoreAndANote) {
   ClickInstall();
   EXPECT_TRUE(ui.AllAnswersUsed());
   EXPECT_EQ(ui.MessageTexts(),
-            (std::vector<std::string>{StoreNote("The wine command was not found"), kComplete}));
-  EXPECT_EQ(store.ReadString(RegistryRoot::CurrentUser, "software\\borland\\delphi\\4.0\\Transfer",
-                             "Path0"),
-            dest + "/tarnholt");
+            (std::vector<std::string>{
+                "The wine command was not found, so Tarnholt could not be installed to the Tools "
+                "menu of Delphi 2, Delphi 3 and Delphi 4 in the Wine prefix in " +
+                    prefix.folder +
+                    ".  Install Wine, or put the folder of its wine command on the program path "
+                    "(PATH), and install again.",
+                kComplete}));
+  for (const char* ide : {"delphi\\2.0", "delphi\\3.0", "delphi\\4.0"})
+    EXPECT_EQ(store.ReadString(RegistryRoot::CurrentUser,
+                               std::string("software\\borland\\") + ide + "\\Transfer", "Title0"),
+              std::nullopt);
+  EXPECT_FALSE(store.KeyExists(RegistryRoot::CurrentUser, "software\\borland\\delphi\\3.0"));
   EXPECT_EQ(IniFile(prefix.driveC + "windows/delphi.ini").ReadString("Transfer", "Path0", ""),
             WindowsPathOf(dest) + "\\Tarnholt.exe");
   EXPECT_EQ(fs::read_symlink(dest + "/Tarnholt.exe"), "tarnholt");
+}
+
+// A folder that the Delphi under Wine cannot reach, or whose name it cannot
+// hold, gets no entry: the install says so once and goes on.
+TEST_F(InstallFormTest, AFolderTheEntriesCannotNameGetsNoEntry) {
+  struct Case {
+    const char* name;
+    bool withoutDriveZ;
+    std::string folder;  // under the test's root; with "C:" under drive C:
+    std::string why;
+  };
+  const Case cases[] = {
+      {"no drive leads there", true, "Tarnholt", ": no drive of the Wine prefix in %PREFIX% leads "
+                                                 "to that folder."},
+      {"a backslash in a name", false, "C:Tools\\2/Tarnholt",
+       ": Windows does not allow the folder name \"Tools\\2\" (a name there may not hold \\ : * "
+       "? \" < > |)."},
+      {"a character Windows-1252 cannot hold", false, "C:Pawe\xC5\x82",
+       ": Windows-1252, the character set of the Delphi's entries, cannot hold every character "
+       "of that name."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::TestWinePrefix prefix;
+    testing::ScopedEnv windows("TARNHOLT_WINDOWS_DIR", std::nullopt);
+    InstallDelphi1And3(prefix);
+    if (c.withoutDriveZ) fs::remove(prefix.folder + "dosdevices/z:");
+    testing::RecordingWine wine;
+    OpenWithSource();
+    const std::string into = c.folder.starts_with("C:") ? prefix.driveC + c.folder.substr(2)
+                                                        : env.root + c.folder;
+    TypeDestination(into);
+    ui.AnswerMessage(mrOk);
+    ui.AnswerMessage(mrNo);
+    const std::size_t before = ui.Calls().size();
+    ClickInstall();
+    EXPECT_TRUE(errors.empty());
+    ASSERT_EQ(ui.Calls().size(), before + 2);
+    std::string why = c.why;
+    if (const std::size_t at = why.find("%PREFIX%"); at != std::string::npos)
+      why.replace(at, 8, prefix.folder);
+    EXPECT_EQ(ui.Calls()[before].message.text,
+              "A Delphi under Wine cannot start Tarnholt from " + Cp1252FromUtf8(into) + why +
+                  "  Its Tools menu entries and file class are not written: install into "
+                  "another folder to have them.");
+    EXPECT_EQ(ui.Calls()[before].message.type, MsgType::Information);
+    EXPECT_EQ(ui.Calls()[before + 1].message.text, kComplete);
+    EXPECT_TRUE(wine.Runs().empty());
+    EXPECT_EQ(ReadFileBytes(prefix.driveC + "windows/DELPHI.INI"), kEmptyToolsList);
+    // The desktop starts the program itself, from anywhere.
+    EXPECT_EQ(ReadFileBytes(env.dataHome + "applications/tarnholt.desktop"),
+              FileClassLauncherText(into + "/tarnholt"));
+  }
+}
+
+// An error of the run (a failing reg command, a link that cannot be made)
+// ends in the installer's error box at the button's handler, with its
+// text; the window stays open, the cursor back, and Install works again.
+TEST_F(InstallFormTest, AnErrorOfTheRunEndsInTheErrorBoxAtTheHandler) {
+  testing::TestWinePrefix prefix;
+  prefix.AddFile("Program Files/Borland/Delphi 3/Bin/Delphi32.exe");
+  testing::RecordingWine wine;
+  OpenWithSource();
+  TypeDestination(dest);
+  wine.Fail(1, "reg: Unable to add the value");
+  ClickInstall();
+  const std::string regFailed =
+      "Could not write HKEY_CURRENT_USER\\software\\borland\\delphi\\3.0\\Transfer, value Count "
+      "through Wine's reg command: exit code 1 (reg: Unable to add the value).";
+  EXPECT_EQ(errors, std::vector<std::string>{regFailed});
+  EXPECT_TRUE(ui.Calls().empty());
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_FALSE(form->ButtonInstall->isDown());
+  // The handler itself lets nothing out.
+  EXPECT_NO_THROW(form->ButtonInstallClick());
+  EXPECT_EQ(errors, (std::vector<std::string>{regFailed, regFailed}));
+
+  // Something that is no link where the link must go.
+  fs::remove(wine.folder + "exit");
+  fs::remove(dest + "/Tarnholt.exe");
+  fs::create_directories(dest + "/Tarnholt.exe/in the way");
+  ClickInstall();
+  ASSERT_EQ(errors.size(), 3u);
+  EXPECT_TRUE(
+      errors[2].starts_with("Could not make the link " + dest + "/Tarnholt.exe to tarnholt: "))
+      << errors[2];
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  fs::remove_all(dest + "/Tarnholt.exe");
+  ui.AnswerMessage(mrNo);
+  ClickInstall();
+  EXPECT_EQ(errors.size(), 3u);
+  EXPECT_FALSE(form->isVisible());
+}
+
+// Delphi 1's file that cannot be written is reported, not passed over; the
+// rest of the install goes on.
+TEST_F(InstallFormTest, ADelphi1FileThatCannotBeWrittenIsReported) {
+  testing::TestWinePrefix prefix;
+  testing::ScopedEnv windows("TARNHOLT_WINDOWS_DIR", std::nullopt);
+  prefix.AddFile("DELPHI/BIN/DELPHI.EXE");
+  const std::string ini = prefix.AddFile("windows/DELPHI.INI", "[Transfer]\r\nCount=0\r\n");
+  testing::RecordingWine wine;
+  OpenWithSource();
+  TypeDestination(dest);
+  const testing::ReadOnlyFiles readOnly({prefix.driveC + "windows"});
+  if (!readOnly.Held()) GTEST_SKIP() << "folders cannot be made read-only here";
+  ui.AnswerMessage(mrOk);
+  ui.AnswerMessage(mrNo);
+  ClickInstall();
+  EXPECT_TRUE(ui.AllAnswersUsed());
+  EXPECT_TRUE(errors.empty());
+  EXPECT_EQ(ui.MessageTexts(),
+            (std::vector<std::string>{"Because " + ini +
+                                          " could not be written, Tarnholt could not be installed "
+                                          "to the Delphi 1 Tools menu.",
+                                      kComplete}));
+  EXPECT_EQ(ui.Calls()[0].message.type, MsgType::Warning);
+  EXPECT_EQ(ReadFileBytes(ini), "[Transfer]\r\nCount=0\r\n");
 }
 
 // A relative destination is taken from the installer's current folder

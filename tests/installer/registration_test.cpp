@@ -12,8 +12,11 @@
 #include "platform/windows_paths.h"
 #include "platform/wine_registry.h"
 #include "tests/installer/install_environment.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/golden.h"
+#include "tests/support/read_only_files.h"
 #include "tests/support/scripted_ui.h"
+#include "tests/support/wine_prefix.h"
 
 namespace tarnholt {
 namespace {
@@ -141,21 +144,142 @@ TEST(IdeTools, Delphi1TakesTheShortFormOrElseTheFullPath) {
   EXPECT_EQ(IniFile(ini).ReadString("Transfer", "WorkingDir0", ""), env.root + "not made");
 }
 
-// Waits until the wineserver has ended, when it has saved the registry
-// over the prefix's files.
-void WaitForWineServer(const std::string& wine) {
+// The entries are Windows-1252 texts; the folders have UTF-8 names. A
+// folder the entries cannot name so that they lead there is refused,
+// named, with the reason.
+TEST(IdeTools, TheEntriesNameTheFolderInWindows1252OrSayWhyNot) {
+  testing::TestWinePrefix prefix;
+  const std::string outside = testing::MakeTempFolder();
+  const std::string komponenten = prefix.driveC + "Komponenten f\xC3\xBCr Delphi";
+  const std::string pawel = prefix.driveC + "Pawe\xC5\x82";
+  const std::string onWine = "A Delphi under Wine cannot start Tarnholt from ";
+  const std::string cannotHold =
+      ": Windows-1252, the character set of the Delphi's entries, cannot hold every character "
+      "of that name.";
+  struct Case {
+    std::string dir;
+    EntryPaths paths;
+    std::string path;  // or the message
+    std::string workingDir;
+  };
+  const std::vector<Case> cases = {
+      {komponenten, EntryPaths::Linux, prefix.driveC + "Komponenten f\xFCr Delphi/tarnholt",
+       prefix.driveC + "Komponenten f\xFCr Delphi"},
+      {komponenten, EntryPaths::Wine, "C:\\Komponenten f\xFCr Delphi\\Tarnholt.exe",
+       "C:\\Komponenten f\xFCr Delphi"},
+      {prefix.driveC, EntryPaths::Wine, "C:\\Tarnholt.exe", "C:\\"},
+      {pawel, EntryPaths::Linux,
+       "Tarnholt's Tools entries cannot name " + prefix.driveC + "Pawe?" + cannotHold, ""},
+      {pawel, EntryPaths::Wine, onWine + prefix.driveC + "Pawe?" + cannotHold, ""},
+      {prefix.driveC + "a\\b", EntryPaths::Wine,
+       onWine + prefix.driveC +
+           "a\\b: Windows does not allow the folder name \"a\\b\" (a name there may not hold \\ : "
+           "* ? \" < > |).",
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dir);
+    try {
+      const EntryValues values = EntryValuesFor(c.dir, c.paths);
+      EXPECT_EQ(values.path, c.path);
+      EXPECT_EQ(values.workingDir, c.workingDir);
+    } catch (const EntryPathError& error) {
+      EXPECT_EQ(error.what(), c.path);
+      EXPECT_EQ(c.workingDir, "");
+    }
+  }
+  std::filesystem::remove(prefix.folder + "dosdevices/z:");
+  try {
+    EntryValuesFor(outside, EntryPaths::Wine);
+    ADD_FAILURE() << "no error";
+  } catch (const EntryPathError& error) {
+    EXPECT_EQ(std::string(error.what()), onWine + outside +
+                                             ": no drive of the Wine prefix in " + prefix.folder +
+                                             " leads to that folder.");
+  }
+
+  // Nothing is written for a folder the entries cannot name.
+  InstallEnvironment env;
+  RegistryStore store = env.Registry();
+  store.WriteString(kUser, kTransfer, "Count", "0");
+  ScriptedUi ui;
+  EXPECT_THROW(AddToIdeTools(store, ui, pawel, kDelphi2, "Delphi 2"), EntryPathError);
+  EXPECT_THROW(RegisterDefinitionFileClass(store, pawel + "/tarnholt"), EntryPathError);
+  EXPECT_EQ(ToolsList(store), "Count=0\n");
+  EXPECT_FALSE(store.KeyExists(RegistryRoot::LocalMachine, "SOFTWARE\\Classes"));
+  EXPECT_FALSE(std::filesystem::exists(env.dataHome + "applications/tarnholt.desktop"));
+  RegisterDefinitionFileClass(store, komponenten + "/tarnholt");
+  EXPECT_EQ(store.ReadString(RegistryRoot::LocalMachine,
+                             "SOFTWARE\\Classes\\Tarnholt\\Shell\\Open\\Command", ""),
+            "\"" + prefix.driveC + "Komponenten f\xFCr Delphi/tarnholt\" \"%1\"");
+}
+
+// Delphi 1 reads its file in Windows-1252; a path that cannot be held there
+// is refused before anything is written, and a write that fails is
+// reported with the file as it was.
+TEST(IdeTools, Delphi1sFileGetsTheWholeEntryOrNone) {
+  InstallEnvironment env;
+  const std::string ini = env.windows + "Delphi.ini";
+  const std::string before = "[Transfer]\r\nCount=0\r\n";
+  const std::string komponenten = env.root + "Komponenten f\xC3\xBCr Delphi";
+  std::filesystem::create_directories(komponenten);
+  WriteFileBytes(ini, before);
+  AddToDelphi1Tools(ini, komponenten);
+  const std::string folder = env.root + "Komponenten f\xFCr Delphi";
+  EXPECT_EQ(ReadFileBytes(ini), "[Transfer]\r\nCount=1\r\nTitle0=Tarnholt 4.0\r\nPath0=" + folder +
+                                    "/tarnholt\r\nWorkingDir0=" + folder + "\r\nParams0=\r\n");
+
+  const std::string pawel = env.root + "Pawe\xC5\x82";
+  std::filesystem::create_directories(pawel);
+  WriteFileBytes(ini, before);
+  EXPECT_THROW(AddToDelphi1Tools(ini, pawel), EntryPathError);
+  EXPECT_EQ(ReadFileBytes(ini), before);
+
+  const std::string failed = "Because " + ini +
+                             " could not be written, Tarnholt could not be installed to the "
+                             "Delphi 1 Tools menu.";
+  for (const bool fullAfterCount : {false, true}) {
+    SCOPED_TRACE(fullAfterCount ? "the disk fills after Count" : "the folder is read-only");
+    try {
+      std::optional<testing::ReadOnlyFiles> readOnly;
+      std::optional<testing::FileSizeLimit> full;
+      if (fullAfterCount) {
+        // Count fits, the title does not; the old file fits again.
+        full.emplace(before.size() + 8);
+      } else {
+        readOnly.emplace(std::vector<std::string>{env.windows});
+        if (!readOnly->Held()) GTEST_SKIP() << "folders cannot be made read-only here";
+      }
+      AddToDelphi1Tools(ini, komponenten);
+      ADD_FAILURE() << "no error";
+    } catch (const WriteError& error) {
+      EXPECT_EQ(std::string(error.what()), failed);
+    }
+    EXPECT_EQ(ReadFileBytes(ini), before);
+  }
+}
+
+// Runs Wine's server program with Arguments and waits for it.
+void RunWineServer(const std::string& wine, std::vector<std::string> arguments) {
   TRunProgram server;
   server.ExeFile = wine + "server";
-  server.Arguments = {"-w"};
+  server.Arguments = std::move(arguments);
   ASSERT_TRUE(server.ExecuteAndWait(std::chrono::seconds(120)).Succeeded())
       << server.LastResult().StatusText();
 }
 
-// With the real Wine, in a prefix that Wine makes: a Delphi 3 whose palette
-// and Tools list were written with "wine reg add", as the IDE keeps them.
-// Tarnholt's entry goes in through the reg command, names the program as
-// Wine starts it and reads back from the prefix's files once the wineserver
-// has saved them; a second install leaves one entry.
+// Waits until the wineserver has ended, when it has saved the registry
+// over the prefix's files.
+void WaitForWineServer(const std::string& wine) { RunWineServer(wine, {"-w"}); }
+
+// With the real Wine, in a prefix that Wine makes: a Delphi 3 and a Delphi 4
+// whose palette and Tools lists were written with "wine reg add", as the
+// IDE keeps them. Tarnholt's entry goes in through the reg command, names
+// the program as Wine starts it and reads back from the prefix's files once
+// the wineserver has saved them; a second install leaves one entry. While
+// the server runs, an entry the IDE has just added, which the files do not
+// have yet, is kept; a folder named beyond ASCII reaches Wine's registry
+// as itself.
 TEST(IdeTools, UnderTheRealWine) {
   const std::optional<std::string> wine = FindWineCommand();
   if (!wine) GTEST_SKIP() << "Wine is not installed";
@@ -174,9 +298,20 @@ TEST(IdeTools, UnderTheRealWine) {
   regAdd("HKCU\\Software\\Borland\\Delphi\\3.0\\Palette", "Caf\xC3\xA9 \"Dials\"", "TDial");
   regAdd("HKCU\\Software\\Borland\\Delphi\\3.0\\Palette", "Standard", "C:\\x\\ \"y\" \\");
   regAdd("HKCU\\Software\\Borland\\Delphi\\3.0\\Transfer", "Count", "0");
+  regAdd("HKCU\\Software\\Borland\\Delphi\\4.0\\Transfer", "Count", "0");
   WaitForWineServer(*wine);
   ASSERT_EQ(FindWinePrefix(), prefix);
 
+  // The values of a Tools list, one "name=text" a line.
+  const auto entries = [](const WineRegistry& registry, const char* ide,
+                          std::initializer_list<const char*> names) {
+    std::string text;
+    const std::string key = std::string("Software\\Borland\\Delphi\\") + ide + "\\Transfer";
+    for (const char* name : names)
+      text += std::string(name) + "=" + registry.ReadString(kUser, key, name).value_or("(none)") +
+              "\n";
+    return text;
+  };
   const std::string dir = prefix + "drive_c/Tarnholt";
   std::filesystem::create_directories(dir);
   for (int install = 1; install <= 2; ++install) {
@@ -187,14 +322,10 @@ TEST(IdeTools, UnderTheRealWine) {
                   EntryPaths::Wine);
     EXPECT_TRUE(ui.Calls().empty());
     WaitForWineServer(*wine);
-    const WineRegistry saved;
-    constexpr char kDelphi3Transfer[] = "Software\\Borland\\Delphi\\3.0\\Transfer";
-    std::string entries;
-    for (const char* name : {"Count", "Title0", "Path0", "WorkingDir0", "Params0", "Title1"})
-      entries += std::string(name) + "=" +
-                 saved.ReadString(kUser, kDelphi3Transfer, name).value_or("(none)") + "\n";
-    EXPECT_EQ(entries, "Count=1\nTitle0=Tarnholt 4.0\nPath0=C:\\Tarnholt\\Tarnholt.exe\n"
-                       "WorkingDir0=C:\\Tarnholt\nParams0=\nTitle1=(none)\n");
+    EXPECT_EQ(entries(WineRegistry(), "3.0",
+                      {"Count", "Title0", "Path0", "WorkingDir0", "Params0", "Title1"}),
+              "Count=1\nTitle0=Tarnholt 4.0\nPath0=C:\\Tarnholt\\Tarnholt.exe\n"
+              "WorkingDir0=C:\\Tarnholt\nParams0=\nTitle1=(none)\n");
   }
   // What the reg command wrote, as Wine's files hold it.
   const WineRegistry saved;
@@ -202,6 +333,36 @@ TEST(IdeTools, UnderTheRealWine) {
             "TDial");
   EXPECT_EQ(saved.ReadString(kUser, "Software\\Borland\\Delphi\\3.0\\Palette", "Standard"),
             "C:\\x\\ \"y\" \\");
+
+  // A server that stays until it is told to go, as with an IDE open: the
+  // entry the IDE adds is in its memory only.
+  RunWineServer(*wine, {"-p"});
+  regAdd("HKCU\\Software\\Borland\\Delphi\\4.0\\Transfer", "Title0", "Gr\xC3\xBC\xC3\x9F" "e");
+  regAdd("HKCU\\Software\\Borland\\Delphi\\4.0\\Transfer", "Count", "1");
+  ASSERT_TRUE(IsWineServerRunning(prefix));
+  EXPECT_EQ(entries(WineRegistry(), "4.0", {"Count", "Title0"}), "Count=0\nTitle0=(none)\n");
+  const std::string komponenten = prefix + "drive_c/Komponenten f\xC3\xBCr Delphi";
+  std::filesystem::create_directories(komponenten);
+  {
+    WineRegistry registry(*wine);
+    ScriptedUi ui;
+    AddToIdeTools(registry, ui, komponenten, "software\\borland\\delphi\\4.0", "Delphi 4",
+                  EntryPaths::Wine);
+    EXPECT_TRUE(ui.Calls().empty());
+  }
+  const std::string expected =
+      "Count=2\nTitle0=Gr\xFC\xDF" "e\nTitle1=Tarnholt 4.0\n"
+      "Path1=C:\\Komponenten f\xFCr Delphi\\Tarnholt.exe\n"
+      "WorkingDir1=C:\\Komponenten f\xFCr Delphi\n";
+  const auto delphi4 = {"Count", "Title0", "Title1", "Path1", "WorkingDir1"};
+  // Queried back from the running server, then from the files it saves.
+  EXPECT_EQ(entries(WineRegistry(*wine), "4.0", delphi4), expected);
+  RunWineServer(*wine, {"-k"});
+  WaitForWineServer(*wine);
+  EXPECT_EQ(entries(WineRegistry(), "4.0", delphi4), expected);
+  EXPECT_NE(ReadFileBytes(prefix + "user.reg")
+                .find("\"Path1\"=\"C:\\\\Komponenten f\\xfcr Delphi\\\\Tarnholt.exe\""),
+            std::string::npos);
 }
 
 TEST(ShellRegistration, TheFileClassInTheRegistryAndOnTheDesktop) {

@@ -26,5 +26,24 @@ TEST(Cp1252Utf8Test, WhatTheCodePageCannotHoldBecomesAQuestionMark) {
   for (const auto& c : cases) EXPECT_EQ(Cp1252FromUtf8(c.utf8), c.cp1252);
 }
 
+// A path must stay the path it is: a character it cannot hold gives nothing.
+TEST(Cp1252Utf8Test, AnExactConversionGivesNothingForWhatItCannotHold) {
+  const struct {
+    std::string utf8;
+    std::optional<std::string> cp1252;
+  } cases[] = {
+      {"C:\\Komponenten f\xC3\xBCr Delphi", "C:\\Komponenten f\xFCr Delphi"},
+      {"\xE2\x82\xAC \xC2\x81 ?", "\x80 \x81 ?"},  // the euro sign, an unused byte, a real '?'
+      {"/home/pawe\xC5\x82", std::nullopt},            // l with a stroke
+      {"f\xFCr", std::nullopt},                          // Windows-1252 bytes, not UTF-8
+      {"\xC0\xAF", std::nullopt},                       // "/" in an overlong form
+      {"x\xF0\x9F\x98\x80", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.utf8);
+    EXPECT_EQ(Cp1252FromUtf8Exactly(c.utf8), c.cp1252);
+  }
+}
+
 }  // namespace
 }  // namespace tarnholt

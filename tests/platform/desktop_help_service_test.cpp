@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -207,6 +208,54 @@ TEST(WineHelp, WinHelpFilesOpenInWinesViewerFromTheFoldersWinHelpSearches) {
             "Wine's help viewer for " + helpFolder +
                 "Delphi3.hlp could not be started (No such file or directory).");
   EXPECT_TRUE(ui.AllAnswersUsed());
+}
+
+// The registry names the folder as Windows-1252 text, Wine's file escaping
+// its "\xfc"; the folder on the disk has its UTF-8 name, and so has the path
+// on Wine's command line.
+TEST(WineHelp, AHelpFolderNamedBeyondAsciiIsFound) {
+  testing::TestWinePrefix prefix;
+  std::string machine = testing::ReadFileBytes(prefix.folder + "system.reg");
+  const std::string help = "[Software\\\\Microsoft\\\\Windows\\\\Help] 1797404604\n";
+  machine.insert(machine.find(help) + help.size(),
+                 "\"HILFE.HLP\"=\"C:\\\\Hilfe f\\xfcr Delphi\\\\\"\n");
+  WriteFileBytes(prefix.folder + "system.reg", machine);
+  const std::string folder = prefix.driveC + "Hilfe f\xC3\xBCr Delphi/";
+  MakeFile(folder + "Hilfe.hlp");
+  const std::vector<std::string> registered = RegisteredHelpFolders(WineRegistry());
+  ASSERT_NE(std::find(registered.begin(), registered.end(), folder), registered.end());
+
+  testing::RecordingWine wine;
+  RecordingDesktopOpener opener;
+  ScriptedUi ui;
+  DesktopHelpService service({"Tarnholt.hlp", MakeTempFolder(), registered}, opener, ui,
+                             wine.program);
+  service.SearchKeyword("HILFE.HLP", "TButton component");
+  EXPECT_EQ(wine.Runs(1), (std::vector<std::vector<std::string>>{
+                              {"winhlp32", "C:\\Hilfe f\xC3\xBCr Delphi\\Hilfe.hlp"}}));
+  EXPECT_TRUE(ui.Calls().empty());
+}
+
+// Wine run without a prefix would first make one in ~/.wine: with Wine
+// installed but no prefix, the desktop opens the IDE's help file.
+TEST(WineHelp, WithoutAPrefixTheDesktopOpensTheIdesHelpAndNoPrefixIsMade) {
+  const std::string home = MakeTempFolder();
+  ScopedEnv homeVariable("HOME", home);
+  ScopedEnv noPrefix("WINEPREFIX", std::nullopt);
+  const std::string folder = MakeTempFolder();
+  MakeFile(folder + "DELPHI3.HLP");
+  testing::RecordingWine wine;
+  RecordingDesktopOpener opener;
+  ScriptedUi ui;
+  DesktopHelpService service({"Tarnholt.hlp", folder + "help/", {folder}}, opener, ui,
+                             wine.program);
+  service.SearchKeyword("delphi3.hlp", "TButton component");
+  service.ShowContents(folder + "DELPHI3.HLP");
+  EXPECT_EQ(opener.opened,
+            (std::vector<std::string>{folder + "DELPHI3.HLP", folder + "DELPHI3.HLP"}));
+  EXPECT_TRUE(wine.Runs().empty());
+  EXPECT_FALSE(std::filesystem::exists(home + ".wine"));
+  EXPECT_TRUE(ui.Calls().empty());
 }
 
 }  // namespace

@@ -150,6 +150,53 @@ TEST(WindowsPaths, TheDriveMappingOfThePrefix) {
   EXPECT_EQ(WindowsPathOf(prefix.driveC + "Tarnholt"), "Z:" + onZ);
 }
 
+// A Windows path read as text is Windows-1252; the folder it names has the
+// file system's UTF-8 name; Wine's command line is UTF-8 again.
+TEST(WindowsPaths, NamesBeyondAsciiCrossEachBorderOnce) {
+  testing::TestWinePrefix prefix;
+  const std::string help = prefix.AddFile("Hilfe f\xC3\xBCr Delphi/HILFE.HLP");
+  EXPECT_EQ(FindWindowsPath("C:\\hilfe f\xFCr delphi\\Hilfe.hlp"), help);
+  // "\xFC" in UTF-8 would be malformed: no name on the disk is spelt so.
+  EXPECT_FALSE(FindWindowsPath("C:\\Hilfe f\xC3\xBCr Delphi\\HILFE.HLP"));
+  EXPECT_EQ(LinuxPathOfArgument("C:\\Hilfe f\xC3\xBCr Delphi\\HILFE.HLP"), help);
+  EXPECT_EQ(WindowsPathOf(help), "C:\\Hilfe f\xC3\xBCr Delphi\\HILFE.HLP");
+}
+
+// A path an entry gives a program under Wine must lead it there: Z: is
+// only taken where the prefix has it, and a name Windows would read
+// otherwise is named.
+TEST(WindowsPaths, APathForWineLeadsThereOrSaysWhyNot) {
+  testing::TestWinePrefix prefix;
+  using Problem = WineWindowsPath::Problem;
+  struct Case {
+    std::string path;
+    Problem problem;
+    std::string windows;  // or the name not allowed
+  };
+  const std::string outside = testing::MakeTempFolder();
+  const std::vector<Case> cases = {
+      {prefix.driveC + "Komponenten f\xC3\xBCr Delphi", Problem::None,
+       "C:\\Komponenten f\xC3\xBCr Delphi"},
+      {"/opt/Tarnholt", Problem::None, "Z:\\opt\\Tarnholt"},
+      {prefix.driveC + "a\\b/Tarnholt", Problem::NameNotAllowed, "a\\b"},
+      {"/opt/what?/Tarnholt", Problem::NameNotAllowed, "what?"},
+      {"/opt/C:", Problem::NameNotAllowed, "C:"},
+      {"/opt/tab\there", Problem::NameNotAllowed, "tab\there"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    const WineWindowsPath windows = WindowsPathForWine(c.path);
+    EXPECT_EQ(windows.problem, c.problem);
+    EXPECT_EQ(c.problem == Problem::None ? windows.path : windows.name, c.windows);
+  }
+  std::filesystem::remove(prefix.folder + "dosdevices/z:");
+  EXPECT_EQ(WindowsPathForWine("/opt/Tarnholt").problem, Problem::NoDrive);
+  EXPECT_EQ(WindowsPathForWine(outside + "Tarnholt").problem, Problem::NoDrive);
+  EXPECT_EQ(WindowsPathForWine(prefix.driveC + "Tarnholt").path, "C:\\Tarnholt");
+  // Wine's command line still gets a Z: path, whatever comes of it.
+  EXPECT_EQ(WindowsPathOf("/opt/Tarnholt"), "Z:\\opt\\Tarnholt");
+}
+
 TEST(WindowsPaths, ACommandLineArgumentThatIsAWindowsPath) {
   testing::TestWinePrefix prefix;
   const std::string dials = prefix.AddFile("comps/DIALS.CD");

@@ -2,16 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <stdexcept>
 
 #include "platform/line_writer.h"
 #include "tests/support/golden.h"
+#include "tests/support/read_only_files.h"
 #include "tests/support/recording_wine.h"
 #include "tests/support/wine_prefix.h"
 
 namespace tarnholt {
 namespace {
 
+using testing::LiveWineServer;
 using testing::RecordingWine;
 using testing::TestWinePrefix;
 
@@ -149,6 +153,88 @@ TEST(WineRegistry, AFailedRegCommandIsAWriteErrorNamingTheKey) {
               "Could not write HKEY_CURRENT_USER\\software\\borland\\delphi\\3.0\\Transfer, its "
               "default value: Wine is not installed.");
   }
+}
+
+// While a wineserver runs, the files lag behind it: what is read comes from
+// the server, exactly, through the reg command; once it has ended, from the
+// files again.
+TEST(WineRegistry, WhileItsServerRunsTheRegistryIsReadFromIt) {
+  TestWinePrefix prefix;
+  RecordingWine wine;
+  const std::string transfer = "HKEY_CURRENT_USER\\software\\borland\\delphi\\3.0\\Transfer";
+  wine.Serve(transfer, {"@=\"def\"", "\"Count\"=\"2\"", "\"Title0\"=\"Image Editor\"",
+                        "\"Title1\"=\"Gr\xC3\xBC\xC3\x9F   \\\\ \\\"x\\\"\"",
+                        "\"Path1\"=hex(2):25,00,\\", "  57,00", "\"Runs\"=dword:0000001a"});
+  wine.Serve(transfer + "\\Sub", {"\"Title9\"=\"not this key's\""});
+  WineRegistry registry(wine.program);
+  EXPECT_EQ(registry.ReadString(kUser, kTransfer, "Count"), "1");
+  EXPECT_TRUE(wine.Runs().empty());
+  {
+    const LiveWineServer server(prefix.folder);
+    EXPECT_TRUE(IsWineServerRunning(prefix.folder));
+    EXPECT_EQ(Describe(registry.Values(kUser, kTransfer)),
+              (std::vector<std::string>{"=def", "Count=2", "Title0=Image Editor",
+                                        "Title1=Gr\xFC\xDF   \\ \"x\"",
+                                        "Path1=other:hex(2):25,00,57,00", "Runs=#26"}));
+    EXPECT_TRUE(registry.KeyExists(kUser, "software\\borland\\delphi\\3.0"));
+    EXPECT_FALSE(registry.KeyExists(kUser, "software\\borland\\delphi\\4.0"));
+    EXPECT_TRUE(registry.Values(kUser, "software\\borland\\delphi\\4.0").empty());
+    const auto runs = wine.Runs();
+    ASSERT_EQ(runs.size(), 4u);
+    ASSERT_EQ(runs[0].size(), 5u);
+    EXPECT_EQ(std::vector<std::string>(runs[0].begin(), runs[0].begin() + 3),
+              (std::vector<std::string>{"reg", "export", transfer}));
+    // The export goes to a file of its own, gone afterwards.
+    EXPECT_TRUE(runs[0][3].starts_with("Z:\\")) << runs[0][3];
+    EXPECT_EQ(runs[0][4], "/y");
+    std::string exported = runs[0][3].substr(2);
+    std::replace(exported.begin(), exported.end(), '\\', '/');
+    EXPECT_FALSE(std::filesystem::exists(exported));
+    EXPECT_EQ(runs[1], (std::vector<std::string>{
+                           "reg", "query", "HKEY_CURRENT_USER\\software\\borland\\delphi\\3.0"}));
+    // Another prefix's server is not this one's.
+    const std::string other = testing::MakeTempFolder();
+    EXPECT_FALSE(IsWineServerRunning(other));
+  }
+  EXPECT_FALSE(IsWineServerRunning(prefix.folder));
+  EXPECT_EQ(registry.ReadString(kUser, kTransfer, "Count"), "1");
+  // Without the wine command the files are all there is.
+  const LiveWineServer server(prefix.folder);
+  EXPECT_EQ(WineRegistry().ReadString(kUser, kTransfer, "Count"), "1");
+}
+
+// A server that cannot be asked must not pass for an empty registry.
+TEST(WineRegistry, AReadFromTheServerThatFailsNamesTheKey) {
+  TestWinePrefix prefix;
+  RecordingWine wine;
+  wine.Fail(3, "wine: could not load kernel32.dll");
+  const LiveWineServer server(prefix.folder);
+  const WineRegistry registry(wine.program);
+  const std::string key = "HKEY_CURRENT_USER\\software\\borland\\delphi\\3.0\\Transfer";
+  try {
+    registry.Values(kUser, kTransfer);
+    FAIL() << "no error";
+  } catch (const std::runtime_error& error) {
+    EXPECT_EQ(std::string(error.what()), "Could not read " + key +
+                                             " through Wine's reg command: exit code 3 (wine: "
+                                             "could not load kernel32.dll).");
+  }
+  EXPECT_THROW(registry.KeyExists(kUser, kTransfer), std::runtime_error);
+}
+
+TEST(WineRegistry, APrefixThatCannotBeWrittenIsNamed) {
+  TestWinePrefix prefix;
+  EXPECT_EQ(PrefixWriteProblem(prefix.folder), std::nullopt);
+  for (const char* part : {"", "user.reg", "system.reg"}) {
+    SCOPED_TRACE(part);
+    const std::string path = prefix.folder + part;
+    const testing::ReadOnlyFiles readOnly({path});
+    if (!readOnly.Held()) GTEST_SKIP() << "files cannot be made read-only here";
+    const std::optional<std::string> problem = PrefixWriteProblem(prefix.folder);
+    ASSERT_TRUE(problem);
+    EXPECT_TRUE(problem->starts_with(path + ": ")) << *problem;
+  }
+  EXPECT_EQ(PrefixWriteProblem(prefix.folder), std::nullopt);
 }
 
 // The files are read afresh: a prefix that loses its registry reads as empty.
