@@ -216,6 +216,8 @@ TEST_F(MainWindowItemsTest, AddRefusesANameThatIsTakenReservedOrDerived) {
        Inform("Begin is a reserved word of Object Pascal.", "Add")},
       {kVariablesPage, "end", "Integer", Inform("End is a reserved word of Object Pascal.", "Add")},
       {kEventsPage, "End", "", Inform("End is a reserved word of Object Pascal.", "Add"), "", true},
+      {kPropertiesPage, "published", "Integer",
+       Inform("Published is a reserved word in a class declaration.", "Add")},
       {kMethodsPage, "Type(X : Integer)", "",
        Inform("Type is a reserved word of Object Pascal.", "Add")},
       {kMethodsPage, "Toggle Lamp", "",
@@ -258,9 +260,8 @@ TEST_F(MainWindowItemsTest, AddRefusesANameThatIsTakenReservedOrDerived) {
 TEST_F(MainWindowItemsTest, DirectivesAreNamesLikeAnyOther) {
   Open(testing::EmptyDefinition(folder));
   ClickTab(kPropertiesPage);
-  const char* const names[] = {"Read",    "Write",     "Default",   "Index",    "Message",
-                               "Stored",  "Name",      "Private",   "Public",   "Published",
-                               "Protected", "Override", "Virtual",  "Dynamic",  "Automated",
+  const char* const names[] = {"Read",     "Write",    "Default",  "Index",   "Message",
+                               "Stored",   "Name",     "Override", "Virtual", "Dynamic",
                                "Abstract", "Register", "Absolute", "External", "Forward"};
   for (const char* name : names) Add(name, "Integer");
   EXPECT_TRUE(NewBoxes().empty());
