@@ -51,7 +51,7 @@ void InformLeftOutEditors(Ui& ui, std::string_view editorUnit, const std::vector
   InformBox(ui,
             std::string(editorUnit) + " holds at most " + std::to_string(kMaxUnitEditors) +
                 " property editors.  These are not written to it, and the component unit does not "
-                "register them: " + names + ".",
+                "register them: " + names + ".  Name another editor unit for them.",
             kEditorKindCaption);
 }
 

@@ -156,7 +156,7 @@ TEST(PropertyEditorUnitTest, UnitWithManyEditorsMatchesItsGoldenFile) {
   EXPECT_EQ(messages[0]->message.caption, "Generate property editors");
   EXPECT_EQ(messages[0]->message.text,
             "MyEdits holds at most 12 property editors.  These are not written to it, and the component "
-            "unit does not register them: TTitleEditor, TWeightEditor.");
+            "unit does not register them: TTitleEditor, TWeightEditor.  Name another editor unit for them.");
   EXPECT_EQ(messages[0]->message.buttons, mbOK);
   EXPECT_LT(messages[0], CallsOf(ui, UiCall::Kind::ChooseFromList).front());  // before any kind is asked
 

@@ -188,7 +188,7 @@ TEST(EditorUnitLimit, TheComponentUnitRegistersOnlyTheEditorsTheUnitHolds) {
   EXPECT_TRUE(ui.AllAnswersUsed());
   EXPECT_EQ(ui.MessageTexts(),
             std::vector<std::string>{"LampEds holds at most 12 property editors.  These are not written to it, "
-                                     "and the component unit does not register them: TSEd13."});
+                                     "and the component unit does not register them: TSEd13.  Name another editor unit for them."});
   StringLineWriter editors;
   WritePropertyEditorUnit(editors, *selection, "LampEds", def, kWritten);
 
