@@ -17,16 +17,19 @@ constexpr std::chrono::seconds kCompileTimeLimit{120};
 
 std::string StandInFolder(const std::string& name) { return TestDataPath("generation/pascal/" + name); }
 
-// The name after "unit" on the unit's heading line, lower case.
+// The name after "unit" or "program" on the heading line, lower case, with
+// ".pas".
 std::string UnitFileName(const std::string& text) {
   std::size_t start = 0;
   while (start < text.size()) {
     std::size_t end = text.find('\n', start);
     if (end == std::string::npos) end = text.size();
     const std::string line = Trim(text.substr(start, end - start));
-    if (UpperCase(line.substr(0, 5)) == "UNIT ") {
+    const std::string upper = UpperCase(line);
+    const std::size_t keyword = upper.starts_with("UNIT ") ? 5 : upper.starts_with("PROGRAM ") ? 8 : 0;
+    if (keyword != 0) {
       std::string name;
-      for (char c : line.substr(5)) {
+      for (char c : line.substr(keyword)) {
         if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') break;
         name += c;
       }
@@ -144,7 +147,11 @@ std::string DelphiFourSyntaxLine(const std::string& text) {
   return {};
 }
 
-PascalCompileResult CompilePascalUnit(const PascalUnit& unit, DelphiVersion version) {
+namespace {
+
+// Compiles Unit in a fresh folder, which also gets what the compiler writes;
+// Folder is that folder's path. A program is linked there.
+PascalCompileResult Compile(const PascalUnit& unit, DelphiVersion version, bool program, std::string& folder) {
   PascalCompileResult result;
   const std::optional<std::string> fpc = FreePascalCompiler();
   if (!fpc) {
@@ -158,7 +165,7 @@ PascalCompileResult CompilePascalUnit(const PascalUnit& unit, DelphiVersion vers
       return result;
     }
   }
-  const std::string folder = MakeTempFolder();
+  folder = MakeTempFolder();
   const std::string source = folder + UnitFileName(unit.text);
   WriteFileBytes(source, unit.text);
   for (const auto& [name, bytes] : unit.companions) WriteFileBytes(folder + name, bytes);
@@ -166,23 +173,42 @@ PascalCompileResult CompilePascalUnit(const PascalUnit& unit, DelphiVersion vers
   TRunProgram run;
   run.ExeFile = *fpc;
   run.ShowHourglass = false;
-  run.Arguments = FpcArguments(version, source, folder);
+  if (program) run.Arguments = {"-FE" + folder};
+  for (std::string& argument : FpcArguments(version, source, folder)) run.Arguments.push_back(std::move(argument));
   const RunResult& ran = run.ExecuteAndWait(kCompileTimeLimit);
   result.compiled = ran.Succeeded();
   if (!result.compiled) {
     // The compiler's error lines, without its banner.
     std::string errors;
-    std::size_t start = 0;
-    while (start < ran.output.size()) {
-      std::size_t end = ran.output.find('\n', start);
-      if (end == std::string::npos) end = ran.output.size();
-      const std::string line = ran.output.substr(start, end - start);
-      if (line.find("Error") != std::string::npos || line.find("Fatal") != std::string::npos)
-        errors += line + "\n";
-      start = end + 1;
-    }
+    for (const std::string& line : SplitLines(ran.output))
+      if (line.find("Error") != std::string::npos || line.find("Fatal") != std::string::npos) errors += line + "\n";
     result.messages = errors.empty() ? ran.StatusText() + "\n" + ran.output : errors;
   }
+  return result;
+}
+
+}  // namespace
+
+PascalCompileResult CompilePascalUnit(const PascalUnit& unit, DelphiVersion version) {
+  std::string folder;
+  return Compile(unit, version, false, folder);
+}
+
+PascalRunResult RunPascalProgram(const PascalUnit& program, DelphiVersion version) {
+  PascalRunResult result;
+  std::string folder;
+  const PascalCompileResult compiled = Compile(program, version, true, folder);
+  result.messages = compiled.messages;
+  if (!compiled.compiled) return result;
+  std::string executable = folder + UnitFileName(program.text);
+  executable.resize(executable.size() - 4);  // without ".pas"
+  TRunProgram run;
+  run.ExeFile = executable;
+  run.ShowHourglass = false;
+  const RunResult& ran = run.ExecuteAndWait(kCompileTimeLimit);
+  result.ran = ran.outcome == RunResult::Outcome::Exited;
+  result.exitCode = ran.exitCode;
+  if (!result.ran) result.messages = ran.StatusText();
   return result;
 }
 

@@ -45,6 +45,16 @@ struct PascalCompileResult {
 // mode, fails too.
 PascalCompileResult CompilePascalUnit(const PascalUnit& unit, DelphiVersion version);
 
+struct PascalRunResult {
+  bool ran = false;  // compiled and ran to its end
+  int exitCode = 0;
+  std::string messages;  // why it did not compile or run
+};
+
+// Compiles Program (a "program" with the units it uses as companions) as
+// CompilePascalUnit does, links it with the stand-ins and runs it.
+PascalRunResult RunPascalProgram(const PascalUnit& program, DelphiVersion version);
+
 // The first line of Text that uses a Delphi 4 routine syntax (the overload
 // directive, a default parameter), comments and strings left out; empty when
 // none does.
