@@ -111,7 +111,8 @@ class GoldenUnitCompiles : public ::testing::TestWithParam<CompileCase> {};
 
 TEST_P(GoldenUnitCompiles, WithFreePascal) {
   TARNHOLT_SKIP_WITHOUT_FPC();
-  const testing::PascalCompileResult result = testing::CompilePascalUnit(LoadUnit(*GetParam().unit), GetParam().version);
+  const testing::PascalCompileResult result =
+      testing::CompilePascalUnit(LoadUnit(*GetParam().unit), GetParam().version);
   EXPECT_TRUE(result.compiled) << GetParam().unit->path << "\n" << result.messages;
 }
 

@@ -53,11 +53,8 @@ TEST_P(SampleTest, DefinitionGeneratesTheShippedUnit) {
 
 TEST_P(SampleTest, ShippedUnitCompilesForDelphi1To4) {
   TARNHOLT_SKIP_WITHOUT_FPC();
-  const std::string unit = testing::ReadFileBytes(testing::TestDataPath(SamplePath(GetParam(), GetParam().unit)));
-  for (DelphiVersion version : testing::kAllDelphiVersions) {
-    const testing::PascalCompileResult result = testing::CompilePascalUnit({unit, {}}, version);
-    EXPECT_TRUE(result.compiled) << testing::DelphiVersionName(version) << "\n" << result.messages;
-  }
+  testing::ExpectCompiles(
+      {testing::ReadFileBytes(testing::TestDataPath(SamplePath(GetParam(), GetParam().unit))), {}});
 }
 
 // A program that uses the gauge as an application does: the level stays

@@ -69,13 +69,6 @@ std::string UnitOf(ComponentDef& def) {
   return out.Text();
 }
 
-void ExpectCompilesEverywhere(const testing::PascalUnit& unit) {
-  for (testing::DelphiVersion version : testing::kAllDelphiVersions) {
-    const testing::PascalCompileResult result = testing::CompilePascalUnit(unit, version);
-    EXPECT_TRUE(result.compiled) << testing::DelphiVersionName(version) << "\n" << result.messages << unit.text;
-  }
-}
-
 std::string Boxed(const std::string& open, const std::string& text, const std::string& close) {
   return open + text + std::string(66 - text.size(), ' ') + close;
 }
@@ -102,7 +95,7 @@ TEST_P(UserTextInUnit, LandsWhereMeantAndCompiles) {
     if (lines[i].size() != 70u) ++pastTheEdge;
   EXPECT_EQ(pastTheEdge, GetParam().longBannerLine ? 1 : 0);
   TARNHOLT_SKIP_WITHOUT_FPC();
-  ExpectCompilesEverywhere({unit, {}});
+  testing::ExpectCompiles({unit, {}});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -188,7 +181,8 @@ TEST(EditorUnitLimit, TheComponentUnitRegistersOnlyTheEditorsTheUnitHolds) {
   EXPECT_TRUE(ui.AllAnswersUsed());
   EXPECT_EQ(ui.MessageTexts(),
             std::vector<std::string>{"LampEds holds at most 12 property editors.  These are not written to it, "
-                                     "and the component unit does not register them: TSEd13.  Name another editor unit for them."});
+                                     "and the component unit does not register them: TSEd13.  Name another "
+                                     "editor unit for them."});
   StringLineWriter editors;
   WritePropertyEditorUnit(editors, *selection, "LampEds", def, kWritten);
 
@@ -206,7 +200,7 @@ TEST(EditorUnitLimit, TheComponentUnitRegistersOnlyTheEditorsTheUnitHolds) {
   EXPECT_EQ(editors.Text().find("TSEd13"), std::string::npos);
 
   TARNHOLT_SKIP_WITHOUT_FPC();
-  ExpectCompilesEverywhere({unit, {{"lampeds.pas", editors.Text()}}});
+  testing::ExpectCompiles({unit, {{"lampeds.pas", editors.Text()}}});
 }
 
 // Titles, summaries and the copyright line are text; help lines are HTML.

@@ -5,6 +5,8 @@
 #include <chrono>
 #include <filesystem>
 
+#include <gtest/gtest.h>
+
 #include "platform/run_program.h"
 #include "platform/text.h"
 #include "tests/support/golden.h"
@@ -192,6 +194,13 @@ PascalCompileResult Compile(const PascalUnit& unit, DelphiVersion version, bool 
 PascalCompileResult CompilePascalUnit(const PascalUnit& unit, DelphiVersion version) {
   std::string folder;
   return Compile(unit, version, false, folder);
+}
+
+void ExpectCompiles(const PascalUnit& unit, std::span<const DelphiVersion> versions) {
+  for (DelphiVersion version : versions) {
+    const PascalCompileResult result = CompilePascalUnit(unit, version);
+    EXPECT_TRUE(result.compiled) << DelphiVersionName(version) << "\n" << result.messages;
+  }
 }
 
 PascalRunResult RunPascalProgram(const PascalUnit& program, DelphiVersion version) {

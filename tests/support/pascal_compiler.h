@@ -4,6 +4,7 @@
 // (tests/generation/pascal). A test that compiles calls SkipWithoutFpc first.
 
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,6 +45,9 @@ struct PascalCompileResult {
 // overload directive or default parameters, which Free Pascal accepts in every
 // mode, fails too.
 PascalCompileResult CompilePascalUnit(const PascalUnit& unit, DelphiVersion version);
+// A test failure for each of Versions the unit does not compile for, with the
+// compiler's errors.
+void ExpectCompiles(const PascalUnit& unit, std::span<const DelphiVersion> versions = kAllDelphiVersions);
 
 struct PascalRunResult {
   bool ran = false;  // compiled and ran to its end

@@ -48,12 +48,6 @@ class MainWindowTextsTest : public testing::MainWindowDriving {
     }
     return body;
   }
-  static void ExpectCompilesEverywhere(const std::string& unit) {
-    for (testing::DelphiVersion version : testing::kAllDelphiVersions) {
-      const testing::PascalCompileResult result = testing::CompilePascalUnit({unit, {}}, version);
-      EXPECT_TRUE(result.compiled) << testing::DelphiVersionName(version) << "\n" << result.messages << unit;
-    }
-  }
   ItemDef& Named(const std::string& name) {
     for (int i = 1; i <= CurrentDef->Count; ++i)
       if (ItemName(Item(i)) == name) return Item(i);
@@ -88,7 +82,7 @@ TEST_F(MainWindowTextsTest, AnApostropheInAStringDefaultIsDoubled) {
   EXPECT_TRUE(HasLine(unit, "     FMotto := 'Don''t';")) << unit;
   EXPECT_TRUE(HasLine(unit, "     FOwnerName := 'Bob''s';")) << unit;
   TARNHOLT_SKIP_WITHOUT_FPC();
-  ExpectCompilesEverywhere(unit);
+  testing::ExpectCompiles({unit, {}});
 }
 
 TEST_F(MainWindowTextsTest, ATypeChangeClearsADefaultTheNewTypeCannotTake) {
@@ -139,7 +133,7 @@ TEST_F(MainWindowTextsTest, ABooleanPropertyWithADefaultTurnedIntegerCompiles) {
   EXPECT_TRUE(HasLine(unit, "        property Lit : Integer read FLit write FLit;")) << unit;
   EXPECT_FALSE(HasLine(unit, "     FLit := False;")) << unit;
   TARNHOLT_SKIP_WITHOUT_FPC();
-  ExpectCompilesEverywhere(unit);
+  testing::ExpectCompiles({unit, {}});
 }
 
 TEST_F(MainWindowTextsTest, UneditedBodiesFollowTheTypeAndSpecialKind) {
@@ -194,7 +188,7 @@ TEST_F(MainWindowTextsTest, UneditedBodiesFollowTheTypeAndSpecialKind) {
 
   TARNHOLT_SKIP_WITHOUT_FPC();
   Named("Glow").Code = StringList{"begin", "     FGlow.Assign(Value);", "end;"};
-  ExpectCompilesEverywhere(Unit());
+  testing::ExpectCompiles({Unit(), {}});
 }
 
 }  // namespace

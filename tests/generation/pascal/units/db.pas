@@ -205,31 +205,7 @@ type
 {$ENDIF}
 
 {$IFDEF SESSION_IN_DB}
-  TDatabase = class(TComponent)
-  private
-    FConnected : Boolean;
-    FDatabaseName : string;
-    FAliasName : string;
-  published
-    property AliasName : string read FAliasName write FAliasName;
-    property Connected : Boolean read FConnected write FConnected default False;
-    property DatabaseName : string read FDatabaseName write FDatabaseName;
-  end;
-
-  TSession = class(TComponent)
-  public
-    procedure GetAliasNames(List : TStrings);
-    procedure GetDatabaseNames(List : TStrings);
-    procedure GetTableNames(const DatabaseName, Pattern : string;
-      Extensions, SystemTables : Boolean; List : TStrings);
-  end;
-
-  TDBDataSet = class(TDataSet)
-  private
-    FDatabaseName : string;
-  published
-    property DatabaseName : string read FDatabaseName write FDatabaseName;
-  end;
+{$I sessions.inc}
 {$ELSE}
 {$I fieldclasses.inc}
 {$ENDIF}
@@ -537,21 +513,7 @@ begin
 end;
 
 {$IFDEF SESSION_IN_DB}
-procedure TSession.GetAliasNames(List : TStrings);
-begin
-  List.Clear;
-end;
-
-procedure TSession.GetDatabaseNames(List : TStrings);
-begin
-  List.Clear;
-end;
-
-procedure TSession.GetTableNames(const DatabaseName, Pattern : string;
-  Extensions, SystemTables : Boolean; List : TStrings);
-begin
-  List.Clear;
-end;
+{$I sessions_impl.inc}
 
 initialization
   Session := TSession.Create(nil);

@@ -18,31 +18,7 @@ uses SysUtils, Classes, DB;
 {$I fieldclasses.inc}
 {$ELSE}
 type
-  TDatabase = class(TComponent)
-  private
-    FConnected : Boolean;
-    FDatabaseName : string;
-    FAliasName : string;
-  published
-    property AliasName : string read FAliasName write FAliasName;
-    property Connected : Boolean read FConnected write FConnected default False;
-    property DatabaseName : string read FDatabaseName write FDatabaseName;
-  end;
-
-  TSession = class(TComponent)
-  public
-    procedure GetAliasNames(List : TStrings);
-    procedure GetDatabaseNames(List : TStrings);
-    procedure GetTableNames(const DatabaseName, Pattern : string;
-      Extensions, SystemTables : Boolean; List : TStrings);
-  end;
-
-  TDBDataSet = class(TDataSet)
-  private
-    FDatabaseName : string;
-  published
-    property DatabaseName : string read FDatabaseName write FDatabaseName;
-  end;
+{$I sessions.inc}
 {$ENDIF}
 
 type
@@ -125,21 +101,7 @@ implementation
 {$IFDEF OLD_DB}
 {$I fieldclasses_impl.inc}
 {$ELSE}
-procedure TSession.GetAliasNames(List : TStrings);
-begin
-  List.Clear;
-end;
-
-procedure TSession.GetDatabaseNames(List : TStrings);
-begin
-  List.Clear;
-end;
-
-procedure TSession.GetTableNames(const DatabaseName, Pattern : string;
-  Extensions, SystemTables : Boolean; List : TStrings);
-begin
-  List.Clear;
-end;
+{$I sessions_impl.inc}
 {$ENDIF}
 
 procedure TTable.CreateTable;
