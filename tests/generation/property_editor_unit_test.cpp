@@ -116,10 +116,10 @@ TEST(PropertyEditorUnitTest, SingleEditorUnitsMatchTheirGoldenFiles) {
   }
 }
 
-// Sixteen properties name the unit with fourteen classes; two share a class,
-// one is declined, one belongs to another unit. The unit holds the first
-// twelve classes by their properties' names; the last two, Title and Weight,
-// are named first and not asked for.
+// Fifteen properties name the unit with fourteen classes (two share one);
+// one class is declined, and a sixteenth property names another unit. The
+// unit holds the first twelve classes by their properties' names; the last
+// two, Title's and Weight's, are named first and not asked for.
 TEST(PropertyEditorUnitTest, UnitWithManyEditorsMatchesItsGoldenFile) {
   ComponentDef def = NewDefinition();
   AddEditorProperty(def, "Alignment", "Integer", "TAlignmentEditor");
