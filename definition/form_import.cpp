@@ -9,6 +9,7 @@
 #include "definition/code_template.h"
 #include "definition/form_reader.h"
 #include "definition/item_rules.h"
+#include "definition/pascal_text.h"
 #include "definition/uses_list.h"
 #include "platform/text.h"
 
@@ -65,16 +66,6 @@ class TextFileRemover {
  private:
   std::string path_;
 };
-
-// Text placed inside a Pascal string literal.
-std::string QuotedContent(std::string_view text) {
-  std::string out;
-  for (const char c : text) {
-    out += c;
-    if (c == '\'') out += '\'';
-  }
-  return out;
-}
 
 void Inform(Ui& ui, const std::string& text, MsgType type = MsgType::Information) {
   MessageDlg(ui, text, type, mbOK);
@@ -263,9 +254,9 @@ DatasetFields ReadDatasetFields(const std::string& formFile, Ui& ui) {
     const std::string& name = answer->name;
     std::string expr;
     if (answer->choice == 0) {
-      expr = "CreateMainField('" + QuotedContent(name) + "') as " + className;
+      expr = "CreateMainField('" + DoubleApostrophes(name) + "') as " + className;
     } else {
-      expr = "CreateMainCalcField('" + QuotedContent(name) + "', " + className + ", " +
+      expr = "CreateMainCalcField('" + DoubleApostrophes(name) + "', " + className + ", " +
              (UpperCase(className) == "TSTRINGFIELD" ? "30" : "0") + ") as " + className;
     }
     fields.Names.push_back(name);
@@ -312,7 +303,7 @@ void ImportBusinessFields(ComponentDef& def, Ui& ui) {
     const std::string& name = fields.Names[i];
     const std::string& label = fields.Labels[i];
     const std::string upperClass = UpperCase(fields.ClassNames[i]);
-    const std::string quotedLabel = QuotedContent(label);
+    const std::string quotedLabel = DoubleApostrophes(label);
     const Placeholders values = {
         {"%NAME%", name}, {"%EXPR%", fields.Exprs[i]}, {"%LABEL%", quotedLabel}};
     AppendTemplate(code, kCreateFieldLines, values);

@@ -2,9 +2,11 @@
 
 #include <cctype>
 #include <cstdint>
+#include <initializer_list>
 
 #include "definition/class_catalogue.h"
 #include "definition/item_rules.h"
+#include "definition/pascal_text.h"
 #include "generation/line_template.h"
 #include "platform/text.h"
 
@@ -153,7 +155,7 @@ bool IsValidDefaultLiteral(std::string_view text) {
 }
 
 void AddCommentLine(StringList& list, std::string_view text) {
-  if (!text.empty()) list.push_back("{ " + std::string(text) + " }");
+  if (!text.empty()) list.push_back(PascalComment(text));
 }
 
 bool IsFloatOrStringType(std::string_view typeName) {
@@ -164,6 +166,64 @@ bool IsFloatOrStringType(std::string_view typeName) {
     if (upper == type) return true;
   }
   return upper.starts_with("STRING[");
+}
+
+namespace {
+
+enum class ValueKind { Text, WholeNumber, RealNumber, Truth, Set, Other };
+
+bool IsRealNumber(std::string_view text) {
+  std::size_t i = 0;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  const std::size_t digitsFrom = i;
+  while (i < text.size() && IsAsciiDigit(text[i])) ++i;
+  if (i == digitsFrom) return false;
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    while (i < text.size() && IsAsciiDigit(text[i])) ++i;
+  }
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    const std::size_t exponentFrom = i;
+    while (i < text.size() && IsAsciiDigit(text[i])) ++i;
+    if (i == exponentFrom) return false;
+  }
+  return i == text.size();
+}
+
+ValueKind KindOfValue(std::string_view value) {
+  const std::string text = Trim(value);
+  if (text.empty()) return ValueKind::Other;
+  if (text.front() == '\'' || text.front() == '#') return ValueKind::Text;
+  if (text.front() == '[') return ValueKind::Set;
+  if (SameText(text, "True") || SameText(text, "False")) return ValueKind::Truth;
+  if (IsWholeNumber(text)) return ValueKind::WholeNumber;
+  if (IsRealNumber(text)) return ValueKind::RealNumber;
+  return ValueKind::Other;
+}
+
+bool OneOf(std::string_view upper, std::initializer_list<std::string_view> names) {
+  for (std::string_view name : names)
+    if (upper == name) return true;
+  return false;
+}
+
+}  // namespace
+
+bool TypeCanTakeDefault(std::string_view typeName, std::string_view value) {
+  const ValueKind kind = KindOfValue(value);
+  if (kind == ValueKind::Other) return true;
+  const std::string type = UpperCase(Trim(typeName));
+  if (OneOf(type, {"BOOLEAN", "BYTEBOOL", "WORDBOOL", "LONGBOOL"})) return kind == ValueKind::Truth;
+  if (OneOf(type, {"INTEGER", "LONGINT", "SHORTINT", "SMALLINT", "BYTE", "WORD", "CARDINAL", "LONGWORD", "INT64"}))
+    return kind == ValueKind::WholeNumber;
+  if (OneOf(type, {"REAL", "REAL48", "SINGLE", "DOUBLE", "EXTENDED", "COMP", "CURRENCY"}))
+    return kind == ValueKind::WholeNumber || kind == ValueKind::RealNumber;
+  if (OneOf(type, {"STRING", "SHORTSTRING", "ANSISTRING", "WIDESTRING", "CHAR", "ANSICHAR", "WIDECHAR"}) ||
+      type.starts_with("STRING["))
+    return kind == ValueKind::Text;
+  return true;
 }
 
 StringList PropertyDeclarationLines(const ItemDef& item) {

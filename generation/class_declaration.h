@@ -20,11 +20,17 @@ std::string MethodDeclarationLine(const ItemDef& item);
 // Whether a text may stand in a property's default clause: an identifier, a
 // bracketed set or a 32-bit whole number.
 bool IsValidDefaultLiteral(std::string_view text);
-// Appends "{ Text }" unless Text is empty.
+// Appends Text as a comment line (PascalComment) unless Text is empty.
 void AddCommentLine(StringList& list, std::string_view text);
 
 // Delphi allows a default clause only for ordinal, set and pointer types.
 bool IsFloatOrStringType(std::string_view typeName);
+// Whether a property of TypeName can take Value as its default: false only
+// for a type of the language's own (Boolean, whole-number, real, string and
+// character types) and a value that is plainly of another kind (a quoted
+// text, a number, True or False, a set); identifiers and expressions may be
+// constants of any type, and other types are not judged.
+bool TypeCanTakeDefault(std::string_view typeName, std::string_view value);
 // A property's declaration as one, two or three lines, without the class's
 // indentation.
 StringList PropertyDeclarationLines(const ItemDef& item);

@@ -4,10 +4,12 @@
 #include <ctime>
 
 #include "definition/item_rules.h"
+#include "definition/pascal_text.h"
 #include "definition/uses_list.h"
 #include "generation/class_declaration.h"
 #include "generation/implementation_part.h"
 #include "generation/line_template.h"
+#include "generation/property_editor_unit.h"
 
 namespace tarnholt {
 
@@ -39,12 +41,14 @@ constexpr TemplateLine kUnitEnd[] = {
     {0, "end."},
 };
 
+// %OPEN% and %CLOSE% are the comment's marks, %PAGELITERAL% the page as a
+// string literal.
 constexpr TemplateLine kRegisterHead[] = {
     {0, "procedure Register;"},
     {0, "begin"},
-    {5, "{ Register %CLASS% with %PAGE% as its"},
-    {7, "default page on the Delphi component palette }"},
-    {5, "RegisterComponents('%PAGE%', [%CLASS%]);"},
+    {5, "%OPEN% Register %CLASS% with %PAGE% as its"},
+    {7, "default page on the Delphi component palette %CLOSE%"},
+    {5, "RegisterComponents(%PAGELITERAL%, [%CLASS%]);"},
 };
 constexpr TemplateLine kRegisterEditorsComment[] = {
     {0, ""},
@@ -63,6 +67,13 @@ bool HasCustomEditor(const ItemDef& item) {
 }
 
 bool RegistersEditor(const ItemDef& item) { return HasCustomEditor(item) && !item.Prop.Hide; }
+
+// An editor without an editor unit is the developer's own, wherever it is;
+// one without a class name is written as it stands.
+bool HeldByItsEditorUnit(const ComponentDef& def, const ItemDef& item) {
+  const EditorDef& editor = item.Prop.Editor;
+  return editor.EC.empty() || editor.EU.empty() || EditorUnitHolds(def, editor.EC.view(), editor.EU.view());
+}
 
 }  // namespace
 
@@ -92,9 +103,22 @@ void WriteUsesClause(LineWriter& out, const OptionalList& units) {
 }
 
 void WriteBannerLine(LineWriter& out, std::string_view text) {
-  std::string line = "{ " + std::string(text);
-  if (text.size() < kBannerTextWidth) line.append(kBannerTextWidth - text.size(), ' ');
-  out.WriteLine(line + " }");
+  const CommentMarks marks = CommentMarksFor(text);
+  const std::string body = CommentBody(text);
+  if (marks.Open == "{") {
+    std::string line = "{ " + body;
+    if (body.size() < kBannerTextWidth) line.append(kBannerTextWidth - body.size(), ' ');
+    out.WriteLine(line + " }");
+    return;
+  }
+  // "(*" takes the place of "{ " and "*)" that of " }".
+  std::string line = "(*" + body;
+  if (body.size() < kBannerTextWidth) {
+    line.append(kBannerTextWidth - body.size(), ' ');
+    out.WriteLine(line + "*)");
+  } else {
+    out.WriteLine(line + " *)");
+  }
 }
 
 std::string BannerDateText(const LocalDateTime& now) {
@@ -137,18 +161,25 @@ void WriteUnitBanner(LineWriter& out, const ComponentDef& def, const LocalDateTi
 
 void WriteRegisterProc(LineWriter& out, const ComponentDef& def) {
   const std::string className = def.MainInfo.NewClassName;
-  WriteTemplate(out, kRegisterHead, {{"%CLASS%", className}, {"%PAGE%", def.MainInfo.DefaultPalette}});
+  const std::string page = def.MainInfo.DefaultPalette;
+  const CommentMarks marks = CommentMarksFor(page);
+  WriteTemplate(out, kRegisterHead,
+                {{"%CLASS%", className},
+                 {"%PAGE%", CommentBody(page)},
+                 {"%PAGELITERAL%", PascalStringLiteral(page)},
+                 {"%OPEN%", marks.Open},
+                 {"%CLOSE%", marks.Close}});
   bool commentWritten = false;
   for (int i = 1; i <= def.Count; ++i) {
     const ItemDef& item = def.Item(i);
-    if (!RegistersEditor(item)) continue;
+    if (!RegistersEditor(item) || !HeldByItsEditorUnit(def, item)) continue;
     if (!commentWritten) {
       WriteTemplate(out, kRegisterEditorsComment);
       commentWritten = true;
     }
     const PropertyDef& prop = item.Prop;
     // An empty name registers the editor for every property of the type.
-    const std::string property = prop.Editor.All ? std::string("''") : "'" + prop.Name + "'";
+    const std::string property = PascalStringLiteral(prop.Editor.All ? std::string_view() : prop.Name.view());
     WriteTemplate(out, kRegisterEditor,
                   {{"%TYPE%", prop.PropType}, {"%CLASS%", className}, {"%PROPERTY%", property},
                    {"%EDITOR%", prop.Editor.EU}});

@@ -37,6 +37,9 @@ void WriteUnitHeading(LineWriter& out, std::string_view unitName);
 void WriteUsesClause(LineWriter& out, const OptionalList& units);
 
 // "{ " + Text padded to 66 characters + " }"; a longer text is written whole.
+// A text that holds a closing brace is boxed as "(*" + Text padded to 66
+// characters + "*)" (a longer one followed by " *)"): the same columns, the
+// same right edge.
 void WriteBannerLine(LineWriter& out, std::string_view text);
 // The comment box at the top of a generated unit: Headings, each followed by
 // an empty line, then the definition it came from, the date and the
@@ -48,6 +51,8 @@ void WriteUnitBanner(LineWriter& out, const ComponentDef& def, const LocalDateTi
 // "on 3 Sept 1998 at 9:05".
 std::string BannerDateText(const LocalDateTime& now);
 
+// The Register procedure. A property editor is registered only when the
+// editor unit its property names holds it (EditorUnitHolds).
 void WriteRegisterProc(LineWriter& out, const ComponentDef& def);
 
 }  // namespace tarnholt

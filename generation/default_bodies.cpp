@@ -735,4 +735,18 @@ void EnsureDefaultReadCode(ItemDef& item) {
   if (item.Kind == ItemKind::Property && !item.Prop.ReadCode) DefaultReadBody(item);
 }
 
+bool IsDefaultCode(const ItemDef& item, const ComponentDef& def, bool fullComments) {
+  if (!item.Code) return true;
+  ItemDef fresh = item;
+  DefaultMethodBody(fresh, def, fullComments);
+  return fresh.Code == item.Code;
+}
+
+bool IsDefaultReadCode(const ItemDef& item) {
+  if (item.Kind != ItemKind::Property || !item.Prop.ReadCode) return true;
+  ItemDef fresh = item;
+  DefaultReadBody(fresh);
+  return fresh.Prop.ReadCode == item.Prop.ReadCode;
+}
+
 }  // namespace tarnholt

@@ -24,4 +24,11 @@ void EnsureDefaultCode(ItemDef& item, const ComponentDef& def, bool fullComments
 // DefaultReadBody when the item is a property without a ReadCode list.
 void EnsureDefaultReadCode(ItemDef& item);
 
+// Whether the item's Code is missing or is the body its template gives now:
+// a body the developer never edited. Such a body may be dropped when the item
+// changes, to be made again from the changed item.
+bool IsDefaultCode(const ItemDef& item, const ComponentDef& def, bool fullComments);
+// The same for a property's ReadCode.
+bool IsDefaultReadCode(const ItemDef& item);
+
 }  // namespace tarnholt

@@ -64,6 +64,24 @@ bool SectionPresent(const Section& section) {
   return has(section.kind) || (section.alsoNewEvents && has(ItemKind::NewEvent));
 }
 
+// Text as a page shows it: the characters HTML reads as markup written as
+// entities. Help lines alone go in as they are.
+std::string HtmlText(std::string_view text) {
+  std::string out;
+  for (const char c : text) {
+    if (c == '&') {
+      out += "&amp;";
+    } else if (c == '<') {
+      out += "&lt;";
+    } else if (c == '>') {
+      out += "&gt;";
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
 // Appends "." unless S already ends a sentence.
 void EndSentence(std::string& s) {
   const char last = s.back();
@@ -150,11 +168,11 @@ std::string ItemSummaryText(const ItemDef& item) {
 
 void WriteHtmlHead(LineWriter& out, std::string_view title) {
   if (!IsHtml()) return;
-  WriteTemplate(out, kHead, {{"%TITLE%", std::string(title)}});
+  WriteTemplate(out, kHead, {{"%TITLE%", HtmlText(title)}});
 }
 
 void WriteHtmlTitle(LineWriter& out, std::string_view title) {
-  if (IsHtml()) WriteTemplate(out, kTitle, {{"%TITLE%", std::string(title)}});
+  if (IsHtml()) WriteTemplate(out, kTitle, {{"%TITLE%", HtmlText(title)}});
 }
 
 void WriteHtmlIndex(LineWriter& out) {
@@ -168,12 +186,12 @@ void WriteHtmlIndex(LineWriter& out) {
 
 void WriteSectionHeading(LineWriter& out, std::string_view title, std::string_view anchor) {
   if (IsHtml())
-    WriteTemplate(out, kSectionHeading, {{"%ANCHOR%", std::string(anchor)}, {"%TITLE%", std::string(title)}});
+    WriteTemplate(out, kSectionHeading, {{"%ANCHOR%", std::string(anchor)}, {"%TITLE%", HtmlText(title)}});
 }
 
 void WriteItemHeading(LineWriter& out, std::string_view title, std::string_view anchor) {
   if (IsHtml())
-    WriteTemplate(out, kItemHeading, {{"%ANCHOR%", std::string(anchor)}, {"%TITLE%", std::string(title)}});
+    WriteTemplate(out, kItemHeading, {{"%ANCHOR%", std::string(anchor)}, {"%TITLE%", HtmlText(title)}});
 }
 
 void WriteHelpParagraphs(LineWriter& out, const ItemDef& item) {
@@ -182,7 +200,7 @@ void WriteHelpParagraphs(LineWriter& out, const ItemDef& item) {
     if (summary.empty())
       out.WriteLine(HtmlLineBreak());
     else
-      out.WriteLine(HtmlParaStart() + summary + HtmlParaEnd());
+      out.WriteLine(HtmlParaStart() + HtmlText(summary) + HtmlParaEnd());
     return;
   }
   // Help lines go in as the developer wrote them, tags included; an empty
@@ -224,7 +242,7 @@ void WriteDocumentation(LineWriter& out, std::uint8_t textKind, DocumentationAud
   WriteHelpParagraphs(out, def.Global);
   WriteHtmlIndex(out);
   if (!def.MainInfo.CopyrightLine.empty())
-    out.Write(HtmlParaStart() + HtmlItalicStart() + def.MainInfo.CopyrightLine + HtmlItalicEnd() +
+    out.Write(HtmlParaStart() + HtmlItalicStart() + HtmlText(def.MainInfo.CopyrightLine) + HtmlItalicEnd() +
               HtmlParaEnd());
 
   for (const Section& section : kSections) {

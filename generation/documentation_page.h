@@ -62,7 +62,9 @@ std::string HtmlItalicEnd();
 std::string HtmlLineBreak();
 std::string HtmlDocumentEnd();
 
-// Line writers of the page's parts; they write only for HTML.
+// Line writers of the page's parts; they write only for HTML. Titles,
+// summaries and the copyright line are plain text: their "<", ">" and "&"
+// are written as entities. Help lines are HTML and go in as they are.
 void WriteHtmlHead(LineWriter& out, std::string_view title);
 void WriteHtmlTitle(LineWriter& out, std::string_view title);
 // The links to the sections that the current run has items for.

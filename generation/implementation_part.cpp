@@ -2,6 +2,7 @@
 
 #include "definition/class_catalogue.h"
 #include "definition/item_rules.h"
+#include "definition/pascal_text.h"
 #include "generation/default_bodies.h"
 #include "generation/line_template.h"
 #include "platform/text.h"
@@ -118,7 +119,7 @@ void WriteItemMethod(LineWriter& out, std::string_view comment, const std::strin
 }  // namespace
 
 void WriteCommentLine(LineWriter& out, std::string_view text) {
-  if (!text.empty()) out.WriteLine("{ " + std::string(text) + " }");
+  if (!text.empty()) out.WriteLine(PascalComment(text));
 }
 
 void WriteAutoInitialize(LineWriter& out, const ComponentDef& def) {

@@ -11,7 +11,7 @@
 
 namespace tarnholt {
 
-// Writes "{ Text }" as a line unless Text is empty.
+// Writes Text as a comment line (PascalComment) unless Text is empty.
 void WriteCommentLine(LineWriter& out, std::string_view text);
 
 // From "begin" to "end; { of AutoInitialize }".

@@ -1,7 +1,11 @@
 #include "generation/property_editor_unit.h"
 
+#include <algorithm>
+
 #include "definition/class_catalogue.h"
 #include "definition/form_reader.h"
+#include "definition/item_rules.h"
+#include "definition/message_boxes.h"
 #include "definition/uses_list.h"
 #include "generation/editor_templates.h"
 #include "platform/text.h"
@@ -32,6 +36,25 @@ void NoteUnitsNeeded(EditorSelection& selection, int kind) {
   if (kind == 15) selection.NeedFileCtrl = true;
 }
 
+bool HoldsSameText(const std::vector<std::string>& names, std::string_view name) {
+  return std::any_of(names.begin(), names.end(), [&](const std::string& known) { return SameText(known, name); });
+}
+
+// Names the classes past the unit's limit, before any is asked for.
+void InformLeftOutEditors(Ui& ui, std::string_view editorUnit, const std::vector<std::string>& requested) {
+  if (requested.size() <= static_cast<std::size_t>(kMaxUnitEditors)) return;
+  std::string names;
+  for (std::size_t i = kMaxUnitEditors; i < requested.size(); ++i) {
+    if (!names.empty()) names += ", ";
+    names += requested[i];
+  }
+  InformBox(ui,
+            std::string(editorUnit) + " holds at most " + std::to_string(kMaxUnitEditors) +
+                " property editors.  These are not written to it, and the component unit does not "
+                "register them: " + names + ".  Name another editor unit for them.",
+            kEditorKindCaption);
+}
+
 std::optional<int> AskEditorKind(Ui& ui, const PropertyDef& prop) {
   ListChoiceRequest request;
   request.caption = kEditorKindCaption;
@@ -43,6 +66,28 @@ std::optional<int> AskEditorKind(Ui& ui, const PropertyDef& prop) {
 }
 
 }  // namespace
+
+std::vector<std::string> RequestedEditorClasses(const ComponentDef& def, std::string_view editorUnit) {
+  std::vector<const ItemDef*> requesting;
+  for (int index = 1; index <= def.Count; ++index)
+    if (IsRequestedEditor(def.Item(index), editorUnit)) requesting.push_back(&def.Item(index));
+  std::stable_sort(requesting.begin(), requesting.end(),
+                   [](const ItemDef* a, const ItemDef* b) { return ItemName(*a) < ItemName(*b); });
+  std::vector<std::string> classes;
+  for (const ItemDef* item : requesting)
+    if (!HoldsSameText(classes, item->Prop.Editor.EU.view())) classes.emplace_back(item->Prop.Editor.EU.view());
+  return classes;
+}
+
+std::vector<std::string> HeldEditorClasses(const ComponentDef& def, std::string_view editorUnit) {
+  std::vector<std::string> classes = RequestedEditorClasses(def, editorUnit);
+  if (classes.size() > static_cast<std::size_t>(kMaxUnitEditors)) classes.resize(kMaxUnitEditors);
+  return classes;
+}
+
+bool EditorUnitHolds(const ComponentDef& def, std::string_view editorUnit, std::string_view editorClass) {
+  return HoldsSameText(HeldEditorClasses(def, editorUnit), editorClass);
+}
 
 int PresetEditorKind(const PropertyDef& prop) {
   const std::string type = UpperCase(prop.PropType.view());
@@ -60,17 +105,18 @@ int PresetEditorKind(const PropertyDef& prop) {
 std::optional<EditorSelection> ChoosePropertyEditors(Ui& ui, ComponentDef& def,
                                                      std::string_view editorUnit,
                                                      FormFileDialog& formDialog) {
+  InformLeftOutEditors(ui, editorUnit, RequestedEditorClasses(def, editorUnit));
+  const std::vector<std::string> held = HeldEditorClasses(def, editorUnit);
   EditorSelection selection;
   for (int index = 1; index <= def.Count; ++index) {
     PropertyDef& prop = def.Item(index).Prop;
     if (!IsRequestedEditor(def.Item(index), editorUnit)) continue;
     if (IsRecordedClass(def, selection, prop.Editor.EU.view())) continue;
+    if (!HoldsSameText(held, prop.Editor.EU.view())) continue;
 
     const std::optional<int> kind = AskEditorKind(ui, prop);
     if (!kind) return std::nullopt;
     if (*kind <= 0 || *kind >= kEditorKindCount) continue;
-    // The dialog is still shown past the limit; its answer is dropped.
-    if (static_cast<int>(selection.Editors.size()) >= kMaxUnitEditors) continue;
 
     prop.Editor.EditorKind = static_cast<std::uint8_t>(*kind);
     selection.Editors.push_back({index, FormDef{}});

@@ -39,12 +39,24 @@ struct EditorSelection {
   bool NeedFileCtrl = false;
 };
 
+// The editor classes that properties naming EditorUnit ask for, each once
+// whatever the case of its letters, in the order of the properties' names:
+// the order the component unit, which sorts the items, registers them in,
+// whatever the items' order is now.
+std::vector<std::string> RequestedEditorClasses(const ComponentDef& def, std::string_view editorUnit);
+// The classes the unit holds: the first kMaxUnitEditors of them. The rest are
+// neither written to the unit nor registered by the component unit.
+std::vector<std::string> HeldEditorClasses(const ComponentDef& def, std::string_view editorUnit);
+// Whether EditorClass (whatever its case) is one of those.
+bool EditorUnitHolds(const ComponentDef& def, std::string_view editorUnit, std::string_view editorClass);
+
 // The kind the editor-kind dialog offers first for Prop.
 int PresetEditorKind(const PropertyDef& prop);
 
 // Asks for the kind of each editor class of EditorUnit and for the form of
 // the kinds that edit in one, and stores each recorded kind in its property's
-// EditorKind. Nothing when the developer cancelled a dialog or chose a file
+// EditorKind. Classes past the unit's limit are named in a message first and
+// not asked for. Nothing when the developer cancelled a dialog or chose a file
 // that is no form file; the unit is then not to be written. FormDialog is
 // the parent class dialog's form-file dialog, which starts with its last
 // choice.

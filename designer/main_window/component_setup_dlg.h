@@ -90,8 +90,8 @@ int FindItemByListEntry(const ComponentDef& def, std::string_view text, int page
 std::string PropertyVisibilityText(const PropertyDef& prop);
 // True for "String" and the sized "String[n]", in any case.
 bool IsStringType(std::string_view typeName);
-// Value between single quotes, unless it is empty or already begins or ends
-// with one.
+// Value as a Pascal string literal, between single quotes with each quote in
+// it doubled, unless it is empty or already begins or ends with one.
 std::string QuoteValue(std::string_view value);
 
 // The open dialog of definition files, as the window starts with it.
@@ -530,6 +530,10 @@ class TComponentSetupDlg : public QMainWindow {
   QWidget* clientArea_ = nullptr;
   FormFocus* focus_ = nullptr;
   Ui* ui_ = nullptr;
+  // The default a type being typed could not take, while the type field is
+  // edited: a later text that takes it (Word on the way to WordBool) gets it
+  // back.
+  std::string setAsideDefault_;
 };
 
 }  // namespace tarnholt

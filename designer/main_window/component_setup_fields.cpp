@@ -14,6 +14,7 @@
 #include "definition/item_rules.h"
 #include "definition/message_boxes.h"
 #include "definition/method_header.h"
+#include "definition/pascal_text.h"
 #include "definition/uses_list.h"
 #include "designer/entries/copyright_combo.h"
 #include "designer/entries/data_type_combo.h"
@@ -45,7 +46,7 @@ bool IsStringType(std::string_view typeName) {
 
 std::string QuoteValue(std::string_view value) {
   if (value.empty() || value.front() == '\'' || value.back() == '\'') return std::string(value);
-  return "'" + std::string(value) + "'";
+  return PascalStringLiteral(value);
 }
 
 Ui& TComponentSetupDlg::UserInterface() const { return *ui_; }

@@ -15,6 +15,9 @@
 #include "designer/entries/prop_special_combo.h"
 #include "designer/main_window/component_setup_controls.h"
 #include "designer/main_window/component_setup_dlg.h"
+#include "designer/settings.h"
+#include "generation/class_declaration.h"
+#include "generation/default_bodies.h"
 #include "platform/qt/sorted_list_box.h"
 
 namespace tarnholt {
@@ -25,6 +28,26 @@ void SetBox(QCheckBox* box, bool checked, bool enabled) {
   box->setChecked(checked);
   box->setEnabled(enabled);
 }
+
+// The property's method bodies that are still as their templates made them.
+// They are dropped when the property's type or special kind changes, so
+// that generating makes them again for the property as it is now, as it does
+// for a new property.
+class UneditedBodies {
+ public:
+  explicit UneditedBodies(const ItemDef& item)
+      : write_(IsDefaultCode(item, *CurrentDef, CurrentSettings.FullComments)),
+        read_(IsDefaultReadCode(item)) {}
+
+  void FollowChange(ItemDef& item) const {
+    if (write_) item.Code.reset();
+    if (read_) item.Prop.ReadCode.reset();
+  }
+
+ private:
+  bool write_;
+  bool read_;
+};
 
 }  // namespace
 
@@ -39,9 +62,21 @@ void TComponentSetupDlg::PropTypeChange() {
   ItemDef* item = ChangedItem(kPropertiesPage);
   if (item == nullptr) return;
   PropertyDef& prop = item->Prop;
+  const UneditedBodies bodies(*item);
   const std::string type = Text(PropType->currentText());
   prop.PropType = type;
   prop.SP = DefaultSpecialType(prop);
+  bodies.FollowChange(*item);
+  // A default of another kind than the type would not compile.
+  if (prop.PropDefault.empty() && !setAsideDefault_.empty() && TypeCanTakeDefault(type, setAsideDefault_)) {
+    prop.PropDefault = setAsideDefault_;
+    setAsideDefault_.clear();
+    SetComboText(PropDefault, prop.PropDefault.view());
+  } else if (!TypeCanTakeDefault(type, prop.PropDefault.view())) {
+    setAsideDefault_ = prop.PropDefault;
+    prop.PropDefault = "";
+    SetComboText(PropDefault, "");
+  }
   if (!prop.IN) {
     PropSpecialCombo->SetDataType(type);
     PropSpecialCombo->SetSelection(prop.SP);
@@ -50,6 +85,7 @@ void TComponentSetupDlg::PropTypeChange() {
 }
 
 void TComponentSetupDlg::PropDefaultChange() {
+  setAsideDefault_.clear();
   if (ItemDef* item = ChangedItem(kPropertiesPage))
     item->Prop.PropDefault = Text(PropDefault->currentText());
 }
@@ -129,7 +165,9 @@ void TComponentSetupDlg::PropSpecialComboChange() {
   ItemDef* item = ChangedItem(kPropertiesPage);
   if (item == nullptr) return;
   PropertyDef& prop = item->Prop;
+  const UneditedBodies bodies(*item);
   prop.SP = PropSpecialCombo->Selection();
+  bodies.FollowChange(*item);
   switch (prop.SP) {
     case psIndexedI:
     case psIndexedIJ:
@@ -163,6 +201,7 @@ void TComponentSetupDlg::PropSpecialComboChange() {
 }
 
 void TComponentSetupDlg::PropTypeExit() {
+  setAsideDefault_.clear();
   if (ExitActsOn(kPropertiesPage))
     LeaveListedField(kPropertiesPage, PropType, PropType->currentText().isEmpty(),
                      "data type for the selected property");

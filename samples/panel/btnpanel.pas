@@ -152,7 +152,8 @@ begin
      SpeedButton1.Parent := Self;
      with SpeedButton1 do
           begin
-          Flat := True;
+          { Speed buttons are flat from Delphi 3 on }
+          {$IFNDEF VER80} {$IFNDEF VER90} Flat := True; {$ENDIF} {$ENDIF}
           OnClick := DoSpeedButton1Click;
           end;
      Height := 120;

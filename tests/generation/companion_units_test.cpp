@@ -74,6 +74,8 @@ TEST(CompanionUnits, EveryUsedUnitIsInTheLibraryOrInTheTestData) {
   for (const auto& entry : fs::recursive_directory_iterator(testing::TestDataPath(""))) {
     if (!entry.is_regular_file()) continue;
     files.insert(LowerCase(entry.path().string()));
+    // The stand-ins of the class library are the library here.
+    if (entry.path().string().starts_with(testing::TestDataPath("generation/pascal/"))) continue;
     if (SameText(entry.path().extension().string(), ".pas"))
       units.push_back({entry.path(), testing::ReadFileBytes(entry.path().string())});
   }

@@ -116,8 +116,10 @@ TEST(PropertyEditorUnitTest, SingleEditorUnitsMatchTheirGoldenFiles) {
   }
 }
 
-// Fourteen properties name the unit; two share a class, one is declined, one
-// belongs to another unit, and the last is one too many.
+// Fifteen properties name the unit with fourteen classes (two share one);
+// one class is declined, and a sixteenth property names another unit. The
+// unit holds the first twelve classes by their properties' names; the last
+// two, Title's and Weight's, are named first and not asked for.
 TEST(PropertyEditorUnitTest, UnitWithManyEditorsMatchesItsGoldenFile) {
   ComponentDef def = NewDefinition();
   AddEditorProperty(def, "Alignment", "Integer", "TAlignmentEditor");
@@ -139,19 +141,28 @@ TEST(PropertyEditorUnitTest, UnitWithManyEditorsMatchesItsGoldenFile) {
   AddEditorProperty(def, "Extra", "Longint", "TExtraEditor");
 
   ScriptedUi ui;
-  for (int kind : {3, 9, 4, 0, 5, 6, 7, 8, 10, 13, 14, 15, 1, 2}) ui.AnswerList(kind);
-  for (const std::string& form : {kValueForm, kTextForm, kValueForm, kFloatForm, kFloatForm,
-                                  kFloatForm, kTextForm, kTextForm})
+  ui.AnswerMessage(mrOk);
+  for (int kind : {3, 9, 4, 0, 5, 6, 10, 13, 14, 15, 1, 2}) ui.AnswerList(kind);
+  for (const std::string& form : {kValueForm, kTextForm, kValueForm, kFloatForm, kFloatForm, kTextForm, kValueForm})
     ui.AnswerFile(form);
   FormFileDialog formDialog;
   const auto selection = ChoosePropertyEditors(ui, def, "MyEdits", formDialog);
   ASSERT_TRUE(selection.has_value());
   EXPECT_TRUE(ui.AllAnswersUsed());
-  EXPECT_EQ(formDialog.FileName, kTextForm);
+  EXPECT_EQ(formDialog.FileName, kValueForm);
+
+  const auto messages = CallsOf(ui, UiCall::Kind::Message);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0]->message.caption, "Generate property editors");
+  EXPECT_EQ(messages[0]->message.text,
+            "MyEdits holds at most 12 property editors.  These are not written to it, and the component "
+            "unit does not register them: TTitleEditor, TWeightEditor.  Name another editor unit for them.");
+  EXPECT_EQ(messages[0]->message.buttons, mbOK);
+  EXPECT_LT(messages[0], CallsOf(ui, UiCall::Kind::ChooseFromList).front());  // before any kind is asked
 
   // Asked once per class: not for Hint (Caption's class), Color or Paint.
   const auto lists = CallsOf(ui, UiCall::Kind::ChooseFromList);
-  ASSERT_EQ(lists.size(), 14u);
+  ASSERT_EQ(lists.size(), 12u);
   const ListChoiceRequest& first = lists[0]->list;
   EXPECT_EQ(first.caption, "Generate property editors");
   EXPECT_EQ(first.label, "Select editor type for TAlignmentEditor");
@@ -159,12 +170,12 @@ TEST(PropertyEditorUnitTest, UnitWithManyEditorsMatchesItsGoldenFile) {
   EXPECT_EQ(first.items, std::vector<std::string>(EditorKindCaptions().begin(), EditorKindCaptions().end()));
   std::vector<int> presets;
   for (const UiCall* call : lists) presets.push_back(call->list.selected);
-  EXPECT_EQ(presets, (std::vector<int>{2, 8, 2, 8, 5, 5, 5, 8, 8, 8, 8, 8, 1, 2}));
-  EXPECT_EQ(lists[13]->list.label, "Select editor type for TExtraEditor");
+  EXPECT_EQ(presets, (std::vector<int>{2, 8, 2, 8, 5, 5, 8, 8, 8, 8, 1, 2}));
+  EXPECT_EQ(lists[11]->list.label, "Select editor type for TExtraEditor");
 
   // The form dialog starts with the file chosen last in it.
   const auto files = CallsOf(ui, UiCall::Kind::OpenFile);
-  ASSERT_EQ(files.size(), 8u);
+  ASSERT_EQ(files.size(), 7u);
   EXPECT_EQ(files[0]->file.title, "Select form for editor TAlignmentEditor");
   EXPECT_EQ(files[0]->file.filter, "Delphi forms (*.dfm)|*.dfm");
   EXPECT_EQ(files[0]->file.defaultExt, "dfm");
@@ -173,13 +184,15 @@ TEST(PropertyEditorUnitTest, UnitWithManyEditorsMatchesItsGoldenFile) {
   EXPECT_EQ(files[1]->file.fileName, kValueForm);
   EXPECT_EQ(files[2]->file.fileName, kTextForm);
 
-  ASSERT_EQ(selection->Editors.size(), 12u);
+  // The declined class keeps its place among the twelve.
+  ASSERT_EQ(selection->Editors.size(), 11u);
   EXPECT_EQ(selection->Editors[1].Form.FormClass, "TTextForm");
   EXPECT_EQ(selection->Editors[1].Form.FormUnit, "Textform");
-  EXPECT_EQ(selection->Editors[11].Item, 16);  // Flag, the twelfth
+  EXPECT_EQ(selection->Editors[10].Item, 17);  // Extra
   EXPECT_EQ(def.Item(3).Prop.Editor.EditorKind, 0);   // Hint shares Caption's editor
   EXPECT_EQ(def.Item(7).Prop.Editor.EditorKind, 0);   // declined
-  EXPECT_EQ(def.Item(17).Prop.Editor.EditorKind, 0);  // the thirteenth is dropped
+  EXPECT_EQ(def.Item(10).Prop.Editor.EditorKind, 0);  // Weight and Title are left out
+  EXPECT_EQ(def.Item(11).Prop.Editor.EditorKind, 0);
   EXPECT_FALSE(selection->NeedTypInfo);
   EXPECT_FALSE(selection->NeedDB);
   EXPECT_TRUE(selection->NeedDialogs);

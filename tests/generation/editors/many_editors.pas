@@ -61,22 +61,6 @@ type
     procedure SetValue(const Value : String); override;
   end;
 
-  TWeightEditor = class(TFloatProperty)
-   public
-    procedure Edit; override;
-    function GetAttributes : TPropertyAttributes; override;
-    function GetValue : String; override;
-    procedure SetValue(const Value : String); override;
-  end;
-
-  TTitleEditor = class(TStringProperty)
-   public
-    procedure Edit; override;
-    function GetAttributes : TPropertyAttributes; override;
-    function GetValue : String; override;
-    procedure SetValue(const Value : String); override;
-  end;
-
   TNoteEditor = class(TStringProperty)
    public
     procedure Edit; override;
@@ -114,6 +98,14 @@ type
     procedure Edit; override;
     function GetAttributes : TPropertyAttributes; override;
     function GetValue : String; override;
+  end;
+
+  TExtraEditor = class(TIntegerProperty)
+   public
+    procedure Edit; override;
+    function GetAttributes : TPropertyAttributes; override;
+    function GetValue : String; override;
+    procedure SetValue(const Value : String); override;
   end;
 
 implementation
@@ -329,88 +321,6 @@ begin
    inherited SetValue(Value)
 end;
 
-procedure TWeightEditor.Edit;
-var
-   Value : Real;
-   FormInstance : TFloatForm;
-begin
-  Value := GetFloatValue;
-  FormInstance := TFloatForm.Create(Application);
-  try
-    { Form must have a public field named Value of type Real
-      for transferring the property value in and out }
-    FormInstance.Value := Value;
-    { Execute the form }
-    FormInstance.ShowModal;
-    if FormInstance.ModalResult = mrOK then
-       { Update the property }
-       SetFloatValue(FormInstance.Value);
-  finally
-    FormInstance.Free;
-  end;
-end;
-
-function TWeightEditor.GetAttributes : TPropertyAttributes;
-begin
-   Result := [paDialog, paReadOnly];
-end;
-
-function TWeightEditor.GetValue : String;
-{ Return the string for displaying the property value in
-  the Object Inspector. }
-begin
-   Result := ''
-end;
-
-procedure TWeightEditor.SetValue(const Value : String);
-begin
-   { Ignore changes in the Object Inspector input line, 
-     contained in Value }
-end;
-
-procedure TTitleEditor.Edit;
-var
-   Value : String;
-   FormInstance : TTextForm;
-begin
-  Value := GetStrValue;
-  FormInstance := TTextForm.Create(Application);
-  try
-    { Form must have a public field named Value of typeString
-      for transferring the property value in and out }
-    FormInstance.Value := Value;
-    { Execute the form }
-    FormInstance.ShowModal;
-    if FormInstance.ModalResult = mrOK then
-       { Update the property }
-       SetStrValue(FormInstance.Value);
-  finally
-    FormInstance.Free;
-  end;
-end;
-
-function TTitleEditor.GetAttributes : TPropertyAttributes;
-begin
-   Result := [paDialog, paReadOnly];
-end;
-
-function TTitleEditor.GetValue : String;
-{ Return the string for displaying the property value in
-  the Object Inspector. }
-begin
-   Result := inherited GetValue
-   { To suppress the display of the property's value,
-     use the following instead: }
-   { Result := '' }
-end;
-
-procedure TTitleEditor.SetValue(const Value : String);
-begin
-   { Update the property value based on the Object Inspector
-     input line, contained in Value }
-   inherited SetValue(Value)
-end;
-
 procedure TNoteEditor.Edit;
 var
    Value : String;
@@ -614,6 +524,49 @@ begin
       Result := 'True'
    else
       Result := 'False'
+end;
+
+procedure TExtraEditor.Edit;
+var
+   Value : Longint;
+   FormInstance : TValueForm;
+begin
+  Value := Longint(GetOrdValue);
+  FormInstance := TValueForm.Create(Application);
+  try
+    { Form must have a public field named Value of type Longint
+      for transferring the property value in and out }
+    FormInstance.Value := Value;
+    { Execute the form }
+    FormInstance.ShowModal;
+    if FormInstance.ModalResult = mrOK then
+       { Update the property }
+       SetOrdValue(Longint(FormInstance.Value));
+  finally
+    FormInstance.Free;
+  end;
+end;
+
+function TExtraEditor.GetAttributes : TPropertyAttributes;
+begin
+   Result := [paDialog, paReadOnly];
+end;
+
+function TExtraEditor.GetValue : String;
+{ Return the string for displaying the property value in
+  the Object Inspector. }
+begin
+   Result := inherited GetValue
+   { To suppress the display of the property's value,
+     use the following instead: }
+   { Result := '' }
+end;
+
+procedure TExtraEditor.SetValue(const Value : String);
+begin
+   { Update the property value based on the Object Inspector
+     input line, contained in Value }
+   inherited SetValue(Value)
 end;
 
 end.
