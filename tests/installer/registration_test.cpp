@@ -337,10 +337,15 @@ TEST(IdeTools, UnderTheRealWine) {
   // A server that stays until it is told to go, as with an IDE open: the
   // entry the IDE adds is in its memory only.
   RunWineServer(*wine, {"-p"});
+  const auto added = std::chrono::steady_clock::now();
   regAdd("HKCU\\Software\\Borland\\Delphi\\4.0\\Transfer", "Title0", "Gr\xC3\xBC\xC3\x9F" "e");
   regAdd("HKCU\\Software\\Borland\\Delphi\\4.0\\Transfer", "Count", "1");
   ASSERT_TRUE(IsWineServerRunning(prefix));
-  EXPECT_EQ(entries(WineRegistry(), "4.0", {"Count", "Title0"}), "Count=0\nTitle0=(none)\n");
+  // The server saves its registry every 30 s: on a slower run the files may
+  // have caught up already.
+  if (std::chrono::steady_clock::now() - added < std::chrono::seconds(20)) {
+    EXPECT_EQ(entries(WineRegistry(), "4.0", {"Count", "Title0"}), "Count=0\nTitle0=(none)\n");
+  }
   const std::string komponenten = prefix + "drive_c/Komponenten f\xC3\xBCr Delphi";
   std::filesystem::create_directories(komponenten);
   {
