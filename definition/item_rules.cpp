@@ -134,7 +134,8 @@ NameCheck CheckItemNames(const ComponentDef& def, const ItemDef& item, int ignor
     if (!derived.name.empty()) names.push_back(std::move(derived.name));
   for (const std::string& name : names) {
     if (IsReservedWord(name)) return {0, ReservedWordMessage(name)};
-    if (IsOneOf(kVisibilityWords, name)) return {0, name + " is a reserved word in a class declaration."};
+    if (IsOneOf(kVisibilityWords, name))
+      return {0, name + " is a reserved word in a class declaration."};
     NameCheck check = CheckItemName(def, name, ignoredIndex);
     if (check.Index != -1) return check;
   }

@@ -36,10 +36,12 @@ std::string ReservedWordMessage(std::string_view name);
 
 // Every name Item would give the unit: its own and each it derives (storage
 // field, read and write methods, an event's handler or dispatch method),
-// each checked to be no reserved word and, with CheckItemName, to be no name
-// or derived name of another item (all but IgnoredIndex). The first refusal,
-// with Index 0 for a reserved word; Index -1 when Item fits in whole. So an
-// item is refused beside another whichever of the two comes first.
+// each checked to be no reserved word (nor private, protected, public,
+// published or automated, which open a section inside the class) and, with
+// CheckItemName, to be no name or derived name of another item (all but
+// IgnoredIndex). The first refusal, with Index 0 for a reserved word; Index
+// -1 when Item fits in whole. So an item is refused beside another whichever
+// of the two comes first.
 NameCheck CheckItemNames(const ComponentDef& def, const ItemDef& item, int ignoredIndex = -1);
 
 enum AddItemStatus : std::uint8_t {
