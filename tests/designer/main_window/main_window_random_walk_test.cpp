@@ -9,6 +9,7 @@
 // TARNHOLT_WALK_STEPS names a file of them (scripts/random-walks.sh).
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -20,7 +21,6 @@
 #include <fstream>
 #include <random>
 #include <sstream>
-#include <unistd.h>
 
 #include "definition/class_catalogue.h"
 #include "definition/item_rules.h"
@@ -52,26 +52,35 @@ struct Parent {
   std::vector<const char*> methods;
 };
 
-const std::vector<const char*> kControlEvents = {"OnClick", "OnDblClick", "OnDragDrop", "OnMouseDown",
-                                                 "OnMouseMove", "OnMouseUp", "OnResize"};
+const std::vector<const char*> kControlEvents = {
+    "OnClick", "OnDblClick", "OnDragDrop", "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnResize"};
 const std::vector<const char*> kWinControlEvents = {
-    "OnClick", "OnDblClick", "OnDragDrop", "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnResize",
-    "OnEnter", "OnExit",     "OnKeyDown",  "OnKeyPress",  "OnKeyUp"};
-const std::vector<const char*> kControlProperties = {"Color",   "Font", "Hint", "Enabled",
+    "OnClick",  "OnDblClick", "OnDragDrop", "OnMouseDown", "OnMouseMove", "OnMouseUp",
+    "OnResize", "OnEnter",    "OnExit",     "OnKeyDown",   "OnKeyPress",  "OnKeyUp"};
+const std::vector<const char*> kControlProperties = {"Color",   "Font",   "Hint",    "Enabled",
                                                      "Visible", "Cursor", "ShowHint"};
 
 const std::vector<Parent>& Parents() {
   static const std::vector<Parent> parents = {
-      {"TGraphicControl", testing::kAllDelphiVersions, kControlEvents, kControlProperties, {"Paint", "Click"}},
-      {"TCustomControl", testing::kAllDelphiVersions, kWinControlEvents, kControlProperties, {"Paint", "Click"}},
-      {"TPanel", testing::kAllDelphiVersions, kWinControlEvents, kControlProperties, {"Paint", "Click"}},
+      {"TGraphicControl",
+       testing::kAllDelphiVersions,
+       kControlEvents,
+       kControlProperties,
+       {"Paint", "Click"}},
+      {"TCustomControl",
+       testing::kAllDelphiVersions,
+       kWinControlEvents,
+       kControlProperties,
+       {"Paint", "Click"}},
+      {"TPanel",
+       testing::kAllDelphiVersions,
+       kWinControlEvents,
+       kControlProperties,
+       {"Paint", "Click"}},
       {"TEdit",
        testing::kAllDelphiVersions,
-       [] {
-         std::vector<const char*> events = kWinControlEvents;
-         events.push_back("OnChange");
-         return events;
-       }(),
+       {"OnClick", "OnDblClick", "OnDragDrop", "OnMouseDown", "OnMouseMove", "OnMouseUp",
+        "OnResize", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnChange"},
        kControlProperties,
        {"Change", "Click"}},
       {"TButton", testing::kAllDelphiVersions, kWinControlEvents, kControlProperties, {"Click"}},
@@ -92,24 +101,29 @@ const Parent* FindParent(const std::string& name) {
   return nullptr;
 }
 
-// What the walk types (the type boxes take no brackets: no String[20]). Some names clash on purpose (a method and a property
-// Lamp, a variable FLit beside a property Lit).
-const std::vector<const char*> kPropertyNames = {"Lamp", "Lit", "Glow", "Level", "Flag", "Zeta", "Speed",
-                                                 "Title", "Motto", "Owners"};
-const std::vector<const char*> kMethodNames = {"Toggle", "Flash", "Reset", "Tally", "Lamp", "Blink"};
+// What the walk types; the type boxes take no brackets, so no String[20].
+// Some names clash on purpose (a method and a property Lamp, a variable FLit
+// beside a property Lit).
+const std::vector<const char*> kPropertyNames = {"Lamp", "Lit",   "Glow",  "Level", "Flag",
+                                                 "Zeta", "Speed", "Title", "Motto", "Owners"};
+const std::vector<const char*> kMethodNames = {"Toggle", "Flash", "Reset",
+                                               "Tally",  "Lamp",  "Blink"};
 const std::vector<const char*> kNewEventNames = {"Toggle", "Switch", "Ring", "Alarm", "Pulse"};
-const std::vector<const char*> kVariableNames = {"FCount", "FLit", "FColor", "Counter", "FTimer",
-                                                 "Total", "FLamp"};
-const std::vector<const char*> kTypes = {"Integer", "Longint", "Word", "Byte", "Boolean", "String",
-                                         "AnsiString", "ShortString", "Double", "Char",
-                                         "TColor", "TFont", "TTimer", "TStringList", "TBitmap"};
-const std::vector<const char*> kDefaults = {"0", "3", "-1", "2.5", "True", "False", "Hello", "clRed",
-                                            "It's", "The users'", "'Hi' she said", "'Don''t'", ""};
-const std::vector<const char*> kArgumentLists = {"(Sender : TObject)", "Sender : TObject; Level : Integer",
-                                                 "", "()", "(Sender : TObject; var Allow : Boolean)"};
+const std::vector<const char*> kVariableNames = {"FCount", "FLit",  "FColor", "Counter",
+                                                 "FTimer", "Total", "FLamp"};
+const std::vector<const char*> kTypes = {
+    "Integer", "Longint", "Word",   "Byte",  "Boolean", "String",      "AnsiString", "ShortString",
+    "Double",  "Char",    "TColor", "TFont", "TTimer",  "TStringList", "TBitmap"};
+const std::vector<const char*> kDefaults = {
+    "0",     "3",    "-1",         "2.5",           "True",     "False", "Hello",
+    "clRed", "It's", "The users'", "'Hi' she said", "'Don''t'", ""};
+const std::vector<const char*> kArgumentLists = {"(Sender : TObject)",
+                                                 "Sender : TObject; Level : Integer", "", "()",
+                                                 "(Sender : TObject; var Allow : Boolean)"};
 const std::vector<const char*> kArguments = {"", "(A : Integer)", "(const S : String; N : Integer)",
                                              "(var Done : Boolean)"};
-const std::vector<const char*> kMethodKinds = {"procedure", "function", "constructor", "destructor"};
+const std::vector<const char*> kMethodKinds = {"procedure", "function", "constructor",
+                                               "destructor"};
 const std::vector<const char*> kPropertyBoxes = {"InheritedProp", "ReadOnly", "UseReadMethod",
                                                  "UseWriteMethod", "UnpublishProp"};
 
@@ -209,7 +223,7 @@ struct WalkFigures {
   int walks = 0;
   int edits = 0;
   int unitsCompiled = 0;
-  std::vector<std::string> failures;  // "seed N: why"
+  std::vector<std::string> failures;  // the walk, its step and why
 };
 
 class RandomWalkTest : public testing::MainWindowDriving {
@@ -220,13 +234,13 @@ class RandomWalkTest : public testing::MainWindowDriving {
     CurrentSettings.Codeview = cvNeverShow;
   }
 
-  // One walk of Edits random steps from Seed; false when it failed, after
-  // the report.
+  // A walk from Seed: its parent class, a first Ctrl+F9, then Edits random
+  // steps; false when it failed, after the report.
   bool Walk(unsigned seed, int edits, WalkFigures& figures) {
     rng_.seed(seed);
     const Parent& parent = Parents()[Pick(Parents().size())];
     std::vector<std::string> steps = {Joined({"parent", parent.name}), "generate"};
-    return Run(seed, steps, edits, figures);
+    return Run("walk of seed " + std::to_string(seed), steps, edits, figures);
   }
 
   // The steps of a file, as a failed walk printed them; lines starting with
@@ -237,27 +251,30 @@ class RandomWalkTest : public testing::MainWindowDriving {
     for (std::string line; std::getline(in, line);) {
       line = Trim(line);
       const std::size_t number = line.find_first_not_of("0123456789");
-      if (number != std::string::npos && number > 0 && line[number] == ' ') line = Trim(line.substr(number));
+      if (number != std::string::npos && number > 0 && line[number] == ' ')
+        line = Trim(line.substr(number));
       if (!line.empty() && line[0] != '#') steps.push_back(line);
     }
-    return Run(0, steps, 0, figures);
+    return Run("replay of " + path, steps, 0, figures);
   }
 
  private:
-  // Performs Given, then Random steps made up on the way.
-  bool Run(unsigned seed, std::vector<std::string> steps, int random, WalkFigures& figures) {
+  // Performs Steps, then Random steps made up on the way.
+  bool Run(const std::string& name, std::vector<std::string> steps, int random,
+           WalkFigures& figures) {
     ++figures.walks;
-    seed_ = seed;
+    name_ = name;
+    random_ = random > 0;
     given_ = steps.size();
     performed_ = 0;
     log_.clear();
     sameBoxSteps_ = 0;
     stepBoxes_.clear();
-    const std::size_t given = steps.size();
+    const std::size_t count = given_ + static_cast<std::size_t>(random);
     CrashReporting reporting;
-    const testing::TimeLimit limit(static_cast<unsigned>(120 + 3 * (given + static_cast<std::size_t>(random))));
-    for (std::size_t i = 0; i < given + static_cast<std::size_t>(random); ++i) {
-      if (i >= given) steps.push_back(NextStep());
+    const testing::TimeLimit limit(static_cast<unsigned>(120 + 3 * count));
+    for (std::size_t i = 0; i < count; ++i) {
+      if (i >= given_) steps.push_back(NextStep());
       const std::string& step = steps[i];
       log_.push_back(step);
       ++performed_;
@@ -265,22 +282,23 @@ class RandomWalkTest : public testing::MainWindowDriving {
       const std::string failure = Perform(step, figures);
       if (step.rfind("parent", 0) != 0) ++figures.edits;
       if (!failure.empty()) {
-        const std::string report = Report("failed at step " + std::to_string(i + 1) + ": " + failure);
+        const std::string report =
+            Report("failed at step " + std::to_string(i + 1) + ": " + failure);
         ADD_FAILURE() << report;
-        figures.failures.push_back("seed " + std::to_string(seed) + ", step " + std::to_string(i + 1) +
-                                   ": " + failure);
+        figures.failures.push_back(name + ", step " + std::to_string(i + 1) + ": " + failure);
         return false;
       }
     }
-    if (std::getenv("WALKDEBUG")) std::printf("%s", Report("passed").c_str());
     return true;
   }
 
   std::string Report(const std::string& what) const {
     std::ostringstream out;
-    out << "walk of seed " << seed_ << " (" << (parent_ ? parent_->name : "?") << ") " << what
-        << "\nreplay: TARNHOLT_WALK_SEED=" << seed_ << " TARNHOLT_WALK_EDITS=" << performed_ - std::min(performed_, given_)
-        << ", or these steps in the file TARNHOLT_WALK_STEPS names:\n";
+    out << name_ << " (" << (parent_ ? parent_->name : "?") << ") " << what << "\n";
+    if (random_)
+      out << "replay: TARNHOLT_WALK_SEED=" << name_.substr(name_.rfind(' ') + 1)
+          << " TARNHOLT_WALK_EDITS=" << performed_ - std::min(performed_, given_) << ", or ";
+    out << "these steps in a file that TARNHOLT_WALK_STEPS names:\n";
     int number = 0;
     for (const std::string& line : log_) {
       if (line.rfind('#', 0) == 0)
@@ -303,7 +321,8 @@ class RandomWalkTest : public testing::MainWindowDriving {
   std::string NextStep() {
     QWidget* focused = QApplication::focusWidget();
     // A user told that a name cannot stand types another one.
-    if (!stepBoxes_.empty() && stepBoxes_.back().type == MsgType::Information && IsTextField(focused))
+    if (!stepBoxes_.empty() && stepBoxes_.back().type == MsgType::Information &&
+        IsTextField(focused))
       return Joined({"fix", MendedText(focused)});
     if (lastWasRename_ && Chance(30)) return "generate";
     const int roll = static_cast<int>(Pick(100));
@@ -315,9 +334,10 @@ class RandomWalkTest : public testing::MainWindowDriving {
   }
 
   bool IsTextField(QWidget* widget) const {
-    for (QWidget* field : {static_cast<QWidget*>(window->PropName), static_cast<QWidget*>(window->MethodHeader),
-                           static_cast<QWidget*>(window->EventName), static_cast<QWidget*>(window->VariableName),
-                           static_cast<QWidget*>(window->HandlerDecl)})
+    for (QWidget* field :
+         {static_cast<QWidget*>(window->PropName), static_cast<QWidget*>(window->MethodHeader),
+          static_cast<QWidget*>(window->EventName), static_cast<QWidget*>(window->VariableName),
+          static_cast<QWidget*>(window->HandlerDecl)})
       if (widget == field) return true;
     return false;
   }
@@ -326,9 +346,11 @@ class RandomWalkTest : public testing::MainWindowDriving {
   // else a name not yet used.
   std::string MendedText(QWidget* field) {
     if (field == editedField_ && !textBefore_.empty())
-      return field == window->EventName && textBefore_.starts_with("On") ? textBefore_.substr(2) : textBefore_;
+      return field == window->EventName && textBefore_.starts_with("On") ? textBefore_.substr(2)
+                                                                         : textBefore_;
     const std::string name = "Fresh" + std::to_string(++freshNames_);
-    if (field == window->MethodHeader && window->MethodKind->currentIndex() == 1) return name + " : Integer";
+    if (field == window->MethodHeader && window->MethodKind->currentIndex() == 1)
+      return name + " : Integer";
     return name;
   }
 
@@ -342,7 +364,9 @@ class RandomWalkTest : public testing::MainWindowDriving {
     std::string header = name + PickFrom(kArguments);
     // Now and then a result that the kind cannot have, or none where it needs one.
     const bool result = Chance(5) ? kind != "function" : kind == "function";
-    return result ? header + " : " + PickFrom(std::vector<const char*>{"Integer", "Boolean", "String"}) : header;
+    return result
+               ? header + " : " + PickFrom(std::vector<const char*>{"Integer", "Boolean", "String"})
+               : header;
   }
 
   // A name typed into a filtered box: now and then one whose first letter
@@ -354,21 +378,25 @@ class RandomWalkTest : public testing::MainWindowDriving {
     const std::string where = view.word;
     switch (view.page) {
       case kPropertiesPage:
-        return Joined({"add", where, TypedName(PickFrom(Chance(20) ? parent_->properties : kPropertyNames)),
+        return Joined({"add", where,
+                       TypedName(PickFrom(Chance(20) ? parent_->properties : kPropertyNames)),
                        PickFrom(kTypes)});
       case kMethodsPage: {
         const std::string kind = kMethodKinds[Chance(80) ? Pick(2) : 2 + Pick(2)];
-        const std::string name = Chance(15) && !parent_->methods.empty() ? PickFrom(parent_->methods)
-                                                                          : PickFrom(kMethodNames);
+        const std::string name = Chance(15) && !parent_->methods.empty()
+                                     ? PickFrom(parent_->methods)
+                                     : PickFrom(kMethodNames);
         return Joined({"add", where, MethodHeaderText(kind, name), kind});
       }
       case kEventsPage: {
-        std::string name = view.newEvents || parent_->events.empty() || Chance(5)
+        // Only an event the parent has is taken over.
+        std::string name = view.newEvents || parent_->events.empty()
                                ? "On" + PickFrom(kNewEventNames)
                                : PickFrom(parent_->events);
         // As typed after the box's own "On": mostly without it.
         if (Chance(95)) name.erase(0, 2);
-        return Joined({"add", view.newEvents || parent_->events.empty() ? "Events new" : where, name});
+        return Joined(
+            {"add", view.newEvents || parent_->events.empty() ? "Events new" : where, name});
       }
       default:
         return Joined({"add", where, TypedName(PickFrom(kVariableNames)), PickFrom(kTypes)});
@@ -397,31 +425,47 @@ class RandomWalkTest : public testing::MainWindowDriving {
     const int roll = static_cast<int>(Pick(100));
     switch (item.Kind) {
       case ItemKind::Property: {
-        // A property taken over from the parent keeps its name; made one's own, it may take another.
-        if (roll < 25 && item.Prop.IN && window->InheritedProp->isEnabled()) return Joined({"box", "InheritedProp"});
+        // A property taken over from the parent keeps its name; made one's own, it may take
+        // another.
+        if (roll < 25 && item.Prop.IN && window->InheritedProp->isEnabled())
+          return Joined({"box", "InheritedProp"});
         if (roll < 25)
-          return Joined({"name", TypedName(PickFrom(Chance(20) ? parent_->properties : kPropertyNames))});
+          return Joined(
+              {"name", TypedName(PickFrom(Chance(20) ? parent_->properties : kPropertyNames))});
         if (roll < 45) return Joined({"type", PickFrom(kTypes)});
-        if (roll < 65 && window->PropDefault->isEnabled()) return Joined({"default", PickFrom(kDefaults)});
-        if (roll < 75 && window->PropSpecialCombo->isEnabled() && window->PropSpecialCombo->count() > 0)
-          return Joined({"special", Text(window->PropSpecialCombo->itemText(
-                                        static_cast<int>(Pick(static_cast<std::size_t>(
-                                            window->PropSpecialCombo->count())))))});
+        if (roll < 65 && window->PropDefault->isEnabled())
+          return Joined({"default", PickFrom(kDefaults)});
+        if (roll < 75 && window->PropSpecialCombo->isEnabled() &&
+            window->PropSpecialCombo->count() > 0)
+          return Joined({"special",
+                         Text(window->PropSpecialCombo->itemText(static_cast<int>(
+                             Pick(static_cast<std::size_t>(window->PropSpecialCombo->count())))))});
         const std::string box = PickFrom(kPropertyBoxes);
         // Only a property the parent has is taken over.
         const bool takesOver = box == "InheritedProp" && !window->InheritedProp->isChecked();
         bool parentHas = false;
-        for (const char* name : parent_->properties) parentHas = parentHas || SameText(name, item.Prop.Name.str());
+        for (const char* name : parent_->properties)
+          parentHas = parentHas || SameText(name, item.Prop.Name.str());
         if (takesOver && !parentHas) return Joined({"type", PickFrom(kTypes)});
         return Joined({"box", box});
       }
       case ItemKind::Method: {
-        const std::string kind = kMethodKinds[static_cast<std::size_t>(std::max(0, window->MethodKind->currentIndex()))];
-        const std::string name = item.Method.Header.str().substr(0, item.Method.Header.str().find_first_of(" (:"));
-        // An override keeps the parent's header and kind; made a new method first, it may take others.
+        const std::string kind =
+            kMethodKinds[static_cast<std::size_t>(std::max(0, window->MethodKind->currentIndex()))];
+        const std::string name =
+            item.Method.Header.str().substr(0, item.Method.Header.str().find_first_of(" (:"));
+        // An override keeps the parent's header and kind; made a new method first, it may take
+        // others.
         if (roll < 50 && item.Method.Ov)
-          return Joined({"override", Text(window->DoOverride->itemText(static_cast<int>(1 + Pick(3))))});
-        if (roll < 30) return Joined({"header", MethodHeaderText(kind, Chance(50) ? name : PickFrom(kMethodNames))});
+          return Joined(
+              {"override", Text(window->DoOverride->itemText(static_cast<int>(1 + Pick(3))))});
+        // A message handler keeps its one parameter, the new component's constructor and
+        // destructor the bodies made for them.
+        if (roll < 50 && (!item.Method.WinMessage.empty() || name == "Create" || name == "Destroy"))
+          return Joined({"scope", std::to_string(Pick(3))});
+        if (roll < 30)
+          return Joined(
+              {"header", MethodHeaderText(kind, Chance(50) ? name : PickFrom(kMethodNames))});
         if (roll < 50) {
           const std::string newKind = kMethodKinds[Chance(80) ? Pick(2) : 2 + Pick(2)];
           return Joined({"kind", newKind});
@@ -430,7 +474,8 @@ class RandomWalkTest : public testing::MainWindowDriving {
           // "Overrides an inherited method" only for one of the parent's own.
           bool inherited = false;
           for (const char* method : parent_->methods)
-            inherited = inherited || (item.Method.Header.str() == method && item.Method.MethodKind == 0);
+            inherited =
+                inherited || (item.Method.Header.str() == method && item.Method.MethodKind == 0);
           return Joined({"override", Text(window->DoOverride->itemText(
                                          static_cast<int>(inherited ? Pick(4) : 1 + Pick(3))))});
         }
@@ -443,16 +488,25 @@ class RandomWalkTest : public testing::MainWindowDriving {
           return Joined({"name", name});
         }
         if (roll < 65) {
-          // An override keeps the parent's declaration; a handler of one's own may take any name.
+          // An override keeps the parent's declaration, unless the user names
+          // a method of the definition; a handler of one's own may take any name.
+          if (item.Event.Ov && Chance(15)) {
+            std::vector<std::string> methods;
+            for (int i = 1; i <= CurrentDef->Count; ++i)
+              if (CurrentDef->Item(i).Kind == ItemKind::Method)
+                methods.push_back(ItemName(CurrentDef->Item(i)));
+            if (!methods.empty()) return Joined({"handler", PickFrom(methods)});
+          }
           if (item.Event.Ov)
-            return Joined({"handler", item.Event.HandlerDecl.empty()
-                                          ? LookupStandardEvent(item.Event.Name.str()).Declaration.str()
-                                          : item.Event.HandlerDecl.str()});
+            return Joined(
+                {"handler", item.Event.HandlerDecl.empty()
+                                ? LookupStandardEvent(item.Event.Name.str()).Declaration.str()
+                                : item.Event.HandlerDecl.str()});
           return Joined({"handler", Chance(70) ? PickFrom(kMethodNames) : ""});
         }
         if (roll < 80) return Joined({"box", "PublishCheckBox"});
-        if (item.Event.Ov ||
-            item.Event.HandlerDecl.str() == LookupStandardEvent(item.Event.Name.str()).Declaration.str())
+        if (item.Event.Ov || item.Event.HandlerDecl.str() ==
+                                 LookupStandardEvent(item.Event.Name.str()).Declaration.str())
           return Joined({"box", "OverrideHandlerCheckBox"});
         return Joined({"box", "PublishCheckBox"});
       }
@@ -463,7 +517,8 @@ class RandomWalkTest : public testing::MainWindowDriving {
       case ItemKind::Variable: {
         if (roll < 25) return Joined({"name", TypedName(PickFrom(kVariableNames))});
         if (roll < 50) return Joined({"type", PickFrom(kTypes)});
-        if (roll < 70 && window->VariableDefault->isEnabled()) return Joined({"default", PickFrom(kDefaults)});
+        if (roll < 70 && window->VariableDefault->isEnabled())
+          return Joined({"default", PickFrom(kDefaults)});
         if (roll < 80) return Joined({"scope", std::to_string(Pick(3))});
         // Checked only where the type is one, so that no question is
         // answered against what it says.
@@ -507,7 +562,8 @@ class RandomWalkTest : public testing::MainWindowDriving {
         failure = Generate(figures);
       } else if (verb == "delete") {
         QTest::mouseClick(window->DeleteBtn, Qt::LeftButton);
-      } else if (window->CurrentPage() == kMainPage || PageItemIndex[static_cast<std::size_t>(window->CurrentPage())] < 0) {
+      } else if (window->CurrentPage() == kMainPage ||
+                 PageItemIndex[static_cast<std::size_t>(window->CurrentPage())] < 0) {
         Note("no item is shown");
       } else {
         EditField(verb, arg1);
@@ -526,7 +582,8 @@ class RandomWalkTest : public testing::MainWindowDriving {
       if (failure.empty()) failure = "an error the handlers let out: " + errors[i];
     }
     errors.resize(errorsBefore);
-    if (failure.empty() && FailedParts() > failuresBefore) failure = "a check of the window failed (above)";
+    if (failure.empty() && FailedParts() > failuresBefore)
+      failure = "a check of the window failed (above)";
     // Every way out of a field gives the same complaint.
     sameBoxSteps_ = !boxes.empty() && boxes == stepBoxes_ ? sameBoxSteps_ + 1 : 0;
     stepBoxes_ = boxes;
@@ -538,9 +595,11 @@ class RandomWalkTest : public testing::MainWindowDriving {
   void Note(const std::string& text) { log_.push_back("# " + text); }
 
   static int FailedParts() {
-    const ::testing::TestResult* result = ::testing::UnitTest::GetInstance()->current_test_info()->result();
+    const ::testing::TestResult* result =
+        ::testing::UnitTest::GetInstance()->current_test_info()->result();
     int failed = 0;
-    for (int i = 0; i < result->total_part_count(); ++i) failed += result->GetTestPartResult(i).failed() ? 1 : 0;
+    for (int i = 0; i < result->total_part_count(); ++i)
+      failed += result->GetTestPartResult(i).failed() ? 1 : 0;
     return failed;
   }
 
@@ -576,11 +635,13 @@ class RandomWalkTest : public testing::MainWindowDriving {
     }
     if (view->page == kEventsPage && window->CurrentPage() == kEventsPage &&
         window->ShowNewEventsBtn->isChecked() != view->newEvents) {
-      QTest::mouseClick(view->newEvents ? window->ShowNewEventsBtn : window->ShowInheritedEventsBtn, Qt::LeftButton);
+      QTest::mouseClick(view->newEvents ? window->ShowNewEventsBtn : window->ShowInheritedEventsBtn,
+                        Qt::LeftButton);
       Reactivate();
     }
-    const bool shown = window->CurrentPage() == view->page &&
-                       (view->page != kEventsPage || window->ShowNewEventsBtn->isChecked() == view->newEvents);
+    const bool shown =
+        window->CurrentPage() == view->page &&
+        (view->page != kEventsPage || window->ShowNewEventsBtn->isChecked() == view->newEvents);
     if (!shown) Note("the page did not change");
     return shown;
   }
@@ -590,11 +651,13 @@ class RandomWalkTest : public testing::MainWindowDriving {
     SortedListBox* list = window->PageListBox(window->CurrentPage());
     const int index = list->IndexOf(line);
     if (index < 0) return Note("no such line");
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(index)).center());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(index)).center());
     if (list->ItemIndex() != index) Note("the line was not selected");
   }
 
-  std::string AddItem(const std::string& where, const std::string& typed, const std::string& extra) {
+  std::string AddItem(const std::string& where, const std::string& typed,
+                      const std::string& extra) {
     if (!ShowPageView(where)) return {};
     const PageView& view = *FindPageView(where);
     const bool dropFirst = typed.rfind("X2", 0) == 0;
@@ -626,7 +689,8 @@ class RandomWalkTest : public testing::MainWindowDriving {
   }
 
   // Runs Answer once the name dialog is the modal window, while Wanted.
-  static void WhenAsked(std::shared_ptr<bool> wanted, std::function<void()> answer, int triesLeft = 300) {
+  static void WhenAsked(std::shared_ptr<bool> wanted, std::function<void()> answer,
+                        int triesLeft = 300) {
     QTimer::singleShot(10, [wanted, answer, triesLeft] {
       if (!*wanted) return;
       if (QApplication::activeModalWidget() != AskNameDlg) {
@@ -640,10 +704,14 @@ class RandomWalkTest : public testing::MainWindowDriving {
 
   QWidget* NameField(int page) const {
     switch (page) {
-      case kPropertiesPage: return window->PropName;
-      case kMethodsPage: return window->MethodHeader;
-      case kEventsPage: return window->EventName;
-      default: return window->VariableName;
+      case kPropertiesPage:
+        return window->PropName;
+      case kMethodsPage:
+        return window->MethodHeader;
+      case kEventsPage:
+        return window->EventName;
+      default:
+        return window->VariableName;
     }
   }
 
@@ -664,11 +732,15 @@ class RandomWalkTest : public testing::MainWindowDriving {
 
   QAbstractButton* Box(const std::string& name) const {
     const std::pair<const char*, QAbstractButton*> boxes[] = {
-        {"InheritedProp", window->InheritedProp},       {"ReadOnly", window->ReadOnly},
-        {"UseReadMethod", window->UseReadMethod},       {"UseWriteMethod", window->UseWriteMethod},
-        {"UnpublishProp", window->UnpublishProp},       {"PublishCheckBox", window->PublishCheckBox},
+        {"InheritedProp", window->InheritedProp},
+        {"ReadOnly", window->ReadOnly},
+        {"UseReadMethod", window->UseReadMethod},
+        {"UseWriteMethod", window->UseWriteMethod},
+        {"UnpublishProp", window->UnpublishProp},
+        {"PublishCheckBox", window->PublishCheckBox},
         {"OverrideHandlerCheckBox", window->OverrideHandlerCheckBox},
-        {"VariableIsObject", window->VariableIsObject}, {"VariableIsSubComponent", window->VariableIsSubComponent}};
+        {"VariableIsObject", window->VariableIsObject},
+        {"VariableIsSubComponent", window->VariableIsSubComponent}};
     for (const auto& [boxName, box] : boxes)
       if (name == boxName) return box;
     return nullptr;
@@ -686,9 +758,10 @@ class RandomWalkTest : public testing::MainWindowDriving {
       lastWasRename_ = true;
       return TypeInto(focused, value);
     }
-    if (verb == "type") return TypeInto(page == kPropertiesPage ? static_cast<QWidget*>(window->PropType)
-                                                                : static_cast<QWidget*>(window->VariableDataType),
-                                        value);
+    if (verb == "type")
+      return TypeInto(page == kPropertiesPage ? static_cast<QWidget*>(window->PropType)
+                                              : static_cast<QWidget*>(window->VariableDataType),
+                      value);
     if (verb == "default") {
       QWidget* field = page == kPropertiesPage ? static_cast<QWidget*>(window->PropDefault)
                                                : static_cast<QWidget*>(window->VariableDefault);
@@ -710,7 +783,8 @@ class RandomWalkTest : public testing::MainWindowDriving {
     }
     if (verb == "box") {
       QAbstractButton* box = Box(value);
-      if (box == nullptr || !box->isEnabled() || !box->isVisible()) return Note("the box is disabled");
+      if (box == nullptr || !box->isEnabled() || !box->isVisible())
+        return Note("the box is disabled");
       return testing::ClickBox(box);
     }
     ADD_FAILURE() << "no such step: " << verb;
@@ -733,8 +807,8 @@ class RandomWalkTest : public testing::MainWindowDriving {
     for (DelphiVersion version : parent_->versions) {
       const testing::PascalCompileResult result = testing::CompilePascalUnit({unit, {}}, version);
       if (!result.compiled)
-        return "the unit written does not compile for " + testing::DelphiVersionName(version) + ": " +
-               CompilerComplaint(unit, result.messages);
+        return "the unit written does not compile for " + testing::DelphiVersionName(version) +
+               ": " + CompilerComplaint(unit, result.messages);
     }
     return {};
   }
@@ -764,11 +838,13 @@ class RandomWalkTest : public testing::MainWindowDriving {
         answeredLink_ = true;
         const std::string& type = walk_.addedType_;
         const char* linked = SameText(type, "Integer") || SameText(type, "Longint") ? "Tag"
-                             : SameText(type, "String")                           ? "Name"
-                                                                                  : nullptr;
-        walk_.Note(std::string("the link dialog answered ") + (linked != nullptr ? linked : "Cancel"));
+                             : SameText(type, "String")                             ? "Name"
+                                                                                    : nullptr;
+        walk_.Note(std::string("the link dialog answered ") +
+                   (linked != nullptr ? linked : "Cancel"));
         if (linked != nullptr) QTest::keyClicks(LinkPropertyDlg->SubcompProp, linked);
-        QTest::mouseClick(linked != nullptr ? LinkPropertyDlg->OKBtn : LinkPropertyDlg->CancelBtn, Qt::LeftButton);
+        QTest::mouseClick(linked != nullptr ? LinkPropertyDlg->OKBtn : LinkPropertyDlg->CancelBtn,
+                          Qt::LeftButton);
         return;
       }
       if (since_.elapsed() < 3000) return;
@@ -788,7 +864,8 @@ class RandomWalkTest : public testing::MainWindowDriving {
   };
 
   std::mt19937 rng_;
-  unsigned seed_ = 0;
+  std::string name_;  // "walk of seed N", or "replay of" a file
+  bool random_ = false;
   const Parent* parent_ = nullptr;
   std::vector<std::string> log_;  // the steps, and below each what it showed
   std::size_t given_ = 0;
@@ -812,9 +889,10 @@ std::string Environment(const char* name) {
 }
 
 void PrintFigures(const WalkFigures& figures) {
-  std::printf("walks: %d, edits: %d, units compiled: %d, failures: %zu\n", figures.walks, figures.edits,
-              figures.unitsCompiled, figures.failures.size());
-  for (const std::string& failure : figures.failures) std::printf("failure: %s\n", failure.substr(0, failure.find('\n')).c_str());
+  std::printf("walks: %d, edits: %d, units compiled: %d, failures: %zu\n", figures.walks,
+              figures.edits, figures.unitsCompiled, figures.failures.size());
+  for (const std::string& failure : figures.failures)
+    std::printf("failure: %s\n", failure.substr(0, failure.find('\n')).c_str());
 }
 
 class SuiteWalk : public RandomWalkTest, public ::testing::WithParamInterface<unsigned> {};
@@ -822,10 +900,11 @@ class SuiteWalk : public RandomWalkTest, public ::testing::WithParamInterface<un
 TEST_P(SuiteWalk, EveryUnitWrittenCompiles) {
   TARNHOLT_SKIP_WITHOUT_FPC();
   WalkFigures figures;
-  Walk(GetParam(), 30, figures);
+  Walk(GetParam(), 40, figures);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, SuiteWalk, ::testing::Values(1u, 2u, 3u, 4u));
+INSTANTIATE_TEST_SUITE_P(Seeds, SuiteWalk,
+                         ::testing::Values(1u, 2u, 3u, 5u, 12u, 17u, 22u, 29u, 185u));
 
 // The longer runs of scripts/random-walks.sh, and replays.
 TEST_F(RandomWalkTest, FromTheEnvironment) {
@@ -841,7 +920,8 @@ TEST_F(RandomWalkTest, FromTheEnvironment) {
     const int count = walks.empty() ? 1 : std::atoi(walks.c_str());
     const std::string edits = Environment("TARNHOLT_WALK_EDITS");
     const std::string seed = Environment("TARNHOLT_WALK_SEED");
-    const unsigned first = seed.empty() ? 1u : static_cast<unsigned>(std::strtoul(seed.c_str(), nullptr, 10));
+    const unsigned first =
+        seed.empty() ? 1u : static_cast<unsigned>(std::strtoul(seed.c_str(), nullptr, 10));
     for (int i = 0; i < count; ++i) {
       if (i > 0) {
         window.reset();
@@ -849,7 +929,8 @@ TEST_F(RandomWalkTest, FromTheEnvironment) {
         window = std::make_unique<TComponentSetupDlg>();
         CreateForms(window.get(), ui, folder + "Tarnholt.ini");
       }
-      Walk(first + static_cast<unsigned>(i), edits.empty() ? 40 : std::atoi(edits.c_str()), figures);
+      Walk(first + static_cast<unsigned>(i), edits.empty() ? 40 : std::atoi(edits.c_str()),
+           figures);
     }
   }
   PrintFigures(figures);
