@@ -1,7 +1,9 @@
 #pragma once
 // The default method bodies, by an item's template number (DefaultCode).
-// A body is made once and then belongs to the item; FullComments chooses the
-// short form of some templates at the moment the body is made.
+// A body is made once and then belongs to the item, except that one the
+// developer never edited follows a change of its item (UneditedBodies);
+// FullComments chooses the short form of some templates at the moment the
+// body is made.
 
 #include <optional>
 
