@@ -56,6 +56,15 @@ bool NeedsUnitOfType(PropSpecialType kind) {
 
 }  // namespace
 
+void TComponentSetupDlg::AddUnitOfItemClass(const ItemDef& item) {
+  std::string_view type;
+  if (item.Kind == ItemKind::Variable && item.Var.IsObject) type = item.Var.DataType.view();
+  if (item.Kind == ItemKind::Property && NeedsUnitOfType(item.Prop.SP)) type = item.Prop.PropType.view();
+  if (type.empty()) return;
+  AddUsesUnit(CurrentDef->MainInfo.Units, UnitOfVclClass(type));
+  FillUnitList();
+}
+
 bool TComponentSetupDlg::AskNewItem(int page, ItemDef& item, std::string& typedName) {
   const bool newEvents = ShowNewEventsBtn->isChecked();
   const AddQuestion question = AddQuestionOf(page, newEvents);
@@ -147,17 +156,10 @@ void TComponentSetupDlg::AddBtnClick() {
     var.IsObject = InVclClassTable(var.DataType);
     var.IsSubComponent = var.IsObject && IsStandardComponentClass(var.DataType);
     var.Sc = var.IsObject ? scPrivate : scProtected;
-    if (var.IsObject) {
-      AddUsesUnit(info.Units, UnitOfVclClass(var.DataType));
-      FillUnitList();
-    }
   }
+  AddUnitOfItemClass(item);
   if (item.Kind == ItemKind::Property) {
     PropertyDef& prop = item.Prop;
-    if (NeedsUnitOfType(prop.SP)) {
-      AddUsesUnit(info.Units, UnitOfVclClass(prop.PropType));
-      FillUnitList();
-    }
     if (prop.SP == psObjectAutoCreate) prop.WM = true;
     if (IsContainerClass(info.ParentClassName) && HasSubComponentVariable(*CurrentDef)) {
       const int answer = ConfirmYesNoCancel(

@@ -15,8 +15,6 @@
 #include "designer/entries/prop_special_combo.h"
 #include "designer/main_window/component_setup_controls.h"
 #include "designer/main_window/component_setup_dlg.h"
-#include "designer/settings.h"
-#include "generation/class_declaration.h"
 #include "generation/default_bodies.h"
 #include "platform/qt/sorted_list_box.h"
 
@@ -29,32 +27,13 @@ void SetBox(QCheckBox* box, bool checked, bool enabled) {
   box->setEnabled(enabled);
 }
 
-// The property's method bodies that are still as their templates made them.
-// They are dropped when the property's type or special kind changes, so
-// that generating makes them again for the property as it is now, as it does
-// for a new property.
-class UneditedBodies {
- public:
-  explicit UneditedBodies(const ItemDef& item)
-      : write_(IsDefaultCode(item, *CurrentDef, CurrentSettings.FullComments)),
-        read_(IsDefaultReadCode(item)) {}
-
-  void FollowChange(ItemDef& item) const {
-    if (write_) item.Code.reset();
-    if (read_) item.Prop.ReadCode.reset();
-  }
-
- private:
-  bool write_;
-  bool read_;
-};
-
 }  // namespace
 
 void TComponentSetupDlg::PropNameChange() {
   if (Filling || PageItem(kPropertiesPage) == nullptr) return;
   FilterIdentifierEdit("", PropName);
-  ChangedItem(kPropertiesPage)->Prop.Name = Text(PropName->text());
+  ChangeWithBodies(*ChangedItem(kPropertiesPage), *CurrentDef,
+                   [this](ItemDef& item) { item.Prop.Name = Text(PropName->text()); });
   UpdatePropertyLabels();
 }
 
@@ -62,21 +41,13 @@ void TComponentSetupDlg::PropTypeChange() {
   ItemDef* item = ChangedItem(kPropertiesPage);
   if (item == nullptr) return;
   PropertyDef& prop = item->Prop;
-  const UneditedBodies bodies(*item);
   const std::string type = Text(PropType->currentText());
-  prop.PropType = type;
-  prop.SP = DefaultSpecialType(prop);
-  bodies.FollowChange(*item);
-  // A default of another kind than the type would not compile.
-  if (prop.PropDefault.empty() && !setAsideDefault_.empty() && TypeCanTakeDefault(type, setAsideDefault_)) {
-    prop.PropDefault = setAsideDefault_;
-    setAsideDefault_.clear();
-    SetComboText(PropDefault, prop.PropDefault.view());
-  } else if (!TypeCanTakeDefault(type, prop.PropDefault.view())) {
-    setAsideDefault_ = prop.PropDefault;
-    prop.PropDefault = "";
-    SetComboText(PropDefault, "");
-  }
+  ChangeWithBodies(*item, *CurrentDef, [&type](ItemDef& changed) {
+    changed.Prop.PropType = type;
+    changed.Prop.SP = DefaultSpecialType(changed.Prop);
+  });
+  AddUnitOfItemClass(*item);
+  FollowTypeWithDefault(type, prop.PropDefault, PropDefault);
   if (!prop.IN) {
     PropSpecialCombo->SetDataType(type);
     PropSpecialCombo->SetSelection(prop.SP);
@@ -165,9 +136,8 @@ void TComponentSetupDlg::PropSpecialComboChange() {
   ItemDef* item = ChangedItem(kPropertiesPage);
   if (item == nullptr) return;
   PropertyDef& prop = item->Prop;
-  const UneditedBodies bodies(*item);
-  prop.SP = PropSpecialCombo->Selection();
-  bodies.FollowChange(*item);
+  ChangeWithBodies(*item, *CurrentDef,
+                   [this](ItemDef& changed) { changed.Prop.SP = PropSpecialCombo->Selection(); });
   switch (prop.SP) {
     case psIndexedI:
     case psIndexedIJ:
@@ -207,12 +177,7 @@ void TComponentSetupDlg::PropTypeExit() {
                      "data type for the selected property");
 }
 
-void TComponentSetupDlg::PropDefaultExit() {
-  if (!ExitActsOn(kPropertiesPage)) return;
-  if (IsStringType(Text(PropType->currentText())))
-    SetComboText(PropDefault, QuoteValue(Text(PropDefault->currentText())));
-  PageItem(kPropertiesPage)->Prop.PropDefault = Text(PropDefault->currentText());
-}
+void TComponentSetupDlg::PropDefaultExit() { DefaultFieldExit(kPropertiesPage); }
 
 void TComponentSetupDlg::PropNameEnter() { EnterItemEdit(PropName, PropListBox); }
 void TComponentSetupDlg::PropDescriptionEnter() { EnterItemEdit(PropDescription, PropListBox); }

@@ -215,9 +215,9 @@ TEST_F(MainWindowFieldsTest, LeavingAPropertyFieldChecksAndNormalisesIt) {
     const char* left;
   };
   const Case cases[] = {
-      {"P1 : String", "Hello", "'Hello'"},   {"P1 : String", "'Hi", "'Hi"},
-      {"P1 : String", "Hi'", "Hi'"},         {"P1 : String", "", ""},
-      {"P2 : String[20]", "Hello", "'Hello'"}, {"P3 : ShortString", "Hello", "Hello"},
+      {"P1 : String", "Hello", "'Hello'"},   {"P1 : String", "'Hi", "'''Hi'"},
+      {"P1 : String", "Hi'", "'Hi'''"},      {"P1 : String", "", ""},
+      {"P2 : String[20]", "Hello", "'Hello'"}, {"P3 : ShortString", "Hello", "'Hello'"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.line) + " " + c.typed);
