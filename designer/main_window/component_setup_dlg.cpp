@@ -290,10 +290,11 @@ void TComponentSetupDlg::FormCreate(const MainWindowStart& start) {
     try {
       // Started by Wine, the file comes as a Windows path ("C:\comps\dials.cd").
       const std::string file = LinuxPathOfArgument(start.arguments.front());
-      if (LoadDefinition(*CurrentDef, file, *start.ui, start.defaultTargetDir)) {
+      bool incomplete = false;
+      if (LoadDefinition(*CurrentDef, file, *start.ui, start.defaultTargetDir, &incomplete)) {
         EnableDefinitionCommands(true);
         ShowDefinition();
-        Modified = false;
+        Modified = incomplete;
       }
     } catch (const std::exception& error) {
       // The window is made all the same, in the no-definition state.

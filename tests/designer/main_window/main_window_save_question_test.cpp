@@ -278,5 +278,33 @@ TEST_F(SaveQuestionTest, AFailedSaveAsKeepsTheFileTheCaptionNames) {
   EXPECT_TRUE(ui.AllAnswersUsed());
 }
 
+// A file that lacks part of its items opens with a word, and as changed:
+// the window holds defaults the file does not, so leaving asks to save.
+TEST_F(SaveQuestionTest, AFileCutShortOpensAsChanged) {
+  const std::string file = folder + "gauge2_cut.cd";
+  std::filesystem::copy_file(testing::TestDataPath("definition/deffiles/gauge2_cut.cd"), file);
+  for (const bool atStartUp : {true, false}) {
+    SCOPED_TRACE(atStartUp ? "given at start-up" : "File|Open");
+    ui = testing::ScriptedUi();
+    ui.AnswerMessage(mrOk);
+    if (atStartUp) {
+      Start({file});
+    } else {
+      Start();
+      ui.AnswerFile(file);
+      Choose(window->File1, window->Opencomponentdefinition1);
+    }
+    ASSERT_TRUE(window->DefinitionOpen);
+    EXPECT_EQ(ui.MessageTexts().back().rfind(file + " is incomplete: it lacks all or part of", 0), 0u);
+    EXPECT_TRUE(window->Modified);
+    ui.AnswerMessage(mrCancel);
+    Choose(window->File1, window->ExitItem);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(ui.MessageTexts().back(), "Save " + file + "?");
+    EXPECT_TRUE(ui.AllAnswersUsed());
+    window.reset();
+  }
+}
+
 }  // namespace
 }  // namespace tarnholt
