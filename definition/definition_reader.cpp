@@ -80,16 +80,6 @@ std::string WithoutTrailingBlanks(std::string name) {
   return name;
 }
 
-// "A", "A and B", "A, B and C".
-std::string JoinedNames(const std::vector<std::string>& names) {
-  std::string joined;
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    if (i > 0) joined += i + 1 == names.size() ? " and " : ", ";
-    joined += names[i];
-  }
-  return joined;
-}
-
 std::string ReadWholeFile(const std::string& name) {
   // A FIFO or a device named as the file would hang the opening or never end.
   std::error_code error;

@@ -28,6 +28,7 @@
 #include "platform/qt/application.h"
 #include "platform/qt/radio_group.h"
 #include "platform/qt/sorted_list_box.h"
+#include "platform/qt/typed_text_guard.h"
 #include "platform/windows_paths.h"
 
 // The main window's creation: its pages and controls as designed, and what
@@ -270,6 +271,7 @@ void TComponentSetupDlg::BuildVariablesPage(QWidget* page) {
 
 void TComponentSetupDlg::FormCreate(const MainWindowStart& start) {
   ui_ = start.ui;
+  if (ui_ != nullptr) GuardTypedText(this, *ui_);
   FormResizer1->InitializeResizing();
   ShowNoDefinition();
   const bool anotherCopy = start.isAnotherInstanceRunning && start.isAnotherInstanceRunning();
