@@ -148,8 +148,8 @@ class TMenuActions : public QWidget {
  private:
   // Save as's dialog, then the save under the chosen name.
   SaveOutcome SaveUnderChosenName();
-  // Save from the definition's file name on.
-  SaveOutcome WriteDefinitionFile();
+  // Writes the definition to FileName.
+  SaveOutcome WriteDefinitionFile(const std::string& fileName);
   // Shows Dialog; a chosen file becomes its file name for the next time.
   std::optional<std::string> ExecuteSaveDialog(FileRequest& dialog);
   // Where a generated file goes by the answer to the question that proposed
