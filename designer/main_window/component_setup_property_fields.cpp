@@ -6,6 +6,9 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "definition/class_catalogue.h"
 #include "definition/item_rules.h"
@@ -19,6 +22,8 @@
 #include "generation/class_declaration.h"
 #include "generation/default_bodies.h"
 #include "platform/qt/sorted_list_box.h"
+#include "platform/text.h"
+#include "platform/ui.h"
 
 namespace tarnholt {
 
@@ -49,7 +54,30 @@ class UneditedBodies {
   bool read_;
 };
 
+// The names Item gives the unit now that it did not give Before.
+std::vector<std::string> NamesAdded(const std::vector<std::string>& before, const ItemDef& item) {
+  std::vector<std::string> added;
+  for (std::string& name : ItemNames(item)) {
+    const auto known = std::find_if(before.begin(), before.end(), [&name](const std::string& old) {
+      return SameText(old, name);
+    });
+    if (known == before.end()) added.push_back(std::move(name));
+  }
+  return added;
+}
+
 }  // namespace
+
+bool TComponentSetupDlg::PropertyNamesFit(QCheckBox* box, const std::vector<std::string>& before,
+                                          const std::string& kept) {
+  const int index = PageItemIndex[kPropertiesPage];
+  const NameCheck check =
+      CheckNames(*CurrentDef, NamesAdded(before, CurrentDef->Item(index)), index);
+  if (check.Index == -1) return true;
+  box->setChecked(!box->isChecked());  // its handler runs again and puts the item back
+  MessageDlg(UserInterface(), check.Msg + "  " + kept, MsgType::Information, mbOK);
+  return false;
+}
 
 void TComponentSetupDlg::PropNameChange() {
   if (Filling || PageItem(kPropertiesPage) == nullptr) return;
@@ -98,7 +126,10 @@ void TComponentSetupDlg::InheritedPropClick() {
   ItemDef* item = ChangedItem(kPropertiesPage);
   if (item == nullptr) return;
   PropertyDef& prop = item->Prop;
+  const std::vector<std::string> before = ItemNames(*item);
   prop.IN = InheritedProp->isChecked();
+  // A property of the class's own declares its field and access methods.
+  if (!PropertyNamesFit(InheritedProp, before, prop.Name + " stays inherited.")) return;
   if (prop.IN) {
     // The parent's own access methods serve, and it decides the kind.
     SetBox(UseReadMethod, false, false);
@@ -151,7 +182,10 @@ void TComponentSetupDlg::UnpublishPropClick() {
   ItemDef* item = ChangedItem(kPropertiesPage);
   if (item == nullptr) return;
   PropertyDef& prop = item->Prop;
+  const std::vector<std::string> before = ItemNames(*item);
   prop.Hide = UnpublishProp->isChecked();
+  // Hiding an inherited property declares a field for it.
+  if (!PropertyNamesFit(UnpublishProp, before, prop.Name + " stays published.")) return;
   if (prop.IN && prop.Hide) {
     SetBox(UseReadMethod, false, false);
     SetBox(UseWriteMethod, false, false);

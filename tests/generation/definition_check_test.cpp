@@ -88,9 +88,8 @@ TEST(DefinitionCheck, TheShippedSamplesAndACleanDefinitionPass) {
                              "panel/btnpanel.cd"}) {
     auto def = std::make_unique<ComponentDef>();
     testing::ScriptedUi ui;
-    ASSERT_TRUE(
-        LoadDefinition(*def, testing::TestDataPath(std::string("../samples/") + sample), ui, "/tmp/"))
-        << sample;
+    const std::string path = testing::TestDataPath(std::string("../samples/") + sample);
+    ASSERT_TRUE(LoadDefinition(*def, path, ui, "/tmp/")) << sample;
     EXPECT_EQ(DefinitionProblem(*def), "") << sample;
   }
 }
@@ -140,9 +139,11 @@ TEST(DefinitionCheck, EachFaultIsNamed) {
       {"a generated method's name", {Method("autodestroy")},
        "AutoDestroy is both the automatically generated method AutoDestroy and the method "
        "autodestroy."},
-      {"a unit name beginning with a digit", {}, "\"3Way\"" + notIdentifier + "  It is the unit name.",
+      {"a unit name beginning with a digit", {},
+       "\"3Way\"" + notIdentifier + "  It is the unit name.",
        [](ComponentDef& def) { def.MainInfo.UnitName = "3Way"; }},
-      {"a reserved class name", {}, "Type is a reserved word of Object Pascal.  It is the class name.",
+      {"a reserved class name", {},
+       "Type is a reserved word of Object Pascal.  It is the class name.",
        [](ComponentDef& def) { def.MainInfo.NewClassName = "Type"; }},
       {"a reserved word in the uses list", {},
        "Begin is a reserved word of Object Pascal.  It is a unit of the uses list.",
