@@ -63,8 +63,6 @@ std::string DeclarationProblem(const ItemDef& item) {
 }
 
 std::string NameProblem(const ItemDef& item) {
-  if (ItemName(item).empty())
-    return std::string("A ") + ItemKindWord(item.Kind) + " of the definition has no name.";
   if (std::string problem = MemberNameProblem(ItemName(item)); !problem.empty())
     return At(problem, "the name of " + ItemDescription(item));
   for (const DerivedName& derived : DerivedNames(item))
@@ -137,6 +135,8 @@ std::string DefinitionProblem(const ComponentDef& def) {
   if (std::string problem = HeaderProblem(def.MainInfo); !problem.empty()) return problem;
   for (int i = 1; i <= def.Count; ++i) {
     const ItemDef& item = def.Item(i);
+    if (ItemName(item).empty())
+      return std::string("A ") + ItemKindWord(item.Kind) + " of the definition has no name.";
     if (std::string problem = DeclarationProblem(item); !problem.empty()) return problem;
     if (std::string problem = NameProblem(item); !problem.empty()) return problem;
   }

@@ -155,6 +155,7 @@ TEST(DefinitionCheck, EachFaultIsNamed) {
       {"a section keyword as a variable", {Variable("Public")},
        "Public is a reserved word in a class declaration.  It is the name of the variable Public."},
       {"a property without a name", {Property("")}, "A property of the definition has no name."},
+      {"a method without a header", {Method("")}, "A method of the definition has no name."},
       {"a procedure with a result type", {Method("Run(A : Integer) : Boolean")},
        "\"Run(A : Integer) : Boolean\" is not a valid procedure header: only a function has a "
        "result type.  It is the header of the method Run."},
