@@ -515,6 +515,11 @@ class TComponentSetupDlg : public QMainWindow {
   // header does not parse, or a name it gives the unit is a reserved word or
   // clashes with the names of the items there are.
   bool NewItemAccepted(const ItemDef& item);
+  // False when the change Box made to the shown property gives the unit a
+  // name (beside those in Before) that another item has or derives: Box is
+  // put back and the message says so, ending with Kept.
+  bool PropertyNamesFit(QCheckBox* box, const std::vector<std::string>& before,
+                        const std::string& kept);
   // The boxes' own question of a variable's object and sub-component
   // boxes: true to go on, false when the answer put the box back.
   bool ConfirmBoxClick(QCheckBox* box, const std::string& question);

@@ -258,10 +258,7 @@ void TComponentSetupDlg::OverrideHandlerCheckBoxClick() {
   ItemDef* item = PageItem(kEventsPage);
   if (Filling || item == nullptr || item->Kind != ItemKind::ExistingEvent) return;
   if (OverrideHandlerCheckBox->isChecked() && item->Event.HandlerDecl.empty()) {
-    MessageDlg(UserInterface(),
-               "You may override the handling of this event after putting the header for its "
-               "handler method in the \"Handler\" box on this page.",
-               MsgType::Information, mbOK);
+    MessageDlg(UserInterface(), kOverrideNeedsHandler, MsgType::Information, mbOK);
     OverrideHandlerCheckBox->setChecked(false);  // runs this handler again, which stores it
     return;
   }
@@ -274,7 +271,14 @@ void TComponentSetupDlg::HandlerDeclExit() {
   const std::string text = Text(HandlerDecl->text());
   if (PageItem(kEventsPage)->Kind == ItemKind::ExistingEvent) {
     if (text.empty()) return ReportMissing(HandlerDecl, "method header for the selected event");
-    const std::string problem = CheckMethodHeader(text, mkProcedure);
+    std::string problem = CheckMethodHeader(text, mkProcedure);
+    // The handler is a method of the unit: no other item may give its name.
+    // Both are only warned of; generating refuses them.
+    if (problem.empty()) {
+      const NameCheck check =
+          CheckNames(*CurrentDef, {HandlerNameOf(text)}, PageItemIndex[kEventsPage]);
+      if (check.Index != -1) problem = check.Msg;
+    }
     if (!problem.empty())
       MessageDlg(UserInterface(), "Warning: " + problem, MsgType::Information, mbOK);
     return;

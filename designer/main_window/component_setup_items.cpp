@@ -102,7 +102,8 @@ bool TComponentSetupDlg::AskNewItem(int page, ItemDef& item, std::string& typedN
             LookupInheritedEvent(typedName, CurrentDef->MainInfo.VCLAncestorName);
         item.Event.HandlerDecl = entry.Declaration;
         item.DefaultCode = entry.Template;
-        item.Event.Ov = true;
+        // Without a declaration there is nothing to override, as the box has it.
+        item.Event.Ov = !entry.Declaration.empty();
         item.Event.P = true;
       }
       break;
@@ -182,6 +183,11 @@ void TComponentSetupDlg::AddBtnClick() {
       const ItemDef& added = CurrentDef->Item(CurrentDef->Count);
       if (const std::string notice = InformAutoCreatedObject(added); !notice.empty())
         MessageDlg(ui, notice, MsgType::Information, mbOK);
+      if (added.Kind == ItemKind::ExistingEvent && added.Event.HandlerDecl.empty())
+        MessageDlg(ui,
+                   "Tarnholt does not know the handler method of " + name +
+                       ", so its handling is not overridden.  " + kOverrideNeedsHandler,
+                   MsgType::Information, mbOK);
       FillPage(page);
       SelectItemInList(page, added);
       break;

@@ -6,6 +6,9 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "definition/class_catalogue.h"
 #include "definition/item_rules.h"
@@ -17,6 +20,8 @@
 #include "designer/main_window/component_setup_dlg.h"
 #include "generation/default_bodies.h"
 #include "platform/qt/sorted_list_box.h"
+#include "platform/text.h"
+#include "platform/ui.h"
 
 namespace tarnholt {
 
@@ -27,7 +32,30 @@ void SetBox(QCheckBox* box, bool checked, bool enabled) {
   box->setEnabled(enabled);
 }
 
+// The names Item gives the unit now that it did not give Before.
+std::vector<std::string> NamesAdded(const std::vector<std::string>& before, const ItemDef& item) {
+  std::vector<std::string> added;
+  for (std::string& name : ItemNames(item)) {
+    const auto known = std::find_if(before.begin(), before.end(), [&name](const std::string& old) {
+      return SameText(old, name);
+    });
+    if (known == before.end()) added.push_back(std::move(name));
+  }
+  return added;
+}
+
 }  // namespace
+
+bool TComponentSetupDlg::PropertyNamesFit(QCheckBox* box, const std::vector<std::string>& before,
+                                          const std::string& kept) {
+  const int index = PageItemIndex[kPropertiesPage];
+  const NameCheck check =
+      CheckNames(*CurrentDef, NamesAdded(before, CurrentDef->Item(index)), index);
+  if (check.Index == -1) return true;
+  box->setChecked(!box->isChecked());  // its handler runs again and puts the item back
+  MessageDlg(UserInterface(), check.Msg + "  " + kept, MsgType::Information, mbOK);
+  return false;
+}
 
 void TComponentSetupDlg::PropNameChange() {
   if (Filling || PageItem(kPropertiesPage) == nullptr) return;
@@ -69,7 +97,10 @@ void TComponentSetupDlg::InheritedPropClick() {
   ItemDef* item = ChangedItem(kPropertiesPage);
   if (item == nullptr) return;
   PropertyDef& prop = item->Prop;
+  const std::vector<std::string> before = ItemNames(*item);
   prop.IN = InheritedProp->isChecked();
+  // A property of the class's own declares its field and access methods.
+  if (!PropertyNamesFit(InheritedProp, before, prop.Name + " stays inherited.")) return;
   if (prop.IN) {
     // The parent's own access methods serve, and it decides the kind.
     SetBox(UseReadMethod, false, false);
@@ -122,7 +153,10 @@ void TComponentSetupDlg::UnpublishPropClick() {
   ItemDef* item = ChangedItem(kPropertiesPage);
   if (item == nullptr) return;
   PropertyDef& prop = item->Prop;
+  const std::vector<std::string> before = ItemNames(*item);
   prop.Hide = UnpublishProp->isChecked();
+  // Hiding an inherited property declares a field for it.
+  if (!PropertyNamesFit(UnpublishProp, before, prop.Name + " stays published.")) return;
   if (prop.IN && prop.Hide) {
     SetBox(UseReadMethod, false, false);
     SetBox(UseWriteMethod, false, false);
