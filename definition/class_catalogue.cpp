@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "definition/pascal_text.h"
 #include "platform/text.h"
 
 namespace tarnholt {
@@ -565,8 +566,7 @@ std::string DefaultValueLiteral(std::string_view typeName) {
   if (upper == "TCOLOR") return "clWhite";
   // An empty string literal is no Char constant: Char's zero is #0.
   if (upper == "CHAR") return "#0";
-  if (OneOf(upper, {"STRING", "ANSISTRING", "SHORTSTRING"}) || upper.starts_with("STRING["))
-    return "''";
+  if (IsStringType(upper)) return "''";
   if (InVclClassTable(upper)) return "nil";
   return {};
 }

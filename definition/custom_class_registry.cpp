@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "definition/class_catalogue.h"
+#include "definition/item_rules.h"
 #include "definition/message_boxes.h"
 #include "platform/file_contents.h"
 #include "platform/ini_file.h"
@@ -155,6 +156,11 @@ std::optional<RegistrationChoice> AcceptRegistration(Ui& ui, std::string_view un
   if (unitText.empty()) {
     InformBox(ui, "You have not entered a unit name for the parent class.",
               kRegisterClassCaption);
+    return std::nullopt;
+  }
+  // The unit joins the uses list of a component descending from the class.
+  if (const std::string problem = IdentifierProblem(unitText); !problem.empty()) {
+    InformBox(ui, problem, kRegisterClassCaption);
     return std::nullopt;
   }
   if (ancestorText.empty() && !unknownParent) {

@@ -72,6 +72,14 @@ std::uint8_t InitialDefaultCode(ItemKind kind) {
   return 0;
 }
 
+// An item-list name without the blanks before its "=": the section names
+// have none, so the item would not find its sections. (The name as listed
+// still finds a section that carries them.)
+std::string WithoutTrailingBlanks(std::string name) {
+  while (!name.empty() && (name.back() == ' ' || name.back() == '\t')) name.pop_back();
+  return name;
+}
+
 std::string ReadWholeFile(const std::string& name) {
   // A FIFO or a device named as the file would hang the opening or never end.
   std::error_code error;
@@ -89,6 +97,8 @@ struct Entry {
   std::string Key;
   std::string Value;
   OptionalList List;
+  // The file ended before the list had the lines its count promised.
+  bool ListCutShort = false;
 };
 
 class DefinitionReader {
@@ -102,6 +112,9 @@ class DefinitionReader {
   // A target folder the file holds that is longer than its field; empty
   // when there is none.
   const std::string& TooLongTargetDir() const { return tooLongTargetDir_; }
+  // The item-list names of the items the file does not hold whole: no
+  // section of theirs, or a list of theirs that the end of the file cut.
+  std::vector<std::string> IncompleteItems() const;
 
  private:
   Entry ReadNextEntry(bool upperKeys);
@@ -123,6 +136,9 @@ class DefinitionReader {
   std::string readListKind_;
   int readItemIndex_ = -1;
   ItemDef workingItem_;
+  // By item from 1 on: a section was read into it; a list of it was cut.
+  std::vector<bool> itemRead_;
+  std::vector<bool> itemCut_;
 };
 
 Entry DefinitionReader::ReadNextEntry(bool upperKeys) {
@@ -142,7 +158,7 @@ Entry DefinitionReader::ReadNextEntry(bool upperKeys) {
     auto listSection = [&](std::string section, std::string listKind) {
       entry.Section = std::move(section);
       entry.ListKind = std::move(listKind);
-      entry.List = ReadStringList(file_);
+      entry.List = ReadStringList(file_, &entry.ListCutShort);
     };
     if (name == "UNITS$") {
       listSection(name, "");
@@ -199,6 +215,9 @@ void DefinitionReader::ReadSections() {
   file_.Reset();
   readSection_ = "$$$";
   readListKind_.clear();
+  itemRead_.assign(static_cast<std::size_t>(def_.Count) + 1, false);
+  itemCut_.assign(static_cast<std::size_t>(def_.Count) + 1, false);
+  const auto isItem = [&] { return readItemIndex_ >= 1 && readItemIndex_ <= def_.Count; };
   auto storeCurrent = [&] {
     if (readSection_ != "$$$" && readSection_ != "MAININFO$")
       StoreWorkingItem(readSection_, readItemIndex_);
@@ -211,7 +230,9 @@ void DefinitionReader::ReadSections() {
       readListKind_ = entry.ListKind;
       readItemIndex_ = SectionItemIndex(def_, readSection_, listedNames_);
       LoadWorkingItem(readSection_, readItemIndex_);
+      if (isItem()) itemRead_[static_cast<std::size_t>(readItemIndex_)] = true;
     }
+    if (entry.ListCutShort && isItem()) itemCut_[static_cast<std::size_t>(readItemIndex_)] = true;
     if (entry.Section == "UNITS$") {
       def_.MainInfo.Units = std::move(entry.List);
       readSection_ = "$$$";
@@ -229,6 +250,16 @@ void DefinitionReader::ReadSections() {
     }
   }
   storeCurrent();
+}
+
+std::vector<std::string> DefinitionReader::IncompleteItems() const {
+  std::vector<std::string> names;
+  const int listed = std::min(def_.Count, static_cast<int>(listedNames_.size()));
+  for (int i = 1; i <= listed; ++i) {
+    const auto at = static_cast<std::size_t>(i);
+    if (!itemRead_[at] || itemCut_[at]) names.push_back(WithoutTrailingBlanks(listedNames_[at - 1]));
+  }
+  return names;
 }
 
 void DefinitionReader::ReadFormFile(const std::string& value) {
@@ -443,7 +474,8 @@ std::optional<std::vector<std::string>> CreateListedItems(ComponentDef& def, Ui&
   for (const std::string& line : itemLines) {
     const std::size_t equals = line.find('=');
     if (equals == std::string::npos) continue;
-    const std::string itemName = line.substr(0, equals);
+    const std::string listedName = line.substr(0, equals);
+    const std::string itemName = WithoutTrailingBlanks(listedName);
     const std::string kindWord = UpperCase(line.substr(equals + 1, 4));
     ItemDef item;
     if (kindWord == "PROP")
@@ -468,20 +500,26 @@ std::optional<std::vector<std::string>> CreateListedItems(ComponentDef& def, Ui&
                  MsgType::Error, mbOK);
       return std::nullopt;
     }
-    listed.emplace_back(itemName, std::move(item));
+    // Every listed item is kept, also one whose name the rules for new items
+    // would refuse (its derived names are only known once its section is
+    // read). A second item of the same name has no section of its own: both
+    // sections would go to the first, and the second item would be lost.
+    for (const auto& [earlierListed, earlier] : listed) {
+      if (!SameText(ItemName(earlier), ItemName(item))) continue;
+      const std::string earlierName = WithoutTrailingBlanks(earlierListed);
+      MessageDlg(ui,
+                 name + " cannot be read: it lists the item " + earlierName + " twice" +
+                     (earlierName == itemName ? "" : ", the second time as " + itemName) + ".",
+                 MsgType::Error, mbOK);
+      return std::nullopt;
+    }
+    listed.emplace_back(listedName, std::move(item));
   }
 
   std::vector<std::string> listedNames;
-  for (auto& [itemName, item] : listed) {
-    // Every listed item is kept, also one whose name the rules for new items
-    // would refuse (its derived names are only known once its section is
-    // read); only a second item of the same name has nowhere to go.
-    bool taken = false;
-    const std::string newName = ItemName(item);
-    for (int i = 1; i <= def.Count && !taken; ++i) taken = SameText(ItemName(def.Item(i)), newName);
-    if (taken || def.Count >= kMaxItems) continue;
+  for (auto& [listedName, item] : listed) {
     def.Item(++def.Count) = std::move(item);
-    listedNames.push_back(itemName);
+    listedNames.push_back(listedName);
   }
   return listedNames;
 }
@@ -490,7 +528,9 @@ std::optional<std::vector<std::string>> CreateListedItems(ComponentDef& def, Ui&
 
 bool IsTrueText(std::string_view value) { return value == "1"; }
 
-OptionalList ReadStringList(DefinitionTextFile& file) {
+OptionalList ReadStringList(DefinitionTextFile& file, bool* cutShort) {
+  // A list header at the very end promises a list that is not there.
+  if (cutShort != nullptr) *cutShort = file.Eof();
   if (file.Eof()) return std::nullopt;
   const std::string first = file.ReadLine();
   const std::size_t equals = first.find('=');
@@ -505,6 +545,7 @@ OptionalList ReadStringList(DefinitionTextFile& file) {
     lines.push_back(
         ReplaceLeadingChars(Trim(at == std::string::npos ? line : line.substr(at + 1)), '~', ' '));
   }
+  if (cutShort != nullptr) *cutShort = static_cast<long long>(lines.size()) < count;
   if (lines.empty()) return std::nullopt;
   return lines;
 }
@@ -524,7 +565,8 @@ int SectionItemIndex(const ComponentDef& def, std::string_view section,
 }
 
 bool LoadDefinition(ComponentDef& def, const std::string& fileName, Ui& ui,
-                    const std::string& defaultTargetDir) {
+                    const std::string& defaultTargetDir, bool* incomplete) {
+  if (incomplete != nullptr) *incomplete = false;
   std::error_code error;
   std::string name = std::filesystem::absolute(fileName, error).lexically_normal().string();
   if (name.empty()) name = fileName;
@@ -565,6 +607,14 @@ bool LoadDefinition(ComponentDef& def, const std::string& fileName, Ui& ui,
     ResetComponentDef(def, defaultTargetDir);
     def.MainInfo.FileName = name;
     return false;
+  }
+  if (const std::vector<std::string> missing = reader.IncompleteItems(); !missing.empty()) {
+    MessageDlg(ui,
+               name + " is incomplete: it lacks all or part of the " +
+                   (missing.size() == 1 ? "item " : "items ") + JoinedNames(missing) +
+                   ".  The definition holds default values for what is missing.",
+               MsgType::Warning, mbOK);
+    if (incomplete != nullptr) *incomplete = true;
   }
   reader.ConvertOlderVersions();
   return true;

@@ -21,9 +21,11 @@ class DefinitionReadError : public std::runtime_error {
 // Reads FileName into Def, reset first with DefaultTargetDir. True when the
 // definition was read; false when the file was rejected, which the user has
 // been told through Ui. Throws DefinitionReadError, leaving Def untouched,
-// when the file cannot be opened.
+// when the file cannot be opened. Incomplete, when given, tells whether the
+// file lacked part of its items (the user has been told), so that the
+// definition, which holds defaults in their place, differs from its file.
 bool LoadDefinition(ComponentDef& def, const std::string& fileName, Ui& ui,
-                    const std::string& defaultTargetDir);
+                    const std::string& defaultTargetDir, bool* incomplete = nullptr);
 
 // The lines of a definition file, read one after another like a text file.
 class DefinitionTextFile {
@@ -40,8 +42,9 @@ class DefinitionTextFile {
 };
 
 // One list section ("Lines" then the lines); no list when the first line is
-// not the count line, the count is below 1 or no line follows.
-OptionalList ReadStringList(DefinitionTextFile& file);
+// not the count line, the count is below 1 or no line follows. CutShort, when
+// given, tells whether the file ended before the count was reached.
+OptionalList ReadStringList(DefinitionTextFile& file, bool* cutShort = nullptr);
 bool IsTrueText(std::string_view value);
 // The item whose section this is: -1 for none (and for the definition's own
 // sections), 0 for the name of a generated method, else 1..Count.

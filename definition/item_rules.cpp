@@ -11,46 +11,13 @@ namespace tarnholt {
 
 namespace {
 
-// A name the unit declares for an item besides the item's own, and what it
-// is, as the naming messages give it after the name.
-struct DerivedName {
-  std::string name;
-  std::string role;
-};
-
-// The names Item derives, in the order the naming messages test them:
-// storage field, read and write methods of a property that is not
-// inherited; an inherited event's handler; a new event's storage field and
-// dispatch method. Methods and variables derive none.
-std::vector<DerivedName> DerivedNames(const ItemDef& item) {
-  switch (item.Kind) {
-    case ItemKind::Property: {
-      if (item.Prop.IN) return {};
-      const std::string& p = item.Prop.Name.str();
-      return {{"F" + p, "is the name of the storage variable for property " + p},
-              {"Get" + p, "is reserved for the read method for property " + p},
-              {"Set" + p, "is reserved for the write method for property " + p}};
-    }
-    case ItemKind::ExistingEvent: {
-      const std::string& p = item.Event.Name.str();
-      return {{HandlerNameOf(item.Event.HandlerDecl), "is the name of the handler for event " + p}};
-    }
-    case ItemKind::NewEvent: {
-      const std::string& p = item.NewEvent.Name.str();
-      return {{"F" + p, "is the name of the storage variable for event " + p},
-              {EventDispatchName(p), "is the name of the event handler for event " + p}};
-    }
-    default:
-      return {};
-  }
-}
-
 // The message for Name when it is one of the names Item derives; empty when
 // it is none of them.
 std::string DerivedNameMessage(const ItemDef& item, std::string_view name,
                                const std::string& upper) {
   for (const DerivedName& derived : DerivedNames(item))
-    if (upper == UpperCase(derived.name)) return std::string(name) + " " + derived.role + ".";
+    if (upper == UpperCase(derived.name))
+      return std::string(name) + " " + derived.verb + " " + derived.what + ".";
   return {};
 }
 
@@ -81,6 +48,56 @@ bool IsOneOf(const std::string_view (&words)[N], std::string_view name) {
 
 }  // namespace
 
+std::vector<DerivedName> DerivedNames(const ItemDef& item) {
+  constexpr char kNameOf[] = "is the name of";
+  constexpr char kReservedFor[] = "is reserved for";
+  switch (item.Kind) {
+    case ItemKind::Property: {
+      const std::string& p = item.Prop.Name.str();
+      // A hidden inherited property is declared anew over a Boolean field.
+      if (item.Prop.IN) {
+        if (!item.Prop.Hide) return {};
+        return {{"F" + p, kNameOf, "the storage variable for property " + p}};
+      }
+      return {{"F" + p, kNameOf, "the storage variable for property " + p},
+              {"Get" + p, kReservedFor, "the read method for property " + p},
+              {"Set" + p, kReservedFor, "the write method for property " + p}};
+    }
+    case ItemKind::ExistingEvent: {
+      const std::string& p = item.Event.Name.str();
+      return {{HandlerNameOf(item.Event.HandlerDecl), kNameOf, "the handler for event " + p}};
+    }
+    case ItemKind::NewEvent: {
+      const std::string& p = item.NewEvent.Name.str();
+      return {{"F" + p, kNameOf, "the storage variable for event " + p},
+              {EventDispatchName(p), kNameOf, "the event handler for event " + p}};
+    }
+    default:
+      return {};
+  }
+}
+
+const char* ItemKindWord(ItemKind kind) {
+  switch (kind) {
+    case ItemKind::Property: return "property";
+    case ItemKind::ExistingEvent: return "inherited event";
+    case ItemKind::Method: return "method";
+    case ItemKind::Variable: return "variable";
+    case ItemKind::NewEvent: return "new event";
+    case ItemKind::Main: break;
+  }
+  return "";
+}
+
+std::string ItemDescription(const ItemDef& item) {
+  return std::string("the ") + ItemKindWord(item.Kind) + " " + ItemName(item);
+}
+
+bool IsGeneratedMethodName(std::string_view name) {
+  const std::string upper = UpperCase(name);
+  return upper == "AUTOINITIALIZE" || upper == "AUTODESTROY" || upper == "NOTIFICATION";
+}
+
 std::string ItemName(const ItemDef& item) {
   switch (item.Kind) {
     case ItemKind::Property:
@@ -109,7 +126,7 @@ NameCheck CheckItemName(const ComponentDef& def, std::string_view name) {
 NameCheck CheckItemName(const ComponentDef& def, std::string_view name, int ignoredIndex) {
   const std::string n(name);
   const std::string upper = UpperCase(name);
-  if (upper == "AUTOINITIALIZE" || upper == "AUTODESTROY" || upper == "NOTIFICATION")
+  if (IsGeneratedMethodName(name))
     return {0, n + " is the name of an automatically generated method."};
   for (int i = 1; i <= def.Count; ++i)
     if (i != ignoredIndex && UpperCase(ItemName(def.Item(i))) == upper)
@@ -128,18 +145,43 @@ std::string ReservedWordMessage(std::string_view name) {
   return std::string(name) + " is a reserved word of Object Pascal.";
 }
 
-NameCheck CheckItemNames(const ComponentDef& def, const ItemDef& item, int ignoredIndex) {
+std::string IdentifierProblem(std::string_view name) {
+  if (!IsIdentifier(name))
+    return "\"" + std::string(name) +
+           "\" is not a valid identifier: an identifier begins with a letter or an underscore, "
+           "followed by letters, digits and underscores only.";
+  if (IsReservedWord(name)) return ReservedWordMessage(name);
+  return {};
+}
+
+std::string MemberNameProblem(std::string_view name) {
+  if (std::string problem = IdentifierProblem(name); !problem.empty()) return problem;
+  if (IsOneOf(kVisibilityWords, name))
+    return std::string(name) + " is a reserved word in a class declaration.";
+  return {};
+}
+
+std::vector<std::string> ItemNames(const ItemDef& item) {
   std::vector<std::string> names{ItemName(item)};
   for (DerivedName& derived : DerivedNames(item))
     if (!derived.name.empty()) names.push_back(std::move(derived.name));
+  return names;
+}
+
+NameCheck CheckNames(const ComponentDef& def, const std::vector<std::string>& names,
+                     int ignoredIndex) {
   for (const std::string& name : names) {
-    if (IsReservedWord(name)) return {0, ReservedWordMessage(name)};
-    if (IsOneOf(kVisibilityWords, name))
-      return {0, name + " is a reserved word in a class declaration."};
+    if (std::string problem = MemberNameProblem(name); !problem.empty())
+      return {0, std::move(problem)};
     NameCheck check = CheckItemName(def, name, ignoredIndex);
     if (check.Index != -1) return check;
   }
-  return {-1, names.front() + " not found in the component definition."};
+  return {-1, (names.empty() ? std::string() : names.front()) +
+                  " not found in the component definition."};
+}
+
+NameCheck CheckItemNames(const ComponentDef& def, const ItemDef& item, int ignoredIndex) {
+  return CheckNames(def, ItemNames(item), ignoredIndex);
 }
 
 AddItemStatus AddItem(ComponentDef& def, const ItemDef& item) {

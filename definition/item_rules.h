@@ -27,21 +27,49 @@ NameCheck CheckItemName(const ComponentDef& def, std::string_view name);
 // derives is reported.
 NameCheck CheckItemName(const ComponentDef& def, std::string_view name, int ignoredIndex);
 
+// A name an item gives the unit besides its own: the message of a clash with
+// it is Name + " " + Verb + " " + What + ".".
+struct DerivedName {
+  std::string name;
+  std::string verb;  // "is the name of" or "is reserved for"
+  std::string what;  // "the storage variable for property Color"
+};
+// The names Item derives, in the order the naming messages test them: the
+// storage field and the read and write methods of a property that is not
+// inherited (the storage field alone of a hidden inherited one, which is
+// declared anew); an inherited event's handler; a new event's storage field
+// and dispatch method. Methods and variables derive none.
+std::vector<DerivedName> DerivedNames(const ItemDef& item);
+// Its own name and the names it derives that are not empty, in that order.
+std::vector<std::string> ItemNames(const ItemDef& item);
+// "property", "inherited event", "method", "variable" or "new event".
+const char* ItemKindWord(ItemKind kind);
+// "the property Color", "the inherited event OnClick", ...
+std::string ItemDescription(const ItemDef& item);
+// AutoInitialize, AutoDestroy and Notification, in any case.
+bool IsGeneratedMethodName(std::string_view name);
+
 // True for the reserved words of Object Pascal in Delphi 1 to 4 (begin, end,
 // type, ...), in any case; the directives (read, default, index, message,
 // ...) are not reserved.
 bool IsReservedWord(std::string_view name);
 // "<Name> is a reserved word of Object Pascal."
 std::string ReservedWordMessage(std::string_view name);
+// Why Name cannot name a unit or a class: it is no Object Pascal identifier
+// (a letter or an underscore, then letters, digits and underscores) or it is
+// a reserved word. Empty when it can.
+std::string IdentifierProblem(std::string_view name);
+// The same for a name inside the class, where private, protected, public,
+// published and automated open a section.
+std::string MemberNameProblem(std::string_view name);
 
-// Every name Item would give the unit: its own and each it derives (storage
-// field, read and write methods, an event's handler or dispatch method),
-// each checked to be no reserved word (nor private, protected, public,
-// published or automated, which open a section inside the class) and, with
-// CheckItemName, to be no name or derived name of another item (all but
-// IgnoredIndex). The first refusal, with Index 0 for a reserved word; Index
-// -1 when Item fits in whole. So an item is refused beside another whichever
-// of the two comes first.
+// Each of Names checked to be a member's name (MemberNameProblem, Index 0)
+// and, with CheckItemName, to be no name or derived name of another item
+// (all but IgnoredIndex). The first refusal; Index -1 when all are free.
+NameCheck CheckNames(const ComponentDef& def, const std::vector<std::string>& names,
+                     int ignoredIndex = -1);
+// CheckNames of every name Item would give the unit (ItemNames). So an item
+// is refused beside another whichever of the two comes first.
 NameCheck CheckItemNames(const ComponentDef& def, const ItemDef& item, int ignoredIndex = -1);
 
 enum AddItemStatus : std::uint8_t {

@@ -64,7 +64,8 @@ std::string FunctionHeaderToCall(std::string_view header) {
 }
 
 std::string CheckMethodHeader(std::string_view header, std::uint8_t methodKind) {
-  std::string h = Trim(header);
+  const std::string whole = Trim(header);
+  std::string h = whole;
   const std::size_t lp = Pos("(", h);
   const std::size_t rp = Pos(")", h);
   const std::size_t c = Pos(":", h);
@@ -80,6 +81,16 @@ std::string CheckMethodHeader(std::string_view header, std::uint8_t methodKind) 
   if (lp == 1) return Quoted(h) + " does not begin with a method name";
   if (!IsIdentifier(name)) return Quoted(name) + " is not a valid method name";
   if (rp < lp) return Quoted(h) + " is not a valid method header";
+  // What follows the parameter list, or the name when there is none: the
+  // result type, which a function needs and nothing else may have.
+  const std::size_t resultFrom = rp > 0 ? rp : (c > 0 ? c - 1 : whole.size());
+  const std::string result = Trim(std::string_view(whole).substr(resultFrom));
+  if (methodKind != mkFunction) {
+    if (result.find(':') != std::string::npos)
+      return Quoted(whole) + " is not a valid procedure header: only a function has a result type";
+  } else if (result.empty() || result.front() != ':' || Trim(result.substr(1)).empty()) {
+    return Quoted(whole) + " is not a valid function header: it has no result type";
+  }
   return "";
 }
 

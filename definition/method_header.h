@@ -24,7 +24,8 @@ std::string DeclarationToCall(std::string_view declaration);
 std::string FunctionHeaderToCall(std::string_view header);
 
 // Empty when Header is acceptable for a method of MethodKind, else the
-// message to show (it ends without a full stop).
+// message to show (it ends without a full stop). A function's header ends
+// with its result type, and no other kind's has one.
 std::string CheckMethodHeader(std::string_view header, std::uint8_t methodKind);
 
 }  // namespace tarnholt

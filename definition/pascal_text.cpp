@@ -1,10 +1,21 @@
 #include "definition/pascal_text.h"
 
+#include "platform/text.h"
+
 namespace tarnholt {
 
 namespace {
 
 bool HoldsClosingBrace(std::string_view text) { return text.find('}') != std::string_view::npos; }
+
+// The value of a digit of a control string's code; -1 for any other character.
+int DigitOf(char c, bool hexadecimal) {
+  if (IsAsciiDigit(c)) return c - '0';
+  if (!hexadecimal) return -1;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
 
 }  // namespace
 
@@ -18,6 +29,59 @@ std::string DoubleApostrophes(std::string_view text) {
 }
 
 std::string PascalStringLiteral(std::string_view text) { return "'" + DoubleApostrophes(text) + "'"; }
+
+std::optional<std::string> StringLiteralValue(std::string_view text) {
+  if (text.empty()) return std::nullopt;
+  std::string value;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    if (text[at] == '\'') {
+      // A quoted string; two apostrophes inside stand for one.
+      for (++at;; ++at) {
+        if (at == text.size()) return std::nullopt;
+        if (text[at] != '\'') {
+          value += text[at];
+        } else if (at + 1 < text.size() && text[at + 1] == '\'') {
+          value += text[++at];
+        } else {
+          break;
+        }
+      }
+      ++at;
+    } else if (text[at] == '#') {
+      // A control string: a character by its code, decimal or after "$".
+      ++at;
+      const bool hexadecimal = at < text.size() && text[at] == '$';
+      if (hexadecimal) ++at;
+      const std::size_t digitsFrom = at;
+      unsigned code = 0;
+      for (int digit; at < text.size() && (digit = DigitOf(text[at], hexadecimal)) >= 0; ++at) {
+        code = code * (hexadecimal ? 16 : 10) + static_cast<unsigned>(digit);
+        if (code > 255) return std::nullopt;
+      }
+      if (at == digitsFrom) return std::nullopt;
+      value += static_cast<char>(code);
+    } else {
+      return std::nullopt;
+    }
+  }
+  return value;
+}
+
+std::string QuoteValue(std::string_view value) {
+  if (value.empty() || StringLiteralValue(value)) return std::string(value);
+  return PascalStringLiteral(value);
+}
+
+bool IsStringType(std::string_view typeName) {
+  const std::string upper = UpperCase(Trim(typeName));
+  if (upper == "STRING" || upper == "ANSISTRING" || upper == "SHORTSTRING" || upper == "WIDESTRING")
+    return true;
+  if (!upper.starts_with("STRING")) return false;
+  // String[n], also with blanks before the bracket.
+  const std::string size = TrimLeft(std::string_view(upper).substr(6));
+  return size.starts_with('[') && size.ends_with(']');
+}
 
 CommentMarks CommentMarksFor(std::string_view text) {
   if (HoldsClosingBrace(text)) return {"(*", "*)"};

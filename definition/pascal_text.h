@@ -3,6 +3,7 @@
 // inside string literals, written so that the comment or the literal ends
 // where it is meant to.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,17 @@ namespace tarnholt {
 std::string DoubleApostrophes(std::string_view text);
 // Text as a Pascal string literal: between apostrophes, each inner one doubled.
 std::string PascalStringLiteral(std::string_view text);
+// The characters of Text when it is one whole Pascal character string:
+// quoted strings (each inner apostrophe doubled) and control strings (#65,
+// #$41, up to 255) written side by side with nothing between them; nothing
+// for any other text.
+std::optional<std::string> StringLiteralValue(std::string_view text);
+// Value as typed when it is empty or already one whole character string;
+// otherwise Value as a string literal, its apostrophes doubled.
+std::string QuoteValue(std::string_view value);
+// The string types of Delphi 1 to 4, in any case: String, AnsiString,
+// ShortString, WideString and the sized String[n].
+bool IsStringType(std::string_view typeName);
 
 // The marks of a comment that is to hold a text: a brace comment, unless the
 // text holds a closing brace; then a "(* ... *)" comment.

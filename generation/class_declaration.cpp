@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 
 #include "definition/class_catalogue.h"
 #include "definition/item_rules.h"
@@ -160,17 +161,16 @@ void AddCommentLine(StringList& list, std::string_view text) {
 
 bool IsFloatOrStringType(std::string_view typeName) {
   const std::string upper = UpperCase(typeName);
-  static constexpr std::string_view kTypes[] = {"REAL",     "SINGLE", "DOUBLE",      "EXTENDED",  "COMP",
-                                                "CURRENCY", "STRING", "SHORTSTRING", "ANSISTRING"};
+  static constexpr std::string_view kTypes[] = {"REAL", "SINGLE", "DOUBLE", "EXTENDED", "COMP", "CURRENCY"};
   for (std::string_view type : kTypes) {
     if (upper == type) return true;
   }
-  return upper.starts_with("STRING[");
+  return IsStringType(typeName);
 }
 
 namespace {
 
-enum class ValueKind { Text, WholeNumber, RealNumber, Truth, Set, Other };
+enum class ValueKind { Text, WholeNumber, RealNumber, Truth, Set, Identifier, Other };
 
 bool IsRealNumber(std::string_view text) {
   std::size_t i = 0;
@@ -200,6 +200,7 @@ ValueKind KindOfValue(std::string_view value) {
   if (SameText(text, "True") || SameText(text, "False")) return ValueKind::Truth;
   if (IsWholeNumber(text)) return ValueKind::WholeNumber;
   if (IsRealNumber(text)) return ValueKind::RealNumber;
+  if (IsIdentifier(text)) return ValueKind::Identifier;
   return ValueKind::Other;
 }
 
@@ -212,17 +213,24 @@ bool OneOf(std::string_view upper, std::initializer_list<std::string_view> names
 }  // namespace
 
 bool TypeCanTakeDefault(std::string_view typeName, std::string_view value) {
+  if (Trim(value).empty()) return true;  // no default
+  // Typing makes every string default one whole literal (QuoteValue), so nothing else stands for one.
+  if (IsStringType(typeName)) return StringLiteralValue(Trim(value)).has_value();
   const ValueKind kind = KindOfValue(value);
   if (kind == ValueKind::Other) return true;
   const std::string type = UpperCase(Trim(typeName));
+  // True and False are the language's only Boolean constants.
   if (OneOf(type, {"BOOLEAN", "BYTEBOOL", "WORDBOOL", "LONGBOOL"})) return kind == ValueKind::Truth;
+  if (kind == ValueKind::Identifier) return true;
   if (OneOf(type, {"INTEGER", "LONGINT", "SHORTINT", "SMALLINT", "BYTE", "WORD", "CARDINAL", "LONGWORD", "INT64"}))
     return kind == ValueKind::WholeNumber;
   if (OneOf(type, {"REAL", "REAL48", "SINGLE", "DOUBLE", "EXTENDED", "COMP", "CURRENCY"}))
     return kind == ValueKind::WholeNumber || kind == ValueKind::RealNumber;
-  if (OneOf(type, {"STRING", "SHORTSTRING", "ANSISTRING", "WIDESTRING", "CHAR", "ANSICHAR", "WIDECHAR"}) ||
-      type.starts_with("STRING["))
-    return kind == ValueKind::Text;
+  if (OneOf(type, {"CHAR", "ANSICHAR", "WIDECHAR"})) {
+    // One character; an expression that begins with a literal is not judged.
+    const std::optional<std::string> characters = StringLiteralValue(Trim(value));
+    return kind == ValueKind::Text && (!characters || characters->size() == 1);
+  }
   return true;
 }
 

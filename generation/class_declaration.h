@@ -25,11 +25,13 @@ void AddCommentLine(StringList& list, std::string_view text);
 
 // Delphi allows a default clause only for ordinal, set and pointer types.
 bool IsFloatOrStringType(std::string_view typeName);
-// Whether a property of TypeName can take Value as its default: false only
-// for a type of the language's own (Boolean, whole-number, real, string and
-// character types) and a value that is plainly of another kind (a quoted
-// text, a number, True or False, a set); identifiers and expressions may be
-// constants of any type, and other types are not judged.
+// Whether a property of TypeName can take Value as its default (an empty
+// value is no default and always fits). Judged only for the language's own
+// types: a string takes one whole literal (StringLiteralValue) and nothing
+// else; a Boolean True or False and no other identifier; a character a
+// literal of one character; a whole-number or real type no quoted text,
+// truth value or set, and no number of the wrong kind. Other identifiers and
+// expressions may be constants of any type, and other types are not judged.
 bool TypeCanTakeDefault(std::string_view typeName, std::string_view value);
 // A property's declaration as one, two or three lines, without the class's
 // indentation.

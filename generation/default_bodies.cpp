@@ -1,5 +1,7 @@
 #include "generation/default_bodies.h"
 
+#include <utility>
+
 #include "definition/class_catalogue.h"
 #include "definition/item_rules.h"
 #include "definition/method_header.h"
@@ -735,18 +737,35 @@ void EnsureDefaultReadCode(ItemDef& item) {
   if (item.Kind == ItemKind::Property && !item.Prop.ReadCode) DefaultReadBody(item);
 }
 
-bool IsDefaultCode(const ItemDef& item, const ComponentDef& def, bool fullComments) {
-  if (!item.Code) return true;
-  ItemDef fresh = item;
-  DefaultMethodBody(fresh, def, fullComments);
-  return fresh.Code == item.Code;
-}
-
 bool IsDefaultReadCode(const ItemDef& item) {
   if (item.Kind != ItemKind::Property || !item.Prop.ReadCode) return true;
   ItemDef fresh = item;
   DefaultReadBody(fresh);
   return fresh.Prop.ReadCode == item.Prop.ReadCode;
+}
+
+UneditedBodies::UneditedBodies(const ItemDef& item, const ComponentDef& def)
+    : readCode_(item.Kind == ItemKind::Property && item.Prop.ReadCode && IsDefaultReadCode(item)) {
+  if (!item.Code) return;
+  // The FullComments setting may have changed since the body was made.
+  for (const bool fullComments : {true, false}) {
+    ItemDef fresh = item;
+    DefaultMethodBody(fresh, def, fullComments);
+    if (fresh.Code == item.Code) {
+      codeForm_ = fullComments;
+      return;
+    }
+  }
+}
+
+void UneditedBodies::FollowChange(ItemDef& item, const ComponentDef& def) const {
+  if (codeForm_) {
+    // Made on a copy: a new event's body would also rewrite the arguments being typed.
+    ItemDef fresh = item;
+    DefaultMethodBody(fresh, def, *codeForm_);
+    item.Code = std::move(fresh.Code);
+  }
+  if (readCode_) DefaultReadBody(item);
 }
 
 }  // namespace tarnholt

@@ -1,7 +1,11 @@
 #pragma once
 // The default method bodies, by an item's template number (DefaultCode).
-// A body is made once and then belongs to the item; FullComments chooses the
-// short form of some templates at the moment the body is made.
+// A body is made once and then belongs to the item, except that one the
+// developer never edited follows a change of its item (UneditedBodies);
+// FullComments chooses the short form of some templates at the moment the
+// body is made.
+
+#include <optional>
 
 #include "definition/component_def.h"
 
@@ -24,11 +28,33 @@ void EnsureDefaultCode(ItemDef& item, const ComponentDef& def, bool fullComments
 // DefaultReadBody when the item is a property without a ReadCode list.
 void EnsureDefaultReadCode(ItemDef& item);
 
-// Whether the item's Code is missing or is the body its template gives now:
-// a body the developer never edited. Such a body may be dropped when the item
-// changes, to be made again from the changed item.
-bool IsDefaultCode(const ItemDef& item, const ComponentDef& def, bool fullComments);
-// The same for a property's ReadCode.
+// Whether a property's ReadCode is missing or is the body its template
+// gives now: a body the developer never edited.
 bool IsDefaultReadCode(const ItemDef& item);
+
+// The item's bodies that are still as their templates made them, taken
+// before a change of the item; after the change they are made again, each in
+// the form it had, so that they follow the item as it is now (its name, type,
+// special kind, handler or arguments). Bodies the developer edited, and
+// bodies not made yet, stay as they are.
+class UneditedBodies {
+ public:
+  UneditedBodies(const ItemDef& item, const ComponentDef& def);
+  void FollowChange(ItemDef& item, const ComponentDef& def) const;
+
+ private:
+  // The FullComments setting that made the Code; none when the item has no
+  // Code or its Code was edited.
+  std::optional<bool> codeForm_;
+  bool readCode_ = false;
+};
+
+// Applies Change to Item; the bodies the developer never edited follow it.
+template <typename Change>
+void ChangeWithBodies(ItemDef& item, const ComponentDef& def, Change&& change) {
+  const UneditedBodies bodies(item, def);
+  change(item);
+  bodies.FollowChange(item, def);
+}
 
 }  // namespace tarnholt

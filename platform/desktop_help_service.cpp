@@ -49,15 +49,6 @@ std::string FileNamePart(std::string_view path) {
   return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
-std::string FolderList(const std::vector<std::string>& folders) {
-  std::string list;
-  for (std::size_t i = 0; i < folders.size(); ++i) {
-    if (i > 0) list += i + 1 == folders.size() ? " and " : ", ";
-    list += folders[i];
-  }
-  return list;
-}
-
 }  // namespace
 
 std::string HelpPageName(int context) {
@@ -140,7 +131,7 @@ void DesktopHelpService::OpenHelpFile(const std::string& helpFile) {
   std::string text = "Cannot find the help file " + helpFile + ".";
   if (!helpFile.empty() && helpFile.find_first_of("/\\") == std::string::npos &&
       !locations_.searchFolders.empty())
-    text += "  It is looked for in " + FolderList(locations_.searchFolders) + ".";
+    text += "  It is looked for in " + JoinedNames(locations_.searchFolders) + ".";
   Report(text);
 }
 

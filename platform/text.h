@@ -44,5 +44,7 @@ std::size_t Pos(std::string_view needle, std::string_view text);
 std::optional<int> IntegerOf(std::string_view text);
 // Splits on LF, dropping a CR before it; a final line end gives no empty line.
 std::vector<std::string> SplitLines(std::string_view text);
+// Names for a message: "A", "A and B", "A, B and C".
+std::string JoinedNames(const std::vector<std::string>& names);
 
 }  // namespace tarnholt

@@ -18,6 +18,7 @@
 #include "designer/forms.h"
 #include "designer/help_commands.h"
 #include "designer/settings.h"
+#include "generation/definition_check.h"
 #include "platform/file_names.h"
 #include "platform/qt/cp1252.h"
 #include "platform/qt/printer_setup.h"
@@ -77,6 +78,13 @@ bool TMenuActions::RefuseLongPath(const std::string& path, const char* caption) 
             "The path of " + path + " is longer than " + std::to_string(kWidth) + " characters.",
             caption);
   return true;
+}
+
+bool TMenuActions::DefinitionGenerates(const char* caption) {
+  const std::string problem = DefinitionProblem(*CurrentDef);
+  if (problem.empty()) return true;
+  InformBox(ui_, problem, caption);
+  return false;
 }
 
 TMenuActions::TMenuActions(Ui& ui, QWidget* parent)

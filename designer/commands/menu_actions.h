@@ -78,6 +78,7 @@ inline constexpr char kGenerateCodeCaption[] = "Generate component code";
 inline constexpr char kGenerateEditorsCaption[] = "Generate property editors";
 inline constexpr char kGenerateBitmapCaption[] = "Generate component bitmap";
 inline constexpr char kGenerateDocumentationCaption[] = "Generate documentation";
+inline constexpr char kPrintInterfaceCaption[] = "Print component interface";
 
 class TMenuActions : public QWidget {
  public:
@@ -148,8 +149,8 @@ class TMenuActions : public QWidget {
  private:
   // Save as's dialog, then the save under the chosen name.
   SaveOutcome SaveUnderChosenName();
-  // Save from the definition's file name on.
-  SaveOutcome WriteDefinitionFile();
+  // Writes the definition to FileName.
+  SaveOutcome WriteDefinitionFile(const std::string& fileName);
   // Shows Dialog; a chosen file becomes its file name for the next time.
   std::optional<std::string> ExecuteSaveDialog(FileRequest& dialog);
   // Where a generated file goes by the answer to the question that proposed
@@ -166,6 +167,9 @@ class TMenuActions : public QWidget {
   // of the file written.
   void OfferGeneratedFile(const std::string& fileName, const std::string& written,
                           const char* caption, bool informWhenNotShown);
+  // False, after a message with Caption, when the definition has a fault
+  // that would give a file Delphi refuses; every generator asks first.
+  bool DefinitionGenerates(const char* caption);
   // True, after a message, when Path is too long for the definition's fields.
   bool RefuseLongPath(const std::string& path, const char* caption);
   static bool IsFile(const std::string& path);

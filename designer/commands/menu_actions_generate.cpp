@@ -56,6 +56,7 @@ std::vector<std::string> RequestedEditorUnits(const ComponentDef& def, std::stri
 }  // namespace
 
 void TMenuActions::Code1Click() {
+  if (!DefinitionGenerates(kGenerateCodeCaption)) return;
   MainInfoDef& info = CurrentDef->MainInfo;
   const std::string folder = TargetFolder();
   if (RefuseLongPath(folder, kGenerateCodeCaption)) return;
@@ -73,6 +74,7 @@ void TMenuActions::Code1Click() {
 }
 
 void TMenuActions::PropEditCode1Click() {
+  if (!DefinitionGenerates(kGenerateEditorsCaption)) return;
   std::string editorUnit;
   const std::vector<std::string> units = RequestedEditorUnits(*CurrentDef, editorUnit);
   if (units.empty()) {
@@ -118,6 +120,7 @@ void TMenuActions::PropEditCode1Click() {
 }
 
 void TMenuActions::Documentation1Click() {
+  if (!DefinitionGenerates(kGenerateDocumentationCaption)) return;
   const std::optional<std::string> fileName = ExecuteSaveDialog(HTMLSaveDialog);
   if (!fileName) return;
   if (TextKindDlg == nullptr || TextKindDlg->ShowModal() != mrOk) return;
@@ -134,6 +137,7 @@ void TMenuActions::Documentation1Click() {
 }
 
 void TMenuActions::Printcomponentdefinition1Click() {
+  if (!DefinitionGenerates(kPrintInterfaceCaption)) return;
   // Without a printer the user chooses where to print (a PDF file) first.
   if (!HasPrintTarget(Printer()) && !PrinterSetupDialog1()) return;
   const std::string title = "Tarnholt - " + CurrentDef->MainInfo.NewClassName;

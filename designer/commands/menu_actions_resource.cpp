@@ -36,6 +36,7 @@ std::string BitsName(bool usingDelphi16) { return usingDelphi16 ? "16-bit" : "32
 }  // namespace
 
 void TMenuActions::ResourceFile1Click() {
+  if (!DefinitionGenerates(kGenerateBitmapCaption)) return;
   const MainInfoDef& info = CurrentDef->MainInfo;
   const std::string folder = TargetFolder();
   const std::string proposed = folder + LowerCase(info.UnitName + ".dcr");

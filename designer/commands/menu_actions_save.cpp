@@ -24,7 +24,7 @@ std::string UntitledFileName(const MainInfoDef& info) { return LowerCase(info.Un
 
 SaveOutcome TMenuActions::Savecomponentdef1Click() {
   const MainInfoDef& info = CurrentDef->MainInfo;
-  if (!info.FileName.empty()) return WriteDefinitionFile();
+  if (!info.FileName.empty()) return WriteDefinitionFile(info.FileName.str());
   SaveDialog.initialDir = CurrentSettings.DefaultSourceDir;
   SaveDialog.fileName = UntitledFileName(info);
   return SaveUnderChosenName();
@@ -44,12 +44,14 @@ SaveOutcome TMenuActions::SaveUnderChosenName() {
   const std::optional<std::string> chosen = ExecuteSaveDialog(SaveDialog);
   if (!chosen) return SaveOutcome::Cancelled;
   if (RefuseLongPath(*chosen, "")) return SaveOutcome::Failed;
-  CurrentDef->MainInfo.FileName = *chosen;
-  return WriteDefinitionFile();
+  // The definition takes the name only once its file is there: a failed
+  // save leaves the name that the caption shows and the next Save writes.
+  const SaveOutcome outcome = WriteDefinitionFile(*chosen);
+  if (outcome == SaveOutcome::Written) CurrentDef->MainInfo.FileName = *chosen;
+  return outcome;
 }
 
-SaveOutcome TMenuActions::WriteDefinitionFile() {
-  const std::string fileName = CurrentDef->MainInfo.FileName;
+SaveOutcome TMenuActions::WriteDefinitionFile(const std::string& fileName) {
   // Whether the folder takes the file, asked of the safe save's own
   // temporary file: the previous file and its backup stay as they are.
   const auto report = [&](const std::string& reason) {

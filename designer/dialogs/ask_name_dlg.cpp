@@ -65,6 +65,12 @@ void TAskNameDlg::NewItemNameChange() {
 }
 
 void TAskNameDlg::OKBtnClick() {
+  if (FilterName) {
+    const std::string typed = Cp1252FromQString(NewItemName->text());
+    // Its change handler gives the filtered name back.
+    if (const std::string once = PrefixedOnce(NamePrefix, typed); once != typed)
+      NewItemName->setText(QStringFromCp1252(once));
+  }
   if (Cp1252FromQString(NewItemName->text()).size() <= NamePrefix.size()) {
     SetModalResult(mrNone);
     ReportMissingEntry(ui(), "name");

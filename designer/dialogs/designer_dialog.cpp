@@ -13,6 +13,7 @@
 #include "designer/help_commands.h"
 #include "platform/qt/cp1252.h"
 #include "platform/qt/help_context.h"
+#include "platform/qt/typed_text_guard.h"
 #include "platform/qt/window_placement.h"
 
 namespace tarnholt {
@@ -67,6 +68,8 @@ void DesignerDialog::SetCaption(std::string_view caption) {
 
 void DesignerDialog::showEvent(QShowEvent* event) {
   FitCaption();
+  // Shown, the dialog holds all its controls.
+  GuardTypedText(this, ui_);
   ModalForm::showEvent(event);
 }
 

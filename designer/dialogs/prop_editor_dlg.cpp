@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "definition/item_rules.h"
 #include "designer/designed_controls.h"
 #include "platform/qt/control_events.h"
 #include "platform/qt/cp1252.h"
@@ -90,6 +91,15 @@ void TPropEditorDlg::OKBtnClick() {
     MessageDlg(ui(), "You have not provided the unit and class names for the editor.",
                MsgType::Information, mbOK);
     return;
+  }
+  // Even with the default choice the names still ask for an editor unit.
+  for (const EditableComboBox* name : {UnitName, ClassName}) {
+    const std::string text = TextOf(name);
+    if (const std::string problem = IdentifierProblem(text); !text.empty() && !problem.empty()) {
+      SetModalResult(mrNone);
+      MessageDlg(ui(), problem, MsgType::Information, mbOK);
+      return;
+    }
   }
   // The names are kept with either choice, for a later change of mind.
   EditorChoice.DefEdit = RadioGroup1->ItemIndex() == kDefaultEditor;

@@ -15,6 +15,7 @@
 #include "designer/settings.h"
 #include "platform/qt/help_context.h"
 #include "platform/qt/syntax_edit.h"
+#include "platform/qt/typed_text_guard.h"
 #include "platform/text.h"
 
 namespace tarnholt {
@@ -129,6 +130,7 @@ void ItemEditorForm::CreateControls() {
   QObject::connect(Memo1, &QsciScintilla::selectionChanged, this, [this] { Edit1Click(); });
   QObject::connect(Memo1, &QsciScintilla::textChanged, this, [this] { Edit1Click(); });
   QObject::connect(QApplication::clipboard(), &QClipboard::dataChanged, this, [this] { Edit1Click(); });
+  GuardTypedText(this, ui_);
 }
 
 void ItemEditorForm::StartEdit(const ItemDef& item, const std::vector<std::string>& original,

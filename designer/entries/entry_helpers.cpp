@@ -33,6 +33,13 @@ std::string FilteredIdentifier(std::string_view prefix, std::string_view text) {
   return s;
 }
 
+std::string PrefixedOnce(std::string_view prefix, std::string_view text) {
+  const std::size_t n = prefix.size();
+  const bool repeated = n > 0 && text.size() > 2 * n && SameText(text.substr(0, n), prefix) &&
+                        SameText(text.substr(n, n), prefix);
+  return std::string(repeated ? text.substr(n) : text);
+}
+
 void FilterIdentifierEdit(std::string_view prefix, QLineEdit* edit) {
   const std::string text = Cp1252FromQString(edit->text());
   const std::string filtered = FilteredIdentifier(prefix, text);

@@ -19,6 +19,10 @@ void ReportMissingEntry(Ui& ui, std::string_view what);
 // digits and underscores, a capital first letter and a capital after the
 // prefix; a lone digit is taken out.
 std::string FilteredIdentifier(std::string_view prefix, std::string_view text);
+// Text without its prefix repeated: a name typed whole after the prefix
+// ("OnClick" or "onclick" after "On") is that name, not "OnOnClick". A text
+// of the prefix twice and nothing more stays.
+std::string PrefixedOnce(std::string_view prefix, std::string_view text);
 // Puts the filtered text into Edit when it differs, keeping the caret where
 // it was (but not inside the prefix). Run from the box's change event, which
 // the new text raises once more.

@@ -234,9 +234,12 @@ void TComponentSetupDlg::OpenDefinition() {
   if (!fileName) return;
   if (DefinitionOpen) FreeComponentDef(*CurrentDef);
   bool loaded = false;
+  // A file that lacked part of its items: what the window shows is not what
+  // the file holds, so leaving it asks to save.
+  bool incomplete = false;
   try {
-    loaded =
-        LoadDefinition(*CurrentDef, *fileName, UserInterface(), CurrentSettings.DefaultTargetDir);
+    loaded = LoadDefinition(*CurrentDef, *fileName, UserInterface(),
+                            CurrentSettings.DefaultTargetDir, &incomplete);
   } catch (const std::exception& error) {
     ShowNoDefinition();
     HandleApplicationException(error);
@@ -248,7 +251,7 @@ void TComponentSetupDlg::OpenDefinition() {
   }
   EnableDefinitionCommands(true);
   ShowDefinition();
-  Modified = false;
+  Modified = incomplete;
 }
 
 void TComponentSetupDlg::Newcomponentdefinition1Click() { NewDefinition(); }

@@ -36,6 +36,11 @@ class FillingScope {
 // middle and shown whole in the tooltip.
 void SetLabelText(QLabel* label, const QString& text, int rightLimit = -1);
 
+// Why an inherited event's handling is not overridden yet.
+inline constexpr char kOverrideNeedsHandler[] =
+    "You may override the handling of this event after putting the header for its handler "
+    "method in the \"Handler\" box on this page.";
+
 inline void SetEditText(QLineEdit* edit, std::string_view text) { edit->setText(Q(text)); }
 inline void SetComboText(QComboBox* combo, std::string_view text) {
   combo->setCurrentText(Q(text));

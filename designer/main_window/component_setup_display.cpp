@@ -327,6 +327,7 @@ void TComponentSetupDlg::VarListBoxClick() { ShowSelectedItem(VarListBox, ItemKi
 void TComponentSetupDlg::TabbedNotebook1PageChange(int newPage) {
   if (newPage < 0 || newPage >= kPageCount) return;
   NameLeftWithPage(std::exchange(shownPage_, newPage));
+  DefaultLeftWithPage();
   // A refused name took its page back, whose own change has done the rest.
   if (CurrentPage() != newPage) return;
   SetWindowHelpContext(100 + newPage);

@@ -28,6 +28,7 @@
 #include "platform/qt/application.h"
 #include "platform/qt/radio_group.h"
 #include "platform/qt/sorted_list_box.h"
+#include "platform/qt/typed_text_guard.h"
 #include "platform/windows_paths.h"
 
 // The main window's creation: its pages and controls as designed, and what
@@ -270,6 +271,7 @@ void TComponentSetupDlg::BuildVariablesPage(QWidget* page) {
 
 void TComponentSetupDlg::FormCreate(const MainWindowStart& start) {
   ui_ = start.ui;
+  if (ui_ != nullptr) GuardTypedText(this, *ui_);
   FormResizer1->InitializeResizing();
   ShowNoDefinition();
   const bool anotherCopy = start.isAnotherInstanceRunning && start.isAnotherInstanceRunning();
@@ -290,10 +292,11 @@ void TComponentSetupDlg::FormCreate(const MainWindowStart& start) {
     try {
       // Started by Wine, the file comes as a Windows path ("C:\comps\dials.cd").
       const std::string file = LinuxPathOfArgument(start.arguments.front());
-      if (LoadDefinition(*CurrentDef, file, *start.ui, start.defaultTargetDir)) {
+      bool incomplete = false;
+      if (LoadDefinition(*CurrentDef, file, *start.ui, start.defaultTargetDir, &incomplete)) {
         EnableDefinitionCommands(true);
         ShowDefinition();
-        Modified = false;
+        Modified = incomplete;
       }
     } catch (const std::exception& error) {
       // The window is made all the same, in the no-definition state.

@@ -88,11 +88,6 @@ std::string ListEntryText(const ItemDef& item);
 int FindItemByListEntry(const ComponentDef& def, std::string_view text, int page);
 // "hidden" for an unpublished inherited property, else its scope keyword.
 std::string PropertyVisibilityText(const PropertyDef& prop);
-// True for "String" and the sized "String[n]", in any case.
-bool IsStringType(std::string_view typeName);
-// Value as a Pascal string literal, between single quotes with each quote in
-// it doubled, unless it is empty or already begins or ends with one.
-std::string QuoteValue(std::string_view value);
 
 // The open dialog of definition files, as the window starts with it.
 FileRequest DefinitionOpenDialog();
@@ -496,6 +491,19 @@ class TComponentSetupDlg : public QMainWindow {
   // complaint LeftPage is shown again.
   void NameLeftWithPage(int leftPage);
   void FillUnitList();
+  // The unit of an object property's or variable's class added to the uses
+  // list, as Add does, and the list shown again.
+  void AddUnitOfItemClass(const ItemDef& item);
+  // A default that Type cannot take cleared, field and Value, and kept
+  // aside; given back when a later type takes it again.
+  void FollowTypeWithDefault(std::string_view type, SavedValue<128>& value, QComboBox* field);
+  // The Exit of a property's default or a variable's initial value.
+  void DefaultFieldExit(int page);
+  // The value field of Page left: a string type's value made a literal; a
+  // value the type cannot take cleared, after a message that says why.
+  void LeaveDefaultField(int page);
+  // The value field left when its page gave way, taken now that it has gone.
+  void DefaultLeftWithPage();
   // The unit name box takes as many characters as "Limit to 8 chars" allows.
   void LimitUnitName();
   // Every page's item index moved down past a deleted item.
@@ -507,6 +515,11 @@ class TComponentSetupDlg : public QMainWindow {
   // header does not parse, or a name it gives the unit is a reserved word or
   // clashes with the names of the items there are.
   bool NewItemAccepted(const ItemDef& item);
+  // False when the change Box made to the shown property gives the unit a
+  // name (beside those in Before) that another item has or derives: Box is
+  // put back and the message says so, ending with Kept.
+  bool PropertyNamesFit(QCheckBox* box, const std::vector<std::string>& before,
+                        const std::string& kept);
   // The boxes' own question of a variable's object and sub-component
   // boxes: true to go on, false when the answer put the box back.
   bool ConfirmBoxClick(QCheckBox* box, const std::string& question);
@@ -525,6 +538,9 @@ class TComponentSetupDlg : public QMainWindow {
   int shownPage_ = kMainPage;
   // The name field whose page is going, until the page change checks it.
   QPointer<QWidget> nameLeftWithPage_;
+  // The page whose value field was left with the page, until the page
+  // change takes the value; -1 for none.
+  int defaultLeftWithPage_ = -1;
   // Set while a refused name takes its page back.
   bool pageGoingBack_ = false;
   QWidget* clientArea_ = nullptr;

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <utility>
 
 #include "definition/class_catalogue.h"
 #include "definition/item_rules.h"
@@ -22,6 +23,8 @@
 #include "designer/entries/entry_helpers.h"
 #include "designer/main_window/component_setup_controls.h"
 #include "designer/main_window/component_setup_dlg.h"
+#include "generation/class_declaration.h"
+#include "generation/default_bodies.h"
 #include "platform/qt/form_focus.h"
 #include "platform/qt/radio_group.h"
 #include "platform/qt/sorted_list_box.h"
@@ -38,16 +41,6 @@ FixedString<32>& EventNameOf(ItemDef& item) {
 }
 
 }  // namespace
-
-bool IsStringType(std::string_view typeName) {
-  const std::string upper = UpperCase(typeName);
-  return upper == "STRING" || upper.starts_with("STRING[");
-}
-
-std::string QuoteValue(std::string_view value) {
-  if (value.empty() || value.front() == '\'' || value.back() == '\'') return std::string(value);
-  return PascalStringLiteral(value);
-}
 
 Ui& TComponentSetupDlg::UserInterface() const { return *ui_; }
 
@@ -80,6 +73,55 @@ void TComponentSetupDlg::LeaveListedField(int page, QWidget* field, bool missing
                                           std::string_view what) {
   if (missing) return ReportMissing(field, what);
   RefreshCurrentListEntry(PageListBox(page));
+}
+
+void TComponentSetupDlg::FollowTypeWithDefault(std::string_view type, SavedValue<128>& value,
+                                               QComboBox* field) {
+  // A default of another kind than the type would not compile.
+  if (value.empty() && !setAsideDefault_.empty() && TypeCanTakeDefault(type, setAsideDefault_)) {
+    value = setAsideDefault_;
+    setAsideDefault_.clear();
+    SetComboText(field, value.view());
+  } else if (!TypeCanTakeDefault(type, value.view())) {
+    setAsideDefault_ = value;
+    value = "";
+    SetComboText(field, "");
+  }
+}
+
+void TComponentSetupDlg::DefaultFieldExit(int page) {
+  if (page == shownPage_ && CurrentPage() != page) {
+    // Its page is going: the page change takes the value once it has gone.
+    if (PageItem(page) != nullptr) defaultLeftWithPage_ = page;
+    return;
+  }
+  if (ExitActsOn(page)) LeaveDefaultField(page);
+}
+
+void TComponentSetupDlg::DefaultLeftWithPage() {
+  const int page = std::exchange(defaultLeftWithPage_, -1);
+  if (page >= 0) LeaveDefaultField(page);
+}
+
+void TComponentSetupDlg::LeaveDefaultField(int page) {
+  ItemDef* item = PageItem(page);
+  if (item == nullptr) return;
+  const bool property = page == kPropertiesPage;
+  TDataValueCombo* field = property ? PropDefault : VariableDefault;
+  const std::string type = Text((property ? PropType : VariableDataType)->currentText());
+  const std::string typed = Text(field->currentText());
+  std::string value = IsStringType(type) ? QuoteValue(typed) : typed;
+  if (!TypeCanTakeDefault(type, value)) {
+    MessageDlg(UserInterface(),
+               value + " is not a " + type + " value, so the " +
+                   (property ? "default value" : "initial value") + " is cleared.",
+               MsgType::Warning, mbOK);
+    value.clear();
+  }
+  if (value == typed) return;
+  SetComboText(field, value);
+  (property ? item->Prop.PropDefault : item->Var.Default) = value;
+  if (!property) RefreshCurrentListEntry(VarListBox);
 }
 
 void TComponentSetupDlg::EnterItemEdit(QLineEdit* edit, SortedListBox* listBox) {
@@ -142,7 +184,9 @@ void TComponentSetupDlg::MethodKindChange() {
 }
 
 void TComponentSetupDlg::MethodHeaderChange() {
-  if (ItemDef* item = ChangedItem(kMethodsPage)) item->Method.Header = Text(MethodHeader->text());
+  if (ItemDef* item = ChangedItem(kMethodsPage))
+    ChangeWithBodies(*item, *CurrentDef,
+                     [this](ItemDef& changed) { changed.Method.Header = Text(MethodHeader->text()); });
 }
 
 void TComponentSetupDlg::MethodDescriptionChange() {
@@ -184,7 +228,8 @@ void TComponentSetupDlg::MethodDescriptionEnter() {
 void TComponentSetupDlg::EventNameChange() {
   if (Filling || PageItem(kEventsPage) == nullptr || PageListIndex[kEventsPage] == -1) return;
   FilterIdentifierEdit("On", EventName);
-  EventNameOf(*ChangedItem(kEventsPage)) = Text(EventName->text());
+  ChangeWithBodies(*ChangedItem(kEventsPage), *CurrentDef,
+                   [this](ItemDef& item) { EventNameOf(item) = Text(EventName->text()); });
 }
 
 void TComponentSetupDlg::EventDescriptionChange() {
@@ -194,10 +239,12 @@ void TComponentSetupDlg::EventDescriptionChange() {
 void TComponentSetupDlg::HandlerDeclChange() {
   ItemDef* item = ChangedItem(kEventsPage);
   if (item == nullptr) return;
-  if (item->Kind == ItemKind::NewEvent)
-    item->NewEvent.Arglist = Text(HandlerDecl->text());
-  else
-    item->Event.HandlerDecl = Text(HandlerDecl->text());
+  ChangeWithBodies(*item, *CurrentDef, [this](ItemDef& changed) {
+    if (changed.Kind == ItemKind::NewEvent)
+      changed.NewEvent.Arglist = Text(HandlerDecl->text());
+    else
+      changed.Event.HandlerDecl = Text(HandlerDecl->text());
+  });
 }
 
 void TComponentSetupDlg::PublishCheckBoxClick() {
@@ -211,10 +258,7 @@ void TComponentSetupDlg::OverrideHandlerCheckBoxClick() {
   ItemDef* item = PageItem(kEventsPage);
   if (Filling || item == nullptr || item->Kind != ItemKind::ExistingEvent) return;
   if (OverrideHandlerCheckBox->isChecked() && item->Event.HandlerDecl.empty()) {
-    MessageDlg(UserInterface(),
-               "You may override the handling of this event after putting the header for its "
-               "handler method in the \"Handler\" box on this page.",
-               MsgType::Information, mbOK);
+    MessageDlg(UserInterface(), kOverrideNeedsHandler, MsgType::Information, mbOK);
     OverrideHandlerCheckBox->setChecked(false);  // runs this handler again, which stores it
     return;
   }
@@ -227,7 +271,14 @@ void TComponentSetupDlg::HandlerDeclExit() {
   const std::string text = Text(HandlerDecl->text());
   if (PageItem(kEventsPage)->Kind == ItemKind::ExistingEvent) {
     if (text.empty()) return ReportMissing(HandlerDecl, "method header for the selected event");
-    const std::string problem = CheckMethodHeader(text, mkProcedure);
+    std::string problem = CheckMethodHeader(text, mkProcedure);
+    // The handler is a method of the unit: no other item may give its name.
+    // Both are only warned of; generating refuses them.
+    if (problem.empty()) {
+      const NameCheck check =
+          CheckNames(*CurrentDef, {HandlerNameOf(text)}, PageItemIndex[kEventsPage]);
+      if (check.Index != -1) problem = check.Msg;
+    }
     if (!problem.empty())
       MessageDlg(UserInterface(), "Warning: " + problem, MsgType::Information, mbOK);
     return;
@@ -249,7 +300,8 @@ void TComponentSetupDlg::EventDescriptionEnter() {
 void TComponentSetupDlg::VariableNameChange() {
   if (Filling || PageItem(kVariablesPage) == nullptr) return;
   FilterIdentifierEdit("", VariableName);
-  ChangedItem(kVariablesPage)->Var.Name = Text(VariableName->text());
+  ChangeWithBodies(*ChangedItem(kVariablesPage), *CurrentDef,
+                   [this](ItemDef& item) { item.Var.Name = Text(VariableName->text()); });
 }
 
 void TComponentSetupDlg::VariableDescriptionChange() {
@@ -267,10 +319,13 @@ void TComponentSetupDlg::VariableDataTypeChange() {
   VariableIsObject->setChecked(item->Var.IsObject);
   item->Var.IsSubComponent = IsStandardComponentClass(type);
   VariableIsSubComponent->setChecked(item->Var.IsSubComponent);
-  item->Var.DataType = type;
+  ChangeWithBodies(*item, *CurrentDef, [&type](ItemDef& changed) { changed.Var.DataType = type; });
+  AddUnitOfItemClass(*item);
+  FollowTypeWithDefault(type, item->Var.Default, VariableDefault);
 }
 
 void TComponentSetupDlg::VariableDefaultChange() {
+  setAsideDefault_.clear();
   if (ItemDef* item = ChangedItem(kVariablesPage))
     item->Var.Default = Text(VariableDefault->currentText());
 }
@@ -282,18 +337,13 @@ void TComponentSetupDlg::VariableScopeClick() {
 }
 
 void TComponentSetupDlg::VariableDataTypeExit() {
+  setAsideDefault_.clear();
   if (ExitActsOn(kVariablesPage))
     LeaveListedField(kVariablesPage, VariableDataType,
                      VariableDataType->currentText().isEmpty(), "data type");
 }
 
-void TComponentSetupDlg::VariableDefaultExit() {
-  if (!ExitActsOn(kVariablesPage) || !IsStringType(Text(VariableDataType->currentText()))) return;
-  const std::string value = QuoteValue(Text(VariableDefault->currentText()));
-  SetComboText(VariableDefault, value);
-  PageItem(kVariablesPage)->Var.Default = value;
-  RefreshCurrentListEntry(VarListBox);
-}
+void TComponentSetupDlg::VariableDefaultExit() { DefaultFieldExit(kVariablesPage); }
 
 void TComponentSetupDlg::VariableNameEnter() { EnterItemEdit(VariableName, VarListBox); }
 void TComponentSetupDlg::VariableDescriptionEnter() {

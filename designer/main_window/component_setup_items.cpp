@@ -56,6 +56,15 @@ bool NeedsUnitOfType(PropSpecialType kind) {
 
 }  // namespace
 
+void TComponentSetupDlg::AddUnitOfItemClass(const ItemDef& item) {
+  std::string_view type;
+  if (item.Kind == ItemKind::Variable && item.Var.IsObject) type = item.Var.DataType.view();
+  if (item.Kind == ItemKind::Property && NeedsUnitOfType(item.Prop.SP)) type = item.Prop.PropType.view();
+  if (type.empty()) return;
+  AddUsesUnit(CurrentDef->MainInfo.Units, UnitOfVclClass(type));
+  FillUnitList();
+}
+
 bool TComponentSetupDlg::AskNewItem(int page, ItemDef& item, std::string& typedName) {
   const bool newEvents = ShowNewEventsBtn->isChecked();
   const AddQuestion question = AddQuestionOf(page, newEvents);
@@ -93,7 +102,8 @@ bool TComponentSetupDlg::AskNewItem(int page, ItemDef& item, std::string& typedN
             LookupInheritedEvent(typedName, CurrentDef->MainInfo.VCLAncestorName);
         item.Event.HandlerDecl = entry.Declaration;
         item.DefaultCode = entry.Template;
-        item.Event.Ov = true;
+        // Without a declaration there is nothing to override, as the box has it.
+        item.Event.Ov = !entry.Declaration.empty();
         item.Event.P = true;
       }
       break;
@@ -147,17 +157,10 @@ void TComponentSetupDlg::AddBtnClick() {
     var.IsObject = InVclClassTable(var.DataType);
     var.IsSubComponent = var.IsObject && IsStandardComponentClass(var.DataType);
     var.Sc = var.IsObject ? scPrivate : scProtected;
-    if (var.IsObject) {
-      AddUsesUnit(info.Units, UnitOfVclClass(var.DataType));
-      FillUnitList();
-    }
   }
+  AddUnitOfItemClass(item);
   if (item.Kind == ItemKind::Property) {
     PropertyDef& prop = item.Prop;
-    if (NeedsUnitOfType(prop.SP)) {
-      AddUsesUnit(info.Units, UnitOfVclClass(prop.PropType));
-      FillUnitList();
-    }
     if (prop.SP == psObjectAutoCreate) prop.WM = true;
     if (IsContainerClass(info.ParentClassName) && HasSubComponentVariable(*CurrentDef)) {
       const int answer = ConfirmYesNoCancel(
@@ -180,6 +183,11 @@ void TComponentSetupDlg::AddBtnClick() {
       const ItemDef& added = CurrentDef->Item(CurrentDef->Count);
       if (const std::string notice = InformAutoCreatedObject(added); !notice.empty())
         MessageDlg(ui, notice, MsgType::Information, mbOK);
+      if (added.Kind == ItemKind::ExistingEvent && added.Event.HandlerDecl.empty())
+        MessageDlg(ui,
+                   "Tarnholt does not know the handler method of " + name +
+                       ", so its handling is not overridden.  " + kOverrideNeedsHandler,
+                   MsgType::Information, mbOK);
       FillPage(page);
       SelectItemInList(page, added);
       break;

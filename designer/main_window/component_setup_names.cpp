@@ -5,7 +5,10 @@
 // another page's tab, a menu command or a shortcut), the complaint comes
 // and the focus stays on the field, with the same item shown. The commands
 // that write files, or that fill the pages again, give the same complaint
-// instead of running while the field holds a refused name.
+// instead of running while the field holds a refused name. A field refuses
+// only the names it holds, which it can mend: a clash made through another
+// field or box (an inherited event's handler, a property's boxes) is told
+// there, and generating checks the whole definition.
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -46,12 +49,14 @@ std::function<void()> TComponentSetupDlg::NameRefusal(QWidget* field) {
   if (field == NewClassName || field == UnitName) {
     if (text.empty())
       return missing(field == NewClassName ? "name for the new class" : "name for the unit");
-    if (IsReservedWord(text)) return note(ReservedWordMessage(text));
+    if (const std::string problem = IdentifierProblem(text); !problem.empty()) return note(problem);
     return {};
   }
   const int page = NameFieldPage(field);
   const int index = PageItemIndex[static_cast<std::size_t>(page)];
   const ItemDef& item = CurrentDef->Item(index);
+  // The names the field holds; all the item gives the unit unless said.
+  std::vector<std::string> names = ItemNames(item);
   switch (page) {
     case kPropertiesPage:
       if (text.empty()) return missing("name for the selected property");
@@ -65,14 +70,16 @@ std::function<void()> TComponentSetupDlg::NameRefusal(QWidget* field) {
       break;
     case kEventsPage:
       if (text.empty() || UpperCase(text) == "ON") return missing("name for the selected event");
+      // An inherited event's handler is the handler box's to change.
+      if (item.Kind == ItemKind::ExistingEvent) names = {ItemName(item)};
       break;
     default:
       if (text.empty()) return missing("name for the variable");
       break;
   }
-  // Two items of one name, or a reserved word, would give a unit that no
-  // Delphi compiles; Add refuses such a name in the same words.
-  const NameCheck check = CheckItemNames(*CurrentDef, item, index);
+  // Two items of one name, a reserved word or no identifier would give a
+  // unit that no Delphi compiles; Add refuses such a name in the same words.
+  const NameCheck check = CheckNames(*CurrentDef, names, index);
   if (check.Index == -1) return {};
   return [&ui, msg = check.Msg] { InformBox(ui, msg, "Add"); };
 }

@@ -96,9 +96,9 @@ void TComponentSetupDlg::UnitListKeyDown(int key, Qt::KeyboardModifiers /*shift*
     dialog.ShowMethodKind = false;
     if (dialog.ShowModal() != mrOk) return;
     const std::string unit = Text(dialog.NewItemName->text());
-    // "uses Classes, Begin;" is no uses clause.
-    if (IsReservedWord(unit)) {
-      MessageDlg(UserInterface(), ReservedWordMessage(unit), MsgType::Information, mbOK);
+    // "uses Classes, Begin;" or "uses Classes, 3Way;" is no uses clause.
+    if (const std::string problem = IdentifierProblem(unit); !problem.empty()) {
+      MessageDlg(UserInterface(), problem, MsgType::Information, mbOK);
       return;
     }
     SetModified();

@@ -6,6 +6,9 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "definition/class_catalogue.h"
 #include "definition/item_rules.h"
@@ -15,10 +18,10 @@
 #include "designer/entries/prop_special_combo.h"
 #include "designer/main_window/component_setup_controls.h"
 #include "designer/main_window/component_setup_dlg.h"
-#include "designer/settings.h"
-#include "generation/class_declaration.h"
 #include "generation/default_bodies.h"
 #include "platform/qt/sorted_list_box.h"
+#include "platform/text.h"
+#include "platform/ui.h"
 
 namespace tarnholt {
 
@@ -29,32 +32,36 @@ void SetBox(QCheckBox* box, bool checked, bool enabled) {
   box->setEnabled(enabled);
 }
 
-// The property's method bodies that are still as their templates made them.
-// They are dropped when the property's type or special kind changes, so
-// that generating makes them again for the property as it is now, as it does
-// for a new property.
-class UneditedBodies {
- public:
-  explicit UneditedBodies(const ItemDef& item)
-      : write_(IsDefaultCode(item, *CurrentDef, CurrentSettings.FullComments)),
-        read_(IsDefaultReadCode(item)) {}
-
-  void FollowChange(ItemDef& item) const {
-    if (write_) item.Code.reset();
-    if (read_) item.Prop.ReadCode.reset();
+// The names Item gives the unit now that it did not give Before.
+std::vector<std::string> NamesAdded(const std::vector<std::string>& before, const ItemDef& item) {
+  std::vector<std::string> added;
+  for (std::string& name : ItemNames(item)) {
+    const auto known = std::find_if(before.begin(), before.end(), [&name](const std::string& old) {
+      return SameText(old, name);
+    });
+    if (known == before.end()) added.push_back(std::move(name));
   }
-
- private:
-  bool write_;
-  bool read_;
-};
+  return added;
+}
 
 }  // namespace
+
+bool TComponentSetupDlg::PropertyNamesFit(QCheckBox* box, const std::vector<std::string>& before,
+                                          const std::string& kept) {
+  const int index = PageItemIndex[kPropertiesPage];
+  const NameCheck check =
+      CheckNames(*CurrentDef, NamesAdded(before, CurrentDef->Item(index)), index);
+  if (check.Index == -1) return true;
+  box->setChecked(!box->isChecked());  // its handler runs again and puts the item back
+  MessageDlg(UserInterface(), check.Msg + "  " + kept, MsgType::Information, mbOK);
+  return false;
+}
 
 void TComponentSetupDlg::PropNameChange() {
   if (Filling || PageItem(kPropertiesPage) == nullptr) return;
   FilterIdentifierEdit("", PropName);
-  ChangedItem(kPropertiesPage)->Prop.Name = Text(PropName->text());
+  ChangeWithBodies(*ChangedItem(kPropertiesPage), *CurrentDef,
+                   [this](ItemDef& item) { item.Prop.Name = Text(PropName->text()); });
   UpdatePropertyLabels();
 }
 
@@ -62,21 +69,13 @@ void TComponentSetupDlg::PropTypeChange() {
   ItemDef* item = ChangedItem(kPropertiesPage);
   if (item == nullptr) return;
   PropertyDef& prop = item->Prop;
-  const UneditedBodies bodies(*item);
   const std::string type = Text(PropType->currentText());
-  prop.PropType = type;
-  prop.SP = DefaultSpecialType(prop);
-  bodies.FollowChange(*item);
-  // A default of another kind than the type would not compile.
-  if (prop.PropDefault.empty() && !setAsideDefault_.empty() && TypeCanTakeDefault(type, setAsideDefault_)) {
-    prop.PropDefault = setAsideDefault_;
-    setAsideDefault_.clear();
-    SetComboText(PropDefault, prop.PropDefault.view());
-  } else if (!TypeCanTakeDefault(type, prop.PropDefault.view())) {
-    setAsideDefault_ = prop.PropDefault;
-    prop.PropDefault = "";
-    SetComboText(PropDefault, "");
-  }
+  ChangeWithBodies(*item, *CurrentDef, [&type](ItemDef& changed) {
+    changed.Prop.PropType = type;
+    changed.Prop.SP = DefaultSpecialType(changed.Prop);
+  });
+  AddUnitOfItemClass(*item);
+  FollowTypeWithDefault(type, prop.PropDefault, PropDefault);
   if (!prop.IN) {
     PropSpecialCombo->SetDataType(type);
     PropSpecialCombo->SetSelection(prop.SP);
@@ -98,7 +97,10 @@ void TComponentSetupDlg::InheritedPropClick() {
   ItemDef* item = ChangedItem(kPropertiesPage);
   if (item == nullptr) return;
   PropertyDef& prop = item->Prop;
+  const std::vector<std::string> before = ItemNames(*item);
   prop.IN = InheritedProp->isChecked();
+  // A property of the class's own declares its field and access methods.
+  if (!PropertyNamesFit(InheritedProp, before, prop.Name + " stays inherited.")) return;
   if (prop.IN) {
     // The parent's own access methods serve, and it decides the kind.
     SetBox(UseReadMethod, false, false);
@@ -151,7 +153,10 @@ void TComponentSetupDlg::UnpublishPropClick() {
   ItemDef* item = ChangedItem(kPropertiesPage);
   if (item == nullptr) return;
   PropertyDef& prop = item->Prop;
+  const std::vector<std::string> before = ItemNames(*item);
   prop.Hide = UnpublishProp->isChecked();
+  // Hiding an inherited property declares a field for it.
+  if (!PropertyNamesFit(UnpublishProp, before, prop.Name + " stays published.")) return;
   if (prop.IN && prop.Hide) {
     SetBox(UseReadMethod, false, false);
     SetBox(UseWriteMethod, false, false);
@@ -165,9 +170,8 @@ void TComponentSetupDlg::PropSpecialComboChange() {
   ItemDef* item = ChangedItem(kPropertiesPage);
   if (item == nullptr) return;
   PropertyDef& prop = item->Prop;
-  const UneditedBodies bodies(*item);
-  prop.SP = PropSpecialCombo->Selection();
-  bodies.FollowChange(*item);
+  ChangeWithBodies(*item, *CurrentDef,
+                   [this](ItemDef& changed) { changed.Prop.SP = PropSpecialCombo->Selection(); });
   switch (prop.SP) {
     case psIndexedI:
     case psIndexedIJ:
@@ -207,12 +211,7 @@ void TComponentSetupDlg::PropTypeExit() {
                      "data type for the selected property");
 }
 
-void TComponentSetupDlg::PropDefaultExit() {
-  if (!ExitActsOn(kPropertiesPage)) return;
-  if (IsStringType(Text(PropType->currentText())))
-    SetComboText(PropDefault, QuoteValue(Text(PropDefault->currentText())));
-  PageItem(kPropertiesPage)->Prop.PropDefault = Text(PropDefault->currentText());
-}
+void TComponentSetupDlg::PropDefaultExit() { DefaultFieldExit(kPropertiesPage); }
 
 void TComponentSetupDlg::PropNameEnter() { EnterItemEdit(PropName, PropListBox); }
 void TComponentSetupDlg::PropDescriptionEnter() { EnterItemEdit(PropDescription, PropListBox); }

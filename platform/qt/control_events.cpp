@@ -39,8 +39,9 @@ char TypedCharacter(const QKeyEvent& event) {
   if (key == Qt::Key_Backspace) return '\b';
   const QString text = event.text();
   if (text.size() != 1 || !text[0].isPrint()) return 0;
+  // A character Windows-1252 cannot hold types none here: the box refuses it.
   const std::string bytes = Cp1252FromQString(text);
-  return bytes.size() == 1 ? bytes[0] : 0;
+  return bytes.size() == 1 && (bytes[0] != '?' || text[0] == u'?') ? bytes[0] : 0;
 }
 
 namespace {

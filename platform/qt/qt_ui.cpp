@@ -19,6 +19,7 @@
 #include "platform/qt/file_dialog_columns.h"
 #include "platform/qt/help_context.h"
 #include "platform/qt/radio_group.h"
+#include "platform/qt/typed_text_guard.h"
 #include "platform/qt/window_placement.h"
 
 namespace tarnholt {
@@ -221,6 +222,7 @@ std::optional<std::string> QtUi::Input(const std::string& caption, const std::st
   dialog.setLabelText(QStringFromCp1252(prompt));
   dialog.setTextValue(QStringFromCp1252(value));
   WidenForCaption(dialog);
+  GuardTypedText(&dialog, *this);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return Cp1252FromQString(dialog.textValue());
 }
@@ -339,6 +341,7 @@ std::optional<ImportFieldAnswer> QtUi::ImportField(const ImportFieldRequest& req
   QLineEdit* newName = AddLabelledEdit(layout, "Name in the component:", "NewName", request.name);
   QLineEdit* gridDisplayLabel = AddLabelledEdit(layout, "Display label for grids (if any):",
                                                 "GridDisplayLabel", request.displayLabel);
+  GuardTypedText(&dialog, *this);
 
   const int context = request.helpContext;
   QPushButton* ok = AddButtonRow(dialog, layout, [this, context] { ShowHelp(context); });

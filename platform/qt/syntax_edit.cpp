@@ -9,8 +9,11 @@
 #include <cstdlib>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QMouseEvent>
 
 #include "platform/cp1252_utf8.h"
 #include "platform/file_contents.h"
@@ -306,7 +309,9 @@ void SyntaxEdit::Cut() { cut(); }
 
 void SyntaxEdit::Copy() { copy(); }
 
-void SyntaxEdit::Paste() { paste(); }
+void SyntaxEdit::Paste() {
+  if (!RefusesText(QApplication::clipboard()->text())) paste();
+}
 
 void SyntaxEdit::PasteText(std::string_view text) {
   if (isReadOnly()) return;
@@ -409,7 +414,41 @@ void SyntaxEdit::keyPressEvent(QKeyEvent* event) {
     event->ignore();
     return;
   }
+  if (!isReadOnly() && RefusesText(event->text())) {
+    event->accept();
+    return;
+  }
   QsciScintilla::keyPressEvent(event);
+}
+
+bool SyntaxEdit::RefusesText(const QString& text) {
+  if (textGuard_ != nullptr) return textGuard_->Refuses(text);
+  return !CharactersOutsideCp1252(text).isEmpty();
+}
+
+void SyntaxEdit::inputMethodEvent(QInputMethodEvent* event) {
+  if (!RefusesText(event->commitString())) return QsciScintilla::inputMethodEvent(event);
+  // Ends the composition without putting in what it composed.
+  QInputMethodEvent ended;
+  QsciScintilla::inputMethodEvent(&ended);
+}
+
+void SyntaxEdit::mousePressEvent(QMouseEvent* event) {
+  // The middle button pastes the desktop's selection.
+  if (event->button() == Qt::MiddleButton && !isReadOnly() &&
+      RefusesText(QApplication::clipboard()->text(QClipboard::Selection))) {
+    event->accept();
+    return;
+  }
+  QsciScintilla::mousePressEvent(event);
+}
+
+void SyntaxEdit::dropEvent(QDropEvent* event) {
+  if (event->mimeData() != nullptr && RefusesText(event->mimeData()->text())) {
+    event->ignore();
+    return;
+  }
+  QsciScintilla::dropEvent(event);
 }
 
 void SyntaxEdit::contextMenuEvent(QContextMenuEvent* event) {

@@ -17,6 +17,7 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include <QPointer>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "platform/code_template.h"
 #include "platform/qt/font_roles.h"
 #include "platform/qt/syntax_scheme.h"
+#include "platform/qt/typed_text_guard.h"
 #include "platform/styled_text.h"
 
 class QsciPrinter;
@@ -114,14 +116,26 @@ class SyntaxEdit : public QsciScintilla {
   // Prints the whole text with the active scheme; false on a printing error.
   bool Print(QsciPrinter& printer);
 
+  // What tells the user of text refused because Windows-1252 cannot hold
+  // it; such text is refused, typed, pasted (Paste, the middle button) or
+  // dropped, with a guard or not.
+  TypedTextGuard* TextGuard() const { return textGuard_; }
+  void SetTextGuard(TypedTextGuard* guard) { textGuard_ = guard; }
+
  protected:
   bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   QMimeData* toMimeData(const QByteArray& text, bool rectangular) const override;
 
  private:
   class WriteAccess;
+  // Text the user brings in that Windows-1252 cannot hold; the guard, if
+  // any, tells the user.
+  bool RefusesText(const QString& text);
   long BytePosition(int position) const;
   StyledText StyledBytes(long from, long to) const;
   int CharPosition(long bytePosition) const;
@@ -134,6 +148,7 @@ class SyntaxEdit : public QsciScintilla {
   QFont font_;
   QsciLexer* lexer_ = nullptr;
   std::vector<CodeTemplate> templates_;
+  QPointer<TypedTextGuard> textGuard_;
 };
 
 }  // namespace tarnholt

@@ -28,9 +28,9 @@ const ItemDef* FindItem(const ComponentDef& def, std::string_view name) {
   return nullptr;
 }
 
-// The smallest file the reader accepts, with one property P.
+// The smallest file the reader accepts without a word, with one property P.
 const std::string kHeader = "[MAININFO$]\r\nTNVer=4.0\r\nCompatible40=1\r\nLang=Pasc\r\n";
-const std::string kOneProperty = kHeader + "[ITEMLIST$]\r\nP=Property\r\n";
+const std::string kOneProperty = kHeader + "[ITEMLIST$]\r\nP=Property\r\n[P]\r\n";
 
 TEST(DefinitionReader, GoldenFileLoadsAndSavesToTheSameBytes) {
   const std::string golden = testing::TestDataPath("definition/deffiles/gauge2.cd");
@@ -144,11 +144,16 @@ TEST(DefinitionReader, EmptyFileOffersItsBackup) {
   }
 }
 
-std::string ManyItems(int count) {
+// Count variables, each with its section; Extra ends the item list.
+std::string ManyItems(int count, const std::string& extra = "") {
   std::string text = kHeader + "[ITEMLIST$]\r\n\r\n";
-  for (int i = 1; i <= count; ++i) text += "V" + std::to_string(i) + "=Variable\r\n";
+  std::string sections;
+  for (int i = 1; i <= count; ++i) {
+    text += "V" + std::to_string(i) + "=Variable\r\n";
+    sections += "[V" + std::to_string(i) + "]\r\n";
+  }
   // A blank line and a line with another kind word: only the latter counts.
-  return text + "\r\n";
+  return text + "\r\n" + extra + sections;
 }
 
 // Malformed and older files: each gives the rejection message, or loads with
@@ -174,7 +179,7 @@ const std::vector<FileCase>& FileCases() {
        {"%F is not a component definition file."}, nullptr},
       {"ITEMLIST$ holding only blank lines", kHeader + "[ITEMLIST$]\r\n  \r\n\r\n[GLOBAL$]\r\n",
        false, {"%F is empty or is not a component definition file."}, nullptr},
-      {"231 items", ManyItems(230) + "X=Main\r\n", false, {"%F contains too many items."}, nullptr},
+      {"231 items", ManyItems(230, "X=Main\r\n"), false, {"%F contains too many items."}, nullptr},
       {"230 items", ManyItems(230), true, {},
        [](const ComponentDef& def) { EXPECT_EQ(def.Count, 230); }},
       {"a definition saved without items",
@@ -187,8 +192,10 @@ const std::vector<FileCase>& FileCases() {
          EXPECT_EQ(def.Global.Descr.str(), "Nothing yet");
          EXPECT_EQ(def.Global.Code, (OptionalList{{"type"}}));
        }},
-      {"truncated list at the end of the file",
-       kOneProperty + "[P]\r\nDescr=d\r\n[PCODE$]\r\nLines=5\r\nL1=a\r\nL2=~~b", true, {},
+      {"truncated list at the end of the file, said",
+       kOneProperty + "[P]\r\nDescr=d\r\n[PCODE$]\r\nLines=5\r\nL1=a\r\nL2=~~b", true,
+       {"%F is incomplete: it lacks all or part of the item P.  The definition holds default "
+        "values for what is missing."},
        [](const ComponentDef& def) {
          EXPECT_EQ(def.Item(1).Code, (OptionalList{{"a", "  b"}}));
          EXPECT_EQ(def.Item(1).Descr.str(), "d");
@@ -249,36 +256,40 @@ const std::vector<FileCase>& FileCases() {
        kHeader + "Colour=red\r\n[ITEMLIST$]\r\nP=Property\r\nG=Main\r\nH=Handler\r\n"
                  "NoEquals\r\nI= Property\r\nJ =property\r\nK=PROPERTIES\r\n"
                  "[P]\r\nColour=1\r\nDescr=p\r\n[NOSUCH]\r\nDescr=lost\r\nLines=3\r\n"
-                 "[NOSUCHCODE$]\r\nLines=1\r\nL1=lost\r\n",
+                 "[NOSUCHCODE$]\r\nLines=1\r\nL1=lost\r\n[J]\r\n[K]\r\n",
        true, {},
        [](const ComponentDef& def) {
          ASSERT_EQ(def.Count, 3);
          EXPECT_EQ(ItemName(def.Item(1)), "P");
-         EXPECT_EQ(ItemName(def.Item(2)), "J ");
+         EXPECT_EQ(ItemName(def.Item(2)), "J");
          EXPECT_EQ(ItemName(def.Item(3)), "K");
          EXPECT_EQ(def.Item(1).Descr.str(), "p");
          EXPECT_EQ(def.Global.Descr.str(), "");
          EXPECT_FALSE(def.Global.Code.has_value());
        }},
-      {"duplicate names: both sections go to the first item",
-       kOneProperty + "p=Method\r\n[P]\r\nDescr=first\r\n[p]\r\nPropType=Integer\r\n", true, {},
-       [](const ComponentDef& def) {
-         ASSERT_EQ(def.Count, 1);
-         EXPECT_EQ(def.Item(1).Kind, ItemKind::Property);
-         EXPECT_EQ(def.Item(1).Descr.str(), "first");
-         EXPECT_EQ(def.Item(1).Prop.PropType.str(), "Integer");
-       }},
+      {"two methods of one name, told apart only by their parameters",
+       kHeader + "[ITEMLIST$]\r\nPaint=Method\r\nPaint(Canvas : TCanvas)=Method\r\n[Paint]\r\n",
+       false,
+       {"%F cannot be read: it lists the item Paint twice, the second time as "
+        "Paint(Canvas : TCanvas)."},
+       nullptr},
       {"items the naming rules refuse for new items are kept",
        kHeader + "[ITEMLIST$]\r\nColor=Property\r\nGetColor=Method\r\nAutoInitialize=Method\r\n"
+                 "Alpha=Property\r\nFAlpha=Variable\r\n"
                  "[Color]\r\nIN=1\r\nDescr=inherited\r\n[GetColor]\r\nHeader=GetColor : TColor\r\n"
-                 "Kind=1\r\nDescr=reader\r\n[AutoInitialize]\r\nDescr=own\r\n",
+                 "Kind=1\r\nDescr=reader\r\n[AutoInitialize]\r\nDescr=own\r\n"
+                 "[Alpha]\r\nPropType=Integer\r\n[FAlpha]\r\nDataType=Boolean\r\nDescr=field\r\n",
        true, {},
        [](const ComponentDef& def) {
-         ASSERT_EQ(def.Count, 3);
+         ASSERT_EQ(def.Count, 5);
          EXPECT_EQ(def.Item(1).Descr.str(), "inherited");
          EXPECT_EQ(def.Item(2).Descr.str(), "reader");
          EXPECT_EQ(def.Item(2).Method.Header.str(), "GetColor : TColor");
          EXPECT_EQ(def.Item(3).Descr.str(), "own");
+         EXPECT_EQ(def.Item(4).Prop.PropType.str(), "Integer");
+         EXPECT_EQ(def.Item(4).Descr.str(), "");
+         EXPECT_EQ(def.Item(5).Var.DataType.str(), "Boolean");
+         EXPECT_EQ(def.Item(5).Descr.str(), "field");
        }},
       {"a derived name's section goes to its item",
        kHeader + "[ITEMLIST$]\r\nCaption=Property\r\n[FCaption]\r\nDescr=from the field\r\n",
@@ -298,7 +309,7 @@ const std::vector<FileCase>& FileCases() {
        [](const ComponentDef& def) { EXPECT_EQ(def.Item(1).Method.Header.str(), "Paint"); }},
       {"a target folder that does not exist, and form mode 2",
        kHeader + "TargetDir=/nonexistent-folder/\r\nFormMode=2\r\nFormFile=x.dfm\r\n"
-                 "[ITEMLIST$]\r\nP=Property\r\n",
+                 "[ITEMLIST$]\r\nP=Property\r\n[P]\r\n",
        true, {},
        [](const ComponentDef& def) {
          EXPECT_EQ(def.MainInfo.TargetDir.str(), "/default/");
@@ -306,14 +317,14 @@ const std::vector<FileCase>& FileCases() {
          EXPECT_EQ(def.MainInfo.Form.FormFile, "");
        }},
       {"warnings: later version and another language",
-       "[MAININFO$]\r\nCompatible40=0\r\nLang=Cpp\r\n[ITEMLIST$]\r\nP=Property\r\n", true,
+       "[MAININFO$]\r\nCompatible40=0\r\nLang=Cpp\r\n[ITEMLIST$]\r\nP=Property\r\n[P]\r\n", true,
        {"This component definition file is from a later version of Tarnholt.  Some information "
         "may be lost if the file is read into this version and then saved again.",
         "This component definition file is for a component written in a language other than "
         "Pascal.  This version of Tarnholt generates only Pascal code."},
        nullptr},
       {"no warning without the keys or for pascal",
-       "[MAININFO$]\r\nLang=pascal\r\n[ITEMLIST$]\r\nP=Property\r\n", true, {}, nullptr},
+       "[MAININFO$]\r\nLang=pascal\r\n[ITEMLIST$]\r\nP=Property\r\n[P]\r\n", true, {}, nullptr},
       {"version 1.0: old uses list, IMPGLOBAL$ list, variables and properties",
        "[MAININFO$]\r\nTNVer=1.0\r\nUNITS=Grids, DB,,Grids\r\n[UNITS$]\r\nLines=1\r\nL1=Dropped\r\n"
        "[ITEMLIST$]\r\nFTimer=Variable\r\nFont=Property\r\n"
@@ -405,6 +416,73 @@ TEST(DefinitionReader, MalformedAndOlderFiles) {
   }
 }
 
+// A saved definition cut short: what it holds is read, and one message
+// names the items it lacks, the one whose code it ends in among them.
+TEST(DefinitionReader, AFileCutShortNamesTheItemsItLacks) {
+  const std::string file = testing::TestDataPath("definition/deffiles/gauge2_cut.cd");
+  ComponentDef def;
+  ScriptedUi ui;
+  ui.AnswerMessage(mrOk);
+  bool incomplete = false;
+  ASSERT_TRUE(LoadDefinition(def, file, ui, "/default/", &incomplete));
+  EXPECT_TRUE(incomplete);
+  EXPECT_EQ(ui.MessageTexts(),
+            std::vector<std::string>{
+                file + " is incomplete: it lacks all or part of the items OnClick, Paint, WMSize, "
+                       "Create, FTimer, FName, FCount, FLevel, OnAlarm and OnPing.  The definition "
+                       "holds default values for what is missing."});
+  EXPECT_EQ(ui.Calls()[0].message.type, MsgType::Warning);
+  ASSERT_EQ(def.Count, 15);
+  EXPECT_EQ(FindItem(def, "Caption")->Prop.ReadCode,
+            (OptionalList{{"begin", "     Result := FCaption;", "end;"}}));
+  EXPECT_EQ(FindItem(def, "GetColor")->Method.Header.str(), "GetColor : TColor");
+  EXPECT_EQ(FindItem(def, "OnClick")->Code, (OptionalList{{"begin", "     inheri"}}));
+  EXPECT_EQ(FindItem(def, "WMSize")->Method.Header.str(), "WMSize");
+
+  // The whole file: no message.
+  ScriptedUi quiet;
+  ASSERT_TRUE(LoadDefinition(def, testing::TestDataPath("definition/deffiles/gauge2.cd"), quiet,
+                             "/default/", &incomplete));
+  EXPECT_FALSE(incomplete);
+  EXPECT_TRUE(quiet.Calls().empty());
+}
+
+// Hand-edited item lists: a second item of one name refuses the file, naming
+// it; a blank before "=" still finds the item's sections.
+TEST(DefinitionReader, HandEditedItemLists) {
+  {
+    const std::string file = testing::TestDataPath("definition/deffiles/duplicate_items.cd");
+    ComponentDef def = testing::MakeSampleDefinition();
+    ScriptedUi ui;
+    ui.AnswerMessage(mrOk);
+    EXPECT_FALSE(LoadDefinition(def, file, ui, "/default/"));
+    EXPECT_EQ(ui.MessageTexts(),
+              std::vector<std::string>{
+                  file + " cannot be read: it lists the item Lit twice, the second time as lit."});
+    EXPECT_EQ(ui.Calls()[0].message.type, MsgType::Error);
+    EXPECT_EQ(def.Count, 0);
+    EXPECT_EQ(def.MainInfo.FileName.str(), file);
+  }
+  {
+    ComponentDef def;
+    ScriptedUi ui;
+    ASSERT_TRUE(LoadDefinition(def, testing::TestDataPath("definition/deffiles/blank_before_equals.cd"),
+                               ui, "/default/"));
+    EXPECT_TRUE(ui.Calls().empty());
+    ASSERT_EQ(def.Count, 2);
+    const ItemDef& lit = def.Item(1);
+    EXPECT_EQ(ItemName(lit), "Lit");
+    EXPECT_EQ(lit.Descr.str(), "Whether the lamp is lit");
+    EXPECT_EQ(lit.Prop.PropType.str(), "Boolean");
+    EXPECT_EQ(lit.Prop.PropDefault.str(), "True");
+    EXPECT_TRUE(lit.Prop.WM);
+    EXPECT_EQ(lit.Code, (OptionalList{{"begin", "  FLit := Value;", "  Invalidate;", "end;"}}));
+    EXPECT_EQ(def.Item(2).Method.Header.str(), "Paint");
+    EXPECT_TRUE(def.Item(2).Method.Ov);
+    EXPECT_EQ(def.Item(2).Code, (OptionalList{{"begin end;"}}));
+  }
+}
+
 // A name the naming rules would refuse, read from a file (here a control
 // byte in a method's name), keeps its item whole through a save and a
 // reading again.
@@ -465,7 +543,7 @@ TEST(DefinitionReader, FormFilesThatCannotBeReadStillLoad) {
       "name and class.";
   auto load = [&](const std::string& formFile, ScriptedUi& ui, ComponentDef& def) {
     WriteFileBytes(folder + "x.cd", "[MAININFO$]\r\nFormMode=1\r\nFormFile=" + formFile +
-                                    "\r\n[ITEMLIST$]\r\nP=Property\r\n");
+                                    "\r\n[ITEMLIST$]\r\nP=Property\r\n[P]\r\n");
     return LoadDefinition(def, folder + "x.cd", ui, "/d/");
   };
   {  // A file that opens but does not convert.

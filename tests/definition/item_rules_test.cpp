@@ -180,17 +180,29 @@ TEST(ItemRulesTest, AnItemIsRefusedBesideAnotherInEitherOrder) {
     EXPECT_EQ(check.Index, 1);
     EXPECT_EQ(check.Msg, c.firstRefused);
   }
-  // An inherited property derives nothing; a rename leaves the item itself out.
+  // An inherited property derives nothing unless it is hidden, which
+  // declares its storage field anew; a rename leaves the item itself out.
   EXPECT_EQ(CheckItemNames(MakeDef({Variable("FZeta")}), Property("Zeta", true)).Index, -1);
+  ItemDef hidden = Property("Zeta", true);
+  hidden.Prop.Hide = true;
+  EXPECT_EQ(CheckItemNames(MakeDef({Variable("FZeta")}), hidden).Msg,
+            "FZeta is already in the component definition.");
+  EXPECT_EQ(CheckItemNames(MakeDef({hidden}), Variable("FZeta")).Msg,
+            "FZeta is the name of the storage variable for property Zeta.");
+  EXPECT_EQ(CheckItemNames(MakeDef({Variable("FZeta")}), hidden).Index, 1);
   EXPECT_EQ(CheckItemNames(MakeDef({Property("Zeta")}), Property("Zeta"), 1).Index, -1);
   EXPECT_EQ(CheckItemNames(MakeDef({Property("Zeta"), Variable("FZeta")}), Property("Zeta"), 1).Msg,
             "FZeta is already in the component definition.");
 }
 
-// The reserved words of Delphi 1 to 4 are refused as names and as derived
-// names; the directives, which are identifiers outside their places, are not.
+// The reserved words of Delphi 1 to 4, and what is no identifier, are refused
+// as names and as derived names; the directives, which are identifiers
+// outside their places, are not.
 TEST(ItemRulesTest, ReservedWordsAreRefusedAndDirectivesAllowed) {
   const ComponentDef def = MakeDef({});
+  const std::string kNoIdentifier =
+      " is not a valid identifier: an identifier begins with a letter or an underscore, followed "
+      "by letters, digits and underscores only.";
   struct Refused {
     ItemDef item;
     std::string msg;
@@ -219,6 +231,10 @@ TEST(ItemRulesTest, ReservedWordsAreRefusedAndDirectivesAllowed) {
       {ExistingEvent("OnClick", "Public(Sender : TObject)"),
        "Public is a reserved word in a class declaration."},
       {NewEvent("OnProtected"), "Protected is a reserved word in a class declaration."},
+      // Edited into a name, a digit may come first, or a blank stand inside.
+      {Property("2D"), "\"2D\"" + kNoIdentifier},
+      {Variable("Two D"), "\"Two D\"" + kNoIdentifier},
+      {ExistingEvent("OnClick", "My Click"), "\"My Click\"" + kNoIdentifier},
   };
   for (const Refused& r : refused) {
     SCOPED_TRACE(ItemName(r.item));

@@ -77,6 +77,21 @@ TEST(MethodHeaderTest, CheckMethodHeader) {
       {"", mkProcedure, "\"\" is not a valid method name"},
       {"Paint(Canvas : TCanvas", mkProcedure, "\"Paint(Canvas : TCanvas\" is not a valid method header"},
       {"Find(S : String : Integer", mkFunction, "\"Find(S\" is not a valid method header"},
+      // A result type belongs to a function, and a function needs one.
+      {"Run(A : Integer) : Boolean", mkProcedure,
+       "\"Run(A : Integer) : Boolean\" is not a valid procedure header: only a function has a "
+       "result type"},
+      {"Create(AOwner: TComponent): TDial", mkConstructor,
+       "\"Create(AOwner: TComponent): TDial\" is not a valid procedure header: only a function "
+       "has a result type"},
+      {"Count", mkFunction, "\"Count\" is not a valid function header: it has no result type"},
+      {"Count(A: Integer)", mkFunction,
+       "\"Count(A: Integer)\" is not a valid function header: it has no result type"},
+      {"Count(A: Integer) :  ", mkFunction,
+       "\"Count(A: Integer) :\" is not a valid function header: it has no result type"},
+      {"Count(A: Integer) Integer", mkFunction,
+       "\"Count(A: Integer) Integer\" is not a valid function header: it has no result type"},
+      {"Count :", mkFunction, "\"Count :\" is not a valid function header: it has no result type"},
   };
   for (const Case& c : cases) EXPECT_EQ(CheckMethodHeader(c.header, c.kind), c.msg) << c.header;
 }

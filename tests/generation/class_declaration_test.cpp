@@ -97,6 +97,45 @@ TEST(ClassDeclaration, ValidDefaultLiterals) {
   for (const auto& [text, expected] : cases) EXPECT_EQ(IsValidDefaultLiteral(text), expected) << "[" << text << "]";
 }
 
+TEST(ClassDeclaration, DefaultsATypeCanTake) {
+  struct Case {
+    const char* type;
+    const char* value;
+    bool takes;
+  };
+  const Case cases[] = {
+      {"Boolean", "", true},  // no default
+      {"Boolean", "true", true},
+      {"WordBool", "False", true},
+      {"Boolean", "Hello", false},  // True and False are its only constants
+      {"Boolean", "not Quiet", true},
+      {"Boolean", "1", false},
+      {"Integer", "MaxLevel", true},
+      {"Integer", "-3", true},
+      {"Integer", "2.5", false},
+      {"Byte", "True", false},
+      {"Double", "2.5", true},
+      {"Double", "'x'", false},
+      {"String", "'Hello'", true},
+      {"AnsiString", "Hello", false},  // the field would have made it a literal
+      {"shortstring", "MaxLevel", false},
+      {"WideString", "#13#10", true},
+      {"String [8]", "3", false},
+      {"String", "'a' + Suffix", false},
+      {"String", "'Hi' she said", false},
+      {"String", "'", false},
+      {"Char", "'a'", true},
+      {"Char", "#9", true},
+      {"Char", "''''", true},
+      {"Char", "'ab'", false},
+      {"Char", "''", false},
+      {"Char", "Tab", true},
+      {"TAlign", "alClient", true},
+      {"TLevel", "'x'", true},  // not judged
+  };
+  for (const Case& c : cases) EXPECT_EQ(TypeCanTakeDefault(c.type, c.value), c.takes) << c.type << " " << c.value;
+}
+
 struct DeclarationCase {
   const char* label;
   ItemDef item;
@@ -168,7 +207,7 @@ TEST(ClassDeclaration, PropertyDeclarationForms) {
 
 TEST(ClassDeclaration, FloatAndStringPropertiesGetNoDefaultClause) {
   for (const char* type : {"Real", "single", "Double", "Extended", "Comp", "Currency", "String", "ShortString",
-                           "ANSISTRING", "String[20]", "string[5]"}) {
+                           "ANSISTRING", "WideString", "String[20]", "string[5]", "String [8]"}) {
     ItemDef item = Property("Value", type);
     item.Prop.PropDefault = "Zero";
     EXPECT_EQ(PropertyDeclarationLines(item), StringList{"property Value : " + std::string(type) +

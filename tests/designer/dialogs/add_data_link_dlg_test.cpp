@@ -240,6 +240,26 @@ TEST_F(AddDataLinkDlgTest, AReadWriteLinksHandlersAreRefusedWithTheirReasons) {
   EXPECT_TRUE(ui.AllAnswersUsed());
 }
 
+// The filter lets a digit to the front when the letter before it goes.
+TEST_F(AddDataLinkDlgTest, ANameWhoseDigitWasMovedToItsFrontIsRefused) {
+  dialog.ReadOnlyLink = true;
+  ui.AnswerMessage(mrOk);
+  const int result = Run(dialog, [&] {
+    Retype(dialog.FieldDataLinkName, "X2Link");
+    QTest::keyClick(dialog.FieldDataLinkName, Qt::Key_Home);
+    QTest::keyClick(dialog.FieldDataLinkName, Qt::Key_Delete);
+    EXPECT_EQ(Text(dialog.FieldDataLinkName->text()), "2Link");
+    RefusedOk();
+    Click(dialog.CancelBtn);
+  });
+  EXPECT_EQ(result, mrCancel);
+  EXPECT_EQ(CurrentDef->Count, 0);
+  EXPECT_EQ(Boxes(), std::vector<Shown>{Information(
+                         "\"2Link\" is not a valid identifier: an identifier begins with a letter "
+                         "or an underscore, followed by letters, digits and underscores only.",
+                         "Add read-only data link")});
+}
+
 TEST_F(AddDataLinkDlgTest, TheNamesAreFilteredAsIdentifiersAndHelpIsAtHand) {
   const int result = Run(dialog, [&] {
     for (QLineEdit* edit : {dialog.DataSourceName, dialog.DataFieldName, dialog.FieldDataLinkName,

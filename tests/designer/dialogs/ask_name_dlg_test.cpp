@@ -34,6 +34,21 @@ TEST(FilteredIdentifier, CleansTheNameAndKeepsThePrefix) {
     EXPECT_EQ(FilteredIdentifier(c.prefix, c.text), c.filtered) << c.prefix << "|" << c.text;
 }
 
+TEST(PrefixedOnce, ANameTypedWholeAfterThePrefixKeepsOnePrefix) {
+  struct Case {
+    const char* prefix;
+    const char* text;
+    const char* once;
+  };
+  const Case cases[] = {
+      {"On", "OnOnClick", "OnClick"}, {"On", "OnOnclick", "Onclick"},
+      {"On", "OnClick", "OnClick"},   {"On", "OnOn", "OnOn"},
+      {"On", "OnOffer", "OnOffer"},   {"", "OnOnClick", "OnOnClick"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(PrefixedOnce(c.prefix, c.text), c.once) << c.prefix << "|" << c.text;
+}
+
 class AskNameDlgTest : public testing::DialogTest {
  protected:
   // Set up as the Add command sets it up for a new event.
@@ -88,9 +103,8 @@ TEST_F(AskNameDlgTest, TheEventNameKeepsItsPrefixWhileTyped) {
     Click(dialog.OKBtn);
   });
   EXPECT_EQ(result, mrOk);
-  // Each letter typed after the prefix is taken as it comes: the filter only
-  // capitalizes the letter right after the prefix.
-  EXPECT_EQ(Text(name->text()), "OnOnmyclick");
+  // The name typed whole after the prefix is taken with the prefix once.
+  EXPECT_EQ(Text(name->text()), "OnMyclick");
   EXPECT_EQ(Boxes(), std::vector<testing::Shown>{Information("You have not entered a name.")});
   EXPECT_EQ(dialog.Caption(), "Add new event");
 }

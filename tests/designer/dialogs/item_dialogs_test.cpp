@@ -228,6 +228,41 @@ TEST_F(PropEditorDlgTest, EditorNamesTakeIdentifierKeysOnlyAndAreCutToTheirField
   EXPECT_EQ(dialog.EditorChoice.EU.str(), std::string(32, 'X'));
 }
 
+// A name typed with a digit moved to its front, or a reserved word, keeps
+// the dialog open, whichever editor is chosen: the names still ask for it.
+TEST_F(PropEditorDlgTest, EditorNamesMustBeIdentifiersAndNoReservedWords) {
+  dialog.EditorChoice.DefEdit = false;
+  for (int i = 0; i < 3; ++i) ui.AnswerMessage(mrOk);
+  const int result = Run(dialog, [&] {
+    QTest::keyClicks(dialog.UnitName, "X2Edits");
+    QTest::keyClick(dialog.UnitName, Qt::Key_Home);
+    QTest::keyClick(dialog.UnitName, Qt::Key_Delete);
+    QTest::keyClicks(dialog.ClassName, "TEditor");
+    Click(dialog.OKBtn);
+    EXPECT_TRUE(dialog.isVisible());
+    dialog.UnitName->setEditText("");
+    QTest::keyClicks(dialog.UnitName, "Edits2");
+    dialog.ClassName->setEditText("");
+    QTest::keyClicks(dialog.ClassName, "Type");
+    Click(dialog.OKBtn);
+    EXPECT_TRUE(dialog.isVisible());
+    Choose(dialog.RadioGroup1, 0);
+    Click(dialog.OKBtn);
+    EXPECT_TRUE(dialog.isVisible());
+    dialog.ClassName->setEditText("");
+    QTest::keyClicks(dialog.ClassName, "TTypeEditor");
+    Click(dialog.OKBtn);
+  });
+  EXPECT_EQ(result, mrOk);
+  const char* kWhy = " is not a valid identifier: an identifier begins with a letter or an "
+                     "underscore, followed by letters, digits and underscores only.";
+  const Shown reserved = Information("Type is a reserved word of Object Pascal.");
+  EXPECT_EQ(Boxes(), (std::vector<Shown>{Information(std::string("\"2Edits\"") + kWhy), reserved,
+                                         reserved}));
+  EXPECT_EQ(dialog.EditorChoice.EC, "Edits2");
+  EXPECT_EQ(dialog.EditorChoice.EU, "TTypeEditor");
+}
+
 TEST_F(ItemDialogsTest, OtherOptionsKeepTypedCopyrightLinesAndTheCodeViewChoice) {
   TOtherOptionsDlg dialog(nullptr, ui);
   EXPECT_EQ(dialog.Caption(), "Other options");

@@ -98,6 +98,24 @@ TEST_F(RegisterClassDlgTest, OkRefusesWhatIsMissingOrUnknownAndKeepsTheFields) {
   EXPECT_EQ(dialog.ChosenUnit, "Mygrid");
 }
 
+// The unit joins the uses list of a component that descends from the class.
+TEST_F(RegisterClassDlgTest, TheUnitMustBeAnIdentifierAndNoReservedWord) {
+  const int result = Run(dialog, [&] {
+    QTest::keyClicks(dialog.AncestorName, "TDrawGrid");
+    QTest::keyClicks(dialog.UnitName, "3Grids");
+    Refused("\"3Grids\" is not a valid identifier: an identifier begins with a letter or an "
+            "underscore, followed by letters, digits and underscores only.");
+    dialog.UnitName->clear();
+    QTest::keyClicks(dialog.UnitName, "Object");
+    Refused("Object is a reserved word of Object Pascal.");
+    dialog.UnitName->clear();
+    QTest::keyClicks(dialog.UnitName, "Grids3");
+    Click(dialog.OKBtn);
+  });
+  EXPECT_EQ(result, mrOk);
+  EXPECT_EQ(dialog.ChosenUnit, "Grids3");
+}
+
 TEST_F(RegisterClassDlgTest, AnUnknownAncestorIsTComponentWhateverTheAncestorBoxSays) {
   dialog.ChosenUnit = "Mygrid";
   const int result = Run(dialog, [&] {

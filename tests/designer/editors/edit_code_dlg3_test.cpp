@@ -245,6 +245,30 @@ TEST_F(CodeEditorTest, PasteTurnsEveryTabOfTheWholeTextIntoOneBlank) {
             (StringList{"begin", " Old;  { x }", " A;", "  B;end; A;", "  B;"}));
 }
 
+// What Windows-1252 cannot hold is refused where it is typed or pasted,
+// with a message naming it; the code keeps the rest.
+TEST_F(CodeEditorTest, CodeWindows1252CannotHoldIsRefusedWhereItIsEntered) {
+  const ItemDef item = MethodWithCode({"begin", "end;"});
+  const std::string refusal =
+      "Windows-1252, the character set of Tarnholt's texts, has no character U+2192.  What was "
+      "typed or pasted has not been put in.";
+  QApplication::clipboard()->setText(QString::fromUtf8("{ → }"));
+  for (int i = 0; i < 3; ++i) ui.AnswerMessage(mrOk);
+  EXPECT_EQ(Edit(item, [&] {
+              QTest::keyClick(memo(), Qt::Key_End, Qt::ControlModifier);
+              testing::TypeCharacters(memo(), QString::fromUtf8(" { a → b }"));
+              QApplication::processEvents();
+              QTest::keyClick(memo(), Qt::Key_V, Qt::ControlModifier);  // the menu's Paste
+              QApplication::processEvents();
+              Click(codeEditor->PasteBtn);
+              QApplication::processEvents();
+              Click(codeEditor->OKBtn);
+            }),
+            mrOk);
+  EXPECT_EQ(ui.MessageTexts(), (std::vector<std::string>(3, refusal)));
+  EXPECT_EQ(codeEditor->EditedCode(), (StringList{"begin", "end; { a  b }"}));
+}
+
 TEST_F(CodeEditorTest, WordAtCaretIsWhatVclAndDelphiHelpLookUp) {
   const std::string longName(85, 'w');
   struct Case {

@@ -172,6 +172,25 @@ TEST_F(TextEditorTest, PasteHelpAndTheEditMenu) {
   EXPECT_EQ(buttons, (QStringList{"OKBtn", "CancelBtn"}));
 }
 
+TEST_F(TextEditorTest, HelpWindows1252CannotHoldIsRefusedWhereItIsPasted) {
+  ItemDef& alpha = SampleItem("Alpha");
+  alpha.Help = StringList{"Text."};
+  QApplication::clipboard()->setText(QString::fromUtf8(" 5 Ω"));
+  ui.AnswerMessage(mrOk);
+  EXPECT_EQ(Edit(alpha, [&] {
+              QTest::keyClick(memo(), Qt::Key_End, Qt::ControlModifier);
+              QTest::keyClick(memo(), Qt::Key_V, Qt::ControlModifier);
+              QApplication::processEvents();
+              Click(textEditor->OKBtn);
+            }),
+            mrCancel);
+  EXPECT_EQ(ui.MessageTexts(),
+            std::vector<std::string>{"Windows-1252, the character set of Tarnholt's texts, has no "
+                                     "character U+03A9.  What was typed or pasted has not been put "
+                                     "in."});
+  EXPECT_EQ(textEditor->EditedHelp(), std::nullopt);
+}
+
 TEST_F(TextEditorTest, TheTextWrapsInASerifFontAndResizesAsTheCodeEditor) {
   TTextEditorDlg& dlg = *textEditor;
   dlg.EnsureControls();

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -151,6 +152,25 @@ class MainWindowDriving : public ::testing::Test {
     ASSERT_LT(index, buttons.size());
     QTest::mouseClick(buttons[index], Qt::LeftButton, {}, QPoint(6, buttons[index]->height() / 2));
     ASSERT_EQ(group->ItemIndex(), index);
+  }
+
+  // Types Text after an X and takes the X away again: the identifier filter
+  // then lets Text begin with a digit.
+  static void TypeDigitFirst(QWidget* field, const std::string& text) {
+    QTest::keyClicks(field, QStringFromCp1252("X" + text));
+    QTest::keyClick(field, Qt::Key_Home);
+    QTest::keyClick(field, Qt::Key_Delete);
+  }
+
+  // A Ctrl shortcut in the focused control.
+  static void Shortcut(Qt::Key key) {
+    QTest::keyClick(QApplication::focusWidget(), key, Qt::ControlModifier);
+    QApplication::processEvents();
+  }
+  // Opens Menu of the menu bar and clicks Item, by mouse.
+  void ChooseByMouse(QMenu* menu, QAction* item) {
+    ChooseMenuItem(window->menuBar(), menu, item);
+    QApplication::processEvents();
   }
 
   // Tab to the next control, which leaves the focused field.

@@ -215,9 +215,9 @@ TEST_F(MainWindowFieldsTest, LeavingAPropertyFieldChecksAndNormalisesIt) {
     const char* left;
   };
   const Case cases[] = {
-      {"P1 : String", "Hello", "'Hello'"},   {"P1 : String", "'Hi", "'Hi"},
-      {"P1 : String", "Hi'", "Hi'"},         {"P1 : String", "", ""},
-      {"P2 : String[20]", "Hello", "'Hello'"}, {"P3 : ShortString", "Hello", "Hello"},
+      {"P1 : String", "Hello", "'Hello'"},   {"P1 : String", "'Hi", "'''Hi'"},
+      {"P1 : String", "Hi'", "'Hi'''"},      {"P1 : String", "", ""},
+      {"P2 : String[20]", "Hello", "'Hello'"}, {"P3 : ShortString", "Hello", "'Hello'"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.line) + " " + c.typed);
@@ -280,6 +280,47 @@ TEST_F(MainWindowFieldsTest, EveryBoxTakesAtMostWhatItsFieldHolds) {
   QTest::keyClick(window->VariableDefault, Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(LastItem().Var.Default.str(), std::string(128, 'm'));
   EXPECT_EQ(window->VariableDefault->currentText().size(), 128);
+}
+
+// What Windows-1252 cannot hold is refused where it is typed or pasted, in
+// the window's boxes and in its item dialogs, with a message naming it; the
+// rest of what is typed goes in.
+TEST_F(MainWindowFieldsTest, TextWindows1252CannotHoldIsRefusedWhereItIsEntered) {
+  Open(testing::EmptyDefinition(folder));
+  const auto refusal = [](const std::string& characters) {
+    return Box{MsgType::Information, "",
+               "Windows-1252, the character set of Tarnholt's texts, has no " + characters +
+                   ".  What was typed or pasted has not been put in."};
+  };
+  ui.AnswerMessage(mrOk);
+  ClickInto(window->Description);
+  testing::TypeCharacters(window->Description, QString::fromUtf8("Größe Ω → €"));
+  QApplication::processEvents();
+  EXPECT_EQ(NewBoxes(), std::vector<Box>{refusal("characters U+03A9 and U+2192")});
+  EXPECT_EQ(CurrentDef->Global.Descr.str(), "Gr\xF6\xDF" "e   \x80");
+
+  ClickTab(kVariablesPage);
+  Add("Motto", "String");
+  QApplication::clipboard()->setText(QString::fromUtf8("\"Ω\""));
+  ui.AnswerMessage(mrOk);
+  ClickInto(window->VariableDefault);
+  QTest::keyClick(window->VariableDefault, Qt::Key_V, Qt::ControlModifier);
+  QApplication::processEvents();
+  EXPECT_EQ(NewBoxes(), std::vector<Box>{refusal("character U+03A9")});
+  EXPECT_EQ(LastItem().Var.Default.str(), "");
+
+  // The name dialog of Add, answered with Cancel once the name is refused.
+  ui.AnswerMessage(mrOk);
+  testing::WhenModal([&](QWidget*) {
+    TAskNameDlg* dialog = AskNameDlg;
+    EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+    testing::TypeCharacters(dialog->NewItemName, QString::fromUtf8("Ω"));
+    QApplication::processEvents();
+    EXPECT_EQ(NewBoxes(), std::vector<Box>{refusal("character U+03A9")});
+    QTest::mouseClick(dialog->CancelBtn, Qt::LeftButton);
+  }, window.get());
+  QTest::mouseClick(window->AddBtn, Qt::LeftButton);
+  EXPECT_EQ(CurrentDef->Count, 1);
 }
 
 TEST_F(MainWindowFieldsTest, AMethodsFieldsStoreAsTheyAreTyped) {

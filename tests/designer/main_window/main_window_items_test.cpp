@@ -158,9 +158,19 @@ TEST_F(MainWindowItemsTest, ANewItemTakesItsKindsDefaultsAndItsTypesUnit) {
   EXPECT_EQ(LastItem().Event.HandlerDecl, "Click");
   EXPECT_EQ(LastItem().DefaultCode, 7);
   EXPECT_TRUE(LastItem().Event.Ov && LastItem().Event.P);
-  Add("Bell");  // not in the table
+  // Not in the table: nothing to override, and the user is told so.
+  ui.AnswerMessage(mrOk);
+  Add("Bell");
+  EXPECT_EQ(NewBoxes(),
+            std::vector<Box>{Inform("Tarnholt does not know the handler method of OnBell, so its "
+                                    "handling is not overridden.  You may override the handling "
+                                    "of this event after putting the header for its handler "
+                                    "method in the \"Handler\" box on this page.")});
   EXPECT_EQ(LastItem().Event.HandlerDecl, "");
   EXPECT_EQ(LastItem().DefaultCode, 13);
+  EXPECT_FALSE(LastItem().Event.Ov);
+  EXPECT_TRUE(LastItem().Event.P);
+  EXPECT_FALSE(window->OverrideHandlerCheckBox->isChecked());
   QTest::mouseClick(window->ShowNewEventsBtn, Qt::LeftButton);
   Add("Ring");
   EXPECT_EQ(LastItem().Kind, ItemKind::NewEvent);

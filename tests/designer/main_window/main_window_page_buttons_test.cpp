@@ -165,6 +165,19 @@ TEST_F(MainWindowPageButtonsTest, InsertAndDeleteEditTheUsesList) {
                                            "Begin is a reserved word of Object Pascal."}}));
   EXPECT_EQ(units->size(), 3u);
   EXPECT_FALSE(window->Modified);
+  // Nor a name whose digit was moved to its front.
+  ui.AnswerMessage(mrOk);
+  WhenShown(AskNameDlg, [] {
+    TypeDigitFirst(AskNameDlg->NewItemName, "3Way");
+    QTest::mouseClick(AskNameDlg->OKBtn, Qt::LeftButton);
+  });
+  PressOnUnitList(Qt::Key_Insert);
+  EXPECT_EQ(NewBoxes(), (std::vector<Box>{{MsgType::Information, "",
+                                           "\"3Way\" is not a valid identifier: an identifier "
+                                           "begins with a letter or an underscore, followed by "
+                                           "letters, digits and underscores only."}}));
+  EXPECT_EQ(units->size(), 3u);
+  EXPECT_FALSE(window->Modified);
   AnswerNameDialog("Grids", "", "", false);
   PressOnUnitList(Qt::Key_Insert);
   EXPECT_EQ(units->size(), 3u);

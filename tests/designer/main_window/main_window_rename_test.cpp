@@ -54,10 +54,6 @@ class RenameTest : public testing::MainWindowDriving {
     QTabBar* bar = window->TabbedNotebook1->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
   }
-  void ChooseByMouse(QMenu* menu, QAction* item) {
-    testing::ChooseMenuItem(window->menuBar(), menu, item);
-    QApplication::processEvents();
-  }
   // Alt and the menu's access key, then the item's.
   void ChooseByKeys(Qt::Key menuKey, Qt::Key itemKey) {
     QTest::keyClick(QApplication::focusWidget(), menuKey, Qt::AltModifier);
@@ -70,10 +66,6 @@ class RenameTest : public testing::MainWindowDriving {
   static void AccessKey(Qt::Key key) {
     QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
     QTest::qWait(150);
-  }
-  void Shortcut(Qt::Key key) {
-    QTest::keyClick(QApplication::focusWidget(), key, Qt::ControlModifier);
-    QApplication::processEvents();
   }
 
   struct Way {

@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <QPushButton>
 #include <filesystem>
 #include <optional>
 
 #include "designer/dialogs/sel_class_dlg3.h"
 #include "tests/designer/main_window/commands_fixture.h"
+#include "tests/support/read_only_files.h"
 
 namespace tarnholt {
 namespace {
@@ -206,6 +209,101 @@ TEST_F(SaveQuestionTest, SaveOfAnUntitledDefinitionCancelledChangesNothing) {
   EXPECT_EQ(Text(window->windowTitle()), "Component Definition - " + folder + "Gauge2.cd");
   EXPECT_TRUE(std::filesystem::exists(folder + "Gauge2.cd"));
   EXPECT_TRUE(ui.AllAnswersUsed());
+}
+
+// Save as into a folder that cannot take the file: the definition keeps the
+// file its caption names, and Ctrl+S writes that file, not the refused one.
+TEST_F(SaveQuestionTest, AFailedSaveAsKeepsTheFileTheCaptionNames) {
+  const std::string defs = folder + "defs/";
+  std::filesystem::create_directories(defs);
+  std::filesystem::create_directories(folder + "ro");
+  testing::WriteFileBytes(folder + "plain", "");
+  const std::string original = defs + "dials.cd";
+  std::filesystem::copy_file(testing::TestDataPath("designer/golden/end_to_end/dials.cd"), original);
+  const testing::ReadOnlyFiles readOnly({folder + "ro"});
+  struct Case {
+    std::string file;
+    const char* reason;
+  };
+  std::vector<Case> cases = {{folder + "plain/dials.cd", ": Not a directory"}};
+  // Root passes over the permissions; the folder is then immutable instead.
+  if (readOnly.Held())
+    cases.push_back({folder + "ro/dials.cd", ::geteuid() == 0 ? ": Operation not permitted"
+                                                              : ": Permission denied"});
+
+  Start({original});
+  const std::string caption = "Component Definition - " + original;
+  // Ctrl+S typed in the unit's name, as a user at work in the window does.
+  const auto pressCtrlS = [&] {
+    testing::Reactivate(window.get());
+    QTest::mouseClick(window->UnitName, Qt::LeftButton);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    QApplication::processEvents();
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    window->SetModified();
+    ui.AnswerFile(c.file);
+    ui.AnswerMessage(mrOk);
+    Choose(window->File1, window->SaveItem);
+    EXPECT_EQ(ui.MessageTexts().back(), "Could not open " + c.file + " for writing" + c.reason + ".");
+    EXPECT_EQ(CurrentDef->MainInfo.FileName.str(), original);
+    EXPECT_EQ(Text(window->windowTitle()), caption);
+    EXPECT_TRUE(window->Modified);
+
+    // Ctrl+S saves where the caption says, without a question.
+    const std::size_t before = ui.Calls().size();
+    pressCtrlS();
+    EXPECT_EQ(ui.Calls().size(), before);
+    EXPECT_FALSE(window->Modified);
+    EXPECT_EQ(Text(window->windowTitle()), caption);
+    EXPECT_TRUE(std::filesystem::exists(defs + "dials.bak"));
+    std::filesystem::remove(defs + "dials.bak");
+    EXPECT_FALSE(std::filesystem::exists(c.file));
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(folder + "ro"));
+
+  // An untitled definition whose first save fails stays untitled.
+  CurrentDef->MainInfo.FileName.clear();
+  window->ShowDefinition();
+  window->SetModified();
+  ui.AnswerFile(cases[0].file);
+  ui.AnswerMessage(mrOk);
+  pressCtrlS();
+  EXPECT_EQ(CurrentDef->MainInfo.FileName.str(), "");
+  EXPECT_EQ(Text(window->windowTitle()), "Component Definition - (Untitled)");
+  ui.AnswerFile(std::nullopt);
+  pressCtrlS();
+  EXPECT_EQ(ui.Calls().back().kind, testing::UiCall::Kind::SaveFile);
+  EXPECT_TRUE(ui.AllAnswersUsed());
+}
+
+// A file that lacks part of its items opens with a word, and as changed:
+// the window holds defaults the file does not, so leaving asks to save.
+TEST_F(SaveQuestionTest, AFileCutShortOpensAsChanged) {
+  const std::string file = folder + "gauge2_cut.cd";
+  std::filesystem::copy_file(testing::TestDataPath("definition/deffiles/gauge2_cut.cd"), file);
+  for (const bool atStartUp : {true, false}) {
+    SCOPED_TRACE(atStartUp ? "given at start-up" : "File|Open");
+    ui = testing::ScriptedUi();
+    ui.AnswerMessage(mrOk);
+    if (atStartUp) {
+      Start({file});
+    } else {
+      Start();
+      ui.AnswerFile(file);
+      Choose(window->File1, window->Opencomponentdefinition1);
+    }
+    ASSERT_TRUE(window->DefinitionOpen);
+    EXPECT_EQ(ui.MessageTexts().back().rfind(file + " is incomplete: it lacks all or part of", 0), 0u);
+    EXPECT_TRUE(window->Modified);
+    ui.AnswerMessage(mrCancel);
+    Choose(window->File1, window->ExitItem);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(ui.MessageTexts().back(), "Save " + file + "?");
+    EXPECT_TRUE(ui.AllAnswersUsed());
+    window.reset();
+  }
 }
 
 }  // namespace

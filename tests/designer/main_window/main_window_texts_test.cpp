@@ -1,16 +1,25 @@
 // What the Properties and Variables pages store for the generated unit, typed
-// as a user types it: string defaults become Pascal literals, a type change
-// clears a default the new type cannot take, and method bodies the developer
-// never edited follow the property's type and special kind. Each unit made
-// from the result compiles (with Free Pascal, where it is installed).
+// as a user types it: string defaults become Pascal literals, a default the
+// type cannot take does not stay, a type change clears a default the new type
+// cannot take and brings in the unit of a class, and method bodies the
+// developer never edited follow the item's name, type, special kind, handler
+// and arguments. Each unit made from the result compiles (with Free Pascal,
+// where it is installed).
 
 #include <gtest/gtest.h>
 
+#include <QToolButton>
+#include <filesystem>
+
 #include "definition/item_rules.h"
+#include "designer/editors/edit_code_dlg3.h"
 #include "designer/entries/data_value_combo.h"
 #include "designer/entries/prop_special_combo.h"
+#include "designer/forms.h"
+#include "designer/settings.h"
 #include "generation/component_unit.h"
 #include "platform/line_writer.h"
+#include "platform/qt/syntax_edit.h"
 #include "platform/text.h"
 #include "tests/designer/main_window/main_window_driver.h"
 #include "tests/support/pascal_compiler.h"
@@ -18,15 +27,46 @@
 namespace tarnholt {
 namespace {
 
+using testing::Box;
 using testing::Text;
 
 class MainWindowTextsTest : public testing::MainWindowDriving {
  protected:
-  // The unit the open definition gives now.
-  static std::string Unit() {
+  void SetUp() override {
+    MainWindowDriving::SetUp();
+    settings_ = CurrentSettings;
+    CurrentSettings.Codeview = cvNeverShow;
+  }
+  void TearDown() override {
+    CurrentSettings = settings_;
+    MainWindowDriving::TearDown();
+  }
+
+  // The unit Def gives now, dated at a fixed time.
+  static std::string UnitOf(ComponentDef& def) {
     StringLineWriter out;
-    WriteComponentUnit(out, *CurrentDef, false, true, {2026, 1, 15, 10, 0});
+    WriteComponentUnit(out, def, false, CurrentSettings.FullComments, {2026, 1, 15, 10, 0});
     return out.Text();
+  }
+  static std::string Unit() { return UnitOf(*CurrentDef); }
+  // The unit as its golden file holds it: from a definition file of a fixed name.
+  static std::string GoldenUnit() {
+    ComponentDef copy = *CurrentDef;
+    copy.MainInfo.FileName = "defs/dials.cd";
+    return UnitOf(copy);
+  }
+  // Component code by its shortcut; the unit it wrote.
+  std::string GenerateByKeys() {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9, Qt::ControlModifier);
+    QApplication::processEvents();
+    const std::string path = folder + "dials.pas";
+    EXPECT_TRUE(std::filesystem::exists(path));
+    return std::filesystem::exists(path) ? testing::ReadFileBytes(path) : std::string();
+  }
+  // A unit from its unit line on: what follows the dated banner.
+  static std::string AfterBanner(const std::string& unit) {
+    const std::size_t at = unit.find("unit ");
+    return at == std::string::npos ? unit : unit.substr(at);
   }
   static bool HasLine(const std::string& unit, const std::string& line) {
     for (const std::string& each : SplitLines(unit))
@@ -54,6 +94,14 @@ class MainWindowTextsTest : public testing::MainWindowDriving {
     ADD_FAILURE() << "no item " << name;
     return Item(1);
   }
+  std::vector<std::string> ListedUnits() const {
+    std::vector<std::string> units;
+    for (int i = 0; i < window->UnitList->count(); ++i) units.push_back(Text(window->UnitList->item(i)->text()));
+    return units;
+  }
+
+ private:
+  Settings settings_;
 };
 
 TEST_F(MainWindowTextsTest, AnApostropheInAStringDefaultIsDoubled) {
@@ -85,7 +133,7 @@ TEST_F(MainWindowTextsTest, AnApostropheInAStringDefaultIsDoubled) {
   testing::ExpectCompiles({unit, {}});
 }
 
-TEST_F(MainWindowTextsTest, ATypeChangeClearsADefaultTheNewTypeCannotTake) {
+TEST_F(MainWindowTextsTest, ATypeChangeClearsADefaultOrInitialValueTheNewTypeCannotTake) {
   struct Case {
     const char* from;
     const char* value;
@@ -102,22 +150,37 @@ TEST_F(MainWindowTextsTest, ATypeChangeClearsADefaultTheNewTypeCannotTake) {
       {"Integer", "3", "Double", "3"},
       {"Boolean", "True", "WordBool", "True"},  // not lost on the way, at Word
       // A constant or an expression may be of any type; an unknown type is not judged.
-      {"TLevel", "MaxLevel", "Boolean", "MaxLevel"},
+      {"TLevel", "MaxLevel", "Integer", "MaxLevel"},
+      {"TLevel", "not Quiet", "Boolean", "not Quiet"},
       {"Boolean", "False", "TLampState", "False"},
+      // But True and False are the only Boolean constants, and a string's are literals.
+      {"TLevel", "MaxLevel", "Boolean", ""},
+      {"TLevel", "MaxLevel", "AnsiString", ""},
   };
   Open(testing::EmptyDefinition(folder));
-  ClickTab(kPropertiesPage);
-  int number = 0;
-  for (const Case& c : cases) {
-    const std::string name = "P" + std::to_string(++number);
-    SCOPED_TRACE(name + ": " + c.from + " " + c.value + " -> " + c.to);
-    Add(name, c.from);
-    Retype(window->PropDefault, c.value);
-    Leave();
-    Retype(window->PropType, c.to);
-    EXPECT_EQ(Text(window->PropDefault->currentText()), c.kept);
-    EXPECT_EQ(Named(name).Prop.PropDefault, c.kept);
-    Leave();
+  // A property's default and a variable's initial value alike.
+  struct Page {
+    int number;
+    const char* prefix;
+    QComboBox* type;
+    QComboBox* value;
+  };
+  for (const Page& page : {Page{kPropertiesPage, "P", window->PropType, window->PropDefault},
+                           Page{kVariablesPage, "V", window->VariableDataType, window->VariableDefault}}) {
+    ClickTab(page.number);
+    int number = 0;
+    for (const Case& c : cases) {
+      const std::string name = page.prefix + std::to_string(++number);
+      SCOPED_TRACE(name + ": " + c.from + " " + c.value + " -> " + c.to);
+      Add(name, c.from);
+      Retype(page.value, c.value);
+      Leave();
+      Retype(page.type, c.to);
+      EXPECT_EQ(Text(page.value->currentText()), c.kept);
+      const ItemDef& item = Named(name);
+      EXPECT_EQ(page.number == kPropertiesPage ? item.Prop.PropDefault.str() : item.Var.Default.str(), c.kept);
+      Leave();
+    }
   }
 }
 
@@ -189,6 +252,244 @@ TEST_F(MainWindowTextsTest, UneditedBodiesFollowTheTypeAndSpecialKind) {
   TARNHOLT_SKIP_WITHOUT_FPC();
   Named("Glow").Code = StringList{"begin", "     FGlow.Assign(Value);", "end;"};
   testing::ExpectCompiles({Unit(), {}});
+}
+
+// Component code stores the bodies; then the items are renamed by typing.
+// The bodies never edited follow the new names, and the new event's
+// arguments, in the form they were made in; the edited one stays.
+TEST_F(MainWindowTextsTest, UneditedBodiesFollowARename) {
+  ComponentDef def = testing::EmptyDefinition(folder);
+  ItemDef click;
+  InitMethodItem(click, "Click");
+  click.Method.S = scProtected;
+  click.Method.Ov = true;
+  click.DefaultCode = 21;  // calls the parent's method
+  def.Item(++def.Count) = click;
+  Open(def);
+  ClickTab(kPropertiesPage);
+  Add("Glow", "Integer");
+  testing::ClickBox(window->UseWriteMethod);
+  Add("Lit", "Integer");
+  testing::ClickBox(window->UseReadMethod);
+  testing::ClickBox(window->UseWriteMethod);
+  ClickTab(kEventsPage);
+  QTest::mouseClick(window->ShowNewEventsBtn, Qt::LeftButton);
+  Add("Toggle");
+  CurrentSettings.FullComments = true;
+  const std::string first = GenerateByKeys();
+  EXPECT_TRUE(HasLine(first, "     FLit := Value;")) << first;
+  EXPECT_TRUE(HasLine(first, "        FOnToggle(Sender);")) << first;
+
+  ClickLine(kPropertiesPage, "Glow : Integer");
+  WhenShown(EditCodeDlg3, [] {
+    QTest::keyClick(EditCodeDlg3->Memo1, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(EditCodeDlg3->Memo1, "begin Invalidate; end;");
+    QTest::mouseClick(EditCodeDlg3->OKBtn, Qt::LeftButton);
+  });
+  QTest::mouseClick(window->CodeBtn, Qt::LeftButton);
+  testing::Reactivate(window.get());
+  const OptionalList edited = Named("Glow").Code;
+  ASSERT_TRUE(edited.has_value());
+  EXPECT_EQ(*edited, StringList{"begin Invalidate; end;"});
+
+  CurrentSettings.FullComments = false;  // the bodies keep the form they were made in
+  ClickLine(kPropertiesPage, "Lit : Integer");
+  Retype(window->PropName, "Lamp");
+  Leave();
+  ClickLine(kPropertiesPage, "Glow : Integer");
+  Retype(window->PropName, "Gleam");
+  Leave();
+  ClickLine(kEventsPage, "OnToggle");
+  Retype(window->EventName, "Switch");  // after the "On" the box keeps
+  Leave();
+  EXPECT_EQ(Named("OnSwitch").Kind, ItemKind::NewEvent);
+  Retype(window->HandlerDecl, "Sender : TObject; Lit : Boolean");
+  Leave();
+  ClickLine(kMethodsPage, "Click");
+  Retype(window->MethodHeader, "DblClick");
+  Leave();
+  EXPECT_TRUE(NewBoxes().empty());
+  EXPECT_EQ(Named("Gleam").Code, edited);
+
+  const std::string unit = GenerateByKeys();
+  EXPECT_EQ(AfterBanner(unit), AfterBanner(GoldenUnit()));
+  testing::ExpectMatchesGolden(GoldenUnit(), "designer/main_window/golden/renamed.pas");
+  TARNHOLT_SKIP_WITHOUT_FPC();
+  testing::ExpectCompiles({unit, {}});
+}
+
+// Types changed after the fact: a class brings in its unit as Add does, the
+// bodies follow also after a rename, and an initial value the new type
+// cannot take goes.
+TEST_F(MainWindowTextsTest, AChangedTypeBringsItsUnitAndItsBodies) {
+  ComponentDef def = testing::EmptyDefinition(folder);
+  def.MainInfo.Units->push_back("StdCtrls");
+  ItemDef knob;
+  InitVariableItem(knob, "Knob");
+  knob.Var.DataType = "TButton";
+  knob.Var.IsObject = true;
+  knob.Var.IsSubComponent = true;
+  knob.Var.Sc = scPrivate;
+  // A control's set-up as the code editor makes it.
+  knob.Code = StringList{"begin", "{ Left := }", "{ Top := }",     "{ Width := }",
+                         "{ Height := }", "", "Visible := True", "end;"};
+  def.Item(++def.Count) = knob;
+  Open(def);
+  ClickTab(kPropertiesPage);
+  Add("Lit", "Integer");
+  testing::ClickBox(window->UseWriteMethod);
+  ClickTab(kVariablesPage);
+  Add("FFlag", "Boolean");
+  Retype(window->VariableDefault, "False");
+  Leave();
+  const std::string first = GenerateByKeys();
+  EXPECT_TRUE(HasLine(first, "     FLit := Value;")) << first;
+  EXPECT_TRUE(HasLine(first, "     FFlag := False;")) << first;
+
+  ClickLine(kPropertiesPage, "Lit : Integer");
+  Retype(window->PropName, "Lamp");
+  Leave();
+  Retype(window->PropType, "TTimer");
+  Leave();
+  ClickLine(kVariablesPage, "Knob : TButton");
+  Retype(window->VariableDataType, "TOpenDialog");
+  Leave();
+  ClickLine(kVariablesPage, "FFlag : Boolean");
+  Retype(window->VariableDataType, "Integer");
+  Leave();
+  EXPECT_EQ(Text(window->VariableDefault->currentText()), "");
+  EXPECT_EQ(Named("FFlag").Var.Default, "");
+  EXPECT_TRUE(NewBoxes().empty());
+  ClickTab(kMainPage);
+  EXPECT_EQ(ListedUnits(), (std::vector<std::string>{"Classes", "Controls", "StdCtrls", "Extctrls", "Dialogs"}));
+
+  const std::string unit = GenerateByKeys();
+  EXPECT_EQ(AfterBanner(unit), AfterBanner(GoldenUnit()));
+  testing::ExpectMatchesGolden(GoldenUnit(), "designer/main_window/golden/retyped.pas");
+  TARNHOLT_SKIP_WITHOUT_FPC();
+  testing::ExpectCompiles({unit, {}});
+}
+
+// Only a value that is one whole Pascal character string stays as typed;
+// any other becomes one, its apostrophes doubled, for every string type.
+TEST_F(MainWindowTextsTest, AStringDefaultBecomesOneWholeLiteral) {
+  struct Case {
+    int page;
+    const char* type;
+    const char* typed;
+    const char* left;
+  };
+  const Case cases[] = {
+      {kPropertiesPage, "String", "The users'", "'The users'''"},
+      {kPropertiesPage, "String", "'Hi' she said", "'''Hi'' she said'"},
+      {kPropertiesPage, "String", "'open", "'''open'"},
+      {kPropertiesPage, "String", "'a' 'b'", "'''a'' ''b'''"},  // a blank between two literals
+      {kPropertiesPage, "String", "#300", "'#300'"},            // no character has that code
+      {kPropertiesPage, "AnsiString", "Hello", "'Hello'"},
+      {kPropertiesPage, "ANSISTRING", "''", "''"},
+      {kPropertiesPage, "shortstring", "'Don''t'", "'Don''t'"},
+      {kVariablesPage, "AnsiString", "Owner's", "'Owner''s'"},
+      {kVariablesPage, "String[20]", "'Line'#13#10'two'", "'Line'#13#10'two'"},
+      {kVariablesPage, "string [8]", "#$41#66", "#$41#66"},
+      {kVariablesPage, "String[8]", "Tab's", "'Tab''s'"},
+  };
+  // The type boxes take identifiers only: the sized types come from the file.
+  ComponentDef def = testing::EmptyDefinition(folder);
+  std::vector<std::string> lines;
+  for (const Case& c : cases) {
+    ItemDef item;
+    const std::string name = "P" + std::to_string(def.Count + 1);
+    if (c.page == kPropertiesPage) {
+      InitPropertyItem(item, name);
+      item.Prop.PropType = c.type;
+    } else {
+      InitVariableItem(item, name);
+      item.Var.DataType = c.type;
+    }
+    def.Item(++def.Count) = item;
+    lines.push_back(name + " : " + c.type);
+  }
+  Open(def);
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(lines[i] + " = " + c.typed);
+    QComboBox* field = c.page == kPropertiesPage ? window->PropDefault : window->VariableDefault;
+    ClickLine(c.page, lines[i]);
+    Retype(field, c.typed);
+    Leave();
+    EXPECT_EQ(Text(field->currentText()), c.left);
+    const ItemDef& item = CurrentDef->Item(static_cast<int>(i) + 1);
+    EXPECT_EQ(c.page == kPropertiesPage ? item.Prop.PropDefault.str() : item.Var.Default.str(), c.left);
+  }
+  EXPECT_TRUE(NewBoxes().empty());
+
+  const std::string unit = GoldenUnit();
+  testing::ExpectMatchesGolden(unit, "designer/main_window/golden/quoted.pas");
+  TARNHOLT_SKIP_WITHOUT_FPC();
+  // AnsiString and ShortString came with Delphi 2.
+  testing::ExpectCompiles({unit, {}}, testing::kDelphi32Versions);
+}
+
+// A default typed that its type cannot take is refused when the field is
+// left: a message says why, the field and the item are cleared, and the
+// focus goes where it was going.
+TEST_F(MainWindowTextsTest, ATypedDefaultItsTypeCannotTakeIsClearedWithAMessage) {
+  struct Case {
+    int page;
+    const char* name;
+    const char* type;
+    const char* typed;
+    const char* message;  // none when the value stays
+  };
+  const Case cases[] = {
+      {kPropertiesPage, "Zeta", "Boolean", "Hello", "Hello is not a Boolean value, so the default value is cleared."},
+      {kPropertiesPage, "Level", "Byte", "True", "True is not a Byte value, so the default value is cleared."},
+      {kPropertiesPage, "Mark", "Char", "'ab'", "'ab' is not a Char value, so the default value is cleared."},
+      {kPropertiesPage, "Tab", "Char", "#9", nullptr},
+      {kPropertiesPage, "Shown", "Boolean", "True", nullptr},
+      {kVariablesPage, "Quiet", "Boolean", "Hello", "Hello is not a Boolean value, so the initial value is cleared."},
+      {kVariablesPage, "Ratio", "Single", "'half'", "'half' is not a Single value, so the initial value is cleared."},
+      {kVariablesPage, "Steps", "Byte", "MaxLevel", nullptr},  // a constant, maybe
+  };
+  ComponentDef def = testing::EmptyDefinition(folder);
+  def.Global.Code = StringList{"const", "  MaxLevel = 9;"};
+  Open(def);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " : " + c.type + " = " + c.typed);
+    if (window->CurrentPage() != c.page) ClickTab(c.page);
+    QComboBox* field = c.page == kPropertiesPage ? window->PropDefault : window->VariableDefault;
+    Add(c.name, c.type);
+    Retype(field, c.typed);
+    if (c.message != nullptr) ui.AnswerMessage(mrOk);
+    Leave();
+    const std::string kept = c.message != nullptr ? "" : c.typed;
+    std::vector<Box> expected;
+    if (c.message != nullptr) expected.push_back({MsgType::Warning, "", c.message});
+    EXPECT_EQ(NewBoxes(), expected);
+    EXPECT_EQ(Text(field->currentText()), kept);
+    const ItemDef& item = Named(c.name);
+    EXPECT_EQ(c.page == kPropertiesPage ? item.Prop.PropDefault.str() : item.Var.Default.str(), kept);
+    EXPECT_FALSE(IsActive(field));
+  }
+  // Left with its page: the same, once the other page shows.
+  ClickTab(kPropertiesPage);
+  Add("Lamp", "Boolean");
+  Retype(window->PropDefault, "On");
+  ui.AnswerMessage(mrOk);
+  ClickTab(kMethodsPage);
+  EXPECT_EQ(NewBoxes(), (std::vector<Box>{{MsgType::Warning, "", "On is not a Boolean value, so the default value is cleared."}}));
+  EXPECT_EQ(Named("Lamp").Prop.PropDefault, "");
+  ClickTab(kVariablesPage);
+  Add("Caption", "String");
+  Retype(window->VariableDefault, "Bob's");
+  ClickTab(kPropertiesPage);
+  EXPECT_EQ(Named("Caption").Var.Default, "'Bob''s'");
+
+  const std::string unit = Unit();
+  EXPECT_FALSE(HasLine(unit, "     FZeta := Hello;")) << unit;
+  EXPECT_TRUE(HasLine(unit, "     Steps := MaxLevel;")) << unit;
+  TARNHOLT_SKIP_WITHOUT_FPC();
+  testing::ExpectCompiles({unit, {}});
 }
 
 }  // namespace

@@ -131,7 +131,12 @@ TEST_F(ControlEventsTest, KeyPressHandlerDropsOrReplacesTypedCharacters) {
   QTest::keyClick(&edit, Qt::Key_Return);  // a dialog key: not offered
   QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(edit.text(), "ABC");
-  EXPECT_EQ(seen, (std::vector<int>{'a', 'b', ' ', 'c', '1', 8, 22}));
+  // A character Windows-1252 cannot hold is not offered as "?": it goes to
+  // the box, whose guard refuses it with a word.
+  QTest::keyClick(&edit, Qt::Key_End);
+  testing::TypeCharacters(&edit, QString::fromUtf8("€Ω?"));
+  EXPECT_EQ(edit.text(), QString::fromUtf8("ABC€Ω?"));
+  EXPECT_EQ(seen, (std::vector<int>{'a', 'b', ' ', 'c', '1', 8, 22, 0x80, '?'}));
 }
 
 TEST_F(ControlEventsTest, KeyDownHandlerSeesKeysThatTypeNothingAndTheControlStillGetsThem) {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/qt/cp1252.h"
+#include "tests/platform/qt/widget_driving.h"
 #include "tests/platform/qt/widget_test_app.h"
 #include "tests/support/golden.h"
 
@@ -118,6 +119,30 @@ TEST_F(QtUiTest, MessageClosedWithoutAnswerIsCancel) {
   request.captionAsGiven = true;
   EXPECT_EQ(ui.Message(request), mrCancel);
   EXPECT_EQ(title, "");
+}
+
+// The input box refuses what Windows-1252 cannot hold as it is typed, in a
+// box of its own, and returns the rest.
+TEST_F(QtUiTest, TheInputBoxRefusesWhatWindows1252CannotHold) {
+  QtUi ui;
+  QString told;
+  WhenModal([&](QWidget* input) {
+    auto* edit = input->findChild<QLineEdit*>();
+    ASSERT_NE(edit, nullptr);
+    WhenModal([&, input](QWidget* box) {
+      auto* message = qobject_cast<QMessageBox*>(box);
+      ASSERT_NE(message, nullptr);
+      told = message->text();
+      QTest::mouseClick(message->button(QMessageBox::Ok), Qt::LeftButton);
+      QTimer::singleShot(0, input, [input] { QMetaObject::invokeMethod(input, "accept"); });
+    }, input);
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_End);
+    testing::TypeCharacters(edit, QString::fromUtf8(" Ω"));
+  });
+  EXPECT_EQ(ui.Input("New class", "Class name:", "TClock"), "TClock ");
+  EXPECT_EQ(told, "Windows-1252, the character set of Tarnholt's texts, has no character U+03A9.  "
+                  "What was typed or pasted has not been put in.");
 }
 
 TEST_F(QtUiTest, InputAndListChoice) {

@@ -49,4 +49,16 @@ inline void ChooseMenuItem(QMenuBar* bar, QMenu* menu, QAction* item) {
   QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
 }
 
+// Types Text one character at a time, each as the key event a keyboard or
+// an input method sends for it; unlike QTest::keyClicks, any character.
+inline void TypeCharacters(QWidget* widget, const QString& text) {
+  for (const char32_t character : text.toUcs4()) {
+    const QString one = QString::fromUcs4(&character, 1);
+    const Qt::Key key = character < 0x80 && QChar(character).isLetterOrNumber()
+                            ? static_cast<Qt::Key>(QChar(character).toUpper().unicode())
+                            : character == ' ' ? Qt::Key_Space : Qt::Key_unknown;
+    QTest::sendKeyEvent(QTest::Click, widget, key, one, Qt::NoModifier);
+  }
+}
+
 }  // namespace tarnholt::testing

@@ -1,0 +1,149 @@
+#include "generation/definition_check.h"
+
+#include <map>
+#include <vector>
+
+#include "definition/item_rules.h"
+#include "definition/method_header.h"
+#include "generation/class_declaration.h"
+#include "platform/text.h"
+
+namespace tarnholt {
+
+namespace {
+
+// Problem, then where in the definition it lies.
+std::string At(const std::string& problem, const std::string& where) {
+  return problem + (problem.ends_with('.') ? "" : ".") + "  It is " + where + ".";
+}
+
+std::string HeaderProblem(const MainInfoDef& info) {
+  if (std::string problem = IdentifierProblem(info.UnitName.view()); !problem.empty())
+    return At(problem, "the unit name");
+  if (std::string problem = IdentifierProblem(info.NewClassName.view()); !problem.empty())
+    return At(problem, "the class name");
+  if (info.Units)
+    for (const std::string& unit : *info.Units)
+      if (std::string problem = IdentifierProblem(unit); !problem.empty())
+        return At(problem, "a unit of the uses list");
+  return {};
+}
+
+// A header of Item that the unit declares and that does not parse.
+std::string DeclarationProblem(const ItemDef& item) {
+  const std::string where = ItemDescription(item);
+  switch (item.Kind) {
+    case ItemKind::Method:
+      if (std::string problem = CheckMethodHeader(item.Method.Header, item.Method.MethodKind);
+          !problem.empty())
+        return At(problem, "the header of " + where);
+      break;
+    case ItemKind::ExistingEvent:
+      // Only an overridden handler is declared.
+      if (!item.Event.Ov) break;
+      if (item.Event.HandlerDecl.empty())
+        return "The handler of " + where + " is overridden, but it has no declaration.  Put "
+               "the header of its handler method in the \"Handler\" box, or uncheck \"Override "
+               "handler in parent class\".";
+      if (std::string problem = CheckMethodHeader(item.Event.HandlerDecl, mkProcedure);
+          !problem.empty())
+        return At(problem, "the handler of " + where);
+      break;
+    case ItemKind::NewEvent: {
+      const std::string dispatch =
+          EventDispatchName(item.NewEvent.Name) + NormalizeArgList(item.NewEvent.Arglist);
+      if (std::string problem = CheckMethodHeader(dispatch, mkProcedure); !problem.empty())
+        return At(problem, "the event handler of " + where + " with its argument list");
+      break;
+    }
+    default:
+      break;
+  }
+  return {};
+}
+
+std::string NameProblem(const ItemDef& item) {
+  if (std::string problem = MemberNameProblem(ItemName(item)); !problem.empty())
+    return At(problem, "the name of " + ItemDescription(item));
+  for (const DerivedName& derived : DerivedNames(item))
+    if (!derived.name.empty())
+      if (std::string problem = MemberNameProblem(derived.name); !problem.empty())
+        return At(problem, derived.what);
+  if (item.Kind == ItemKind::Property) {
+    const EditorDef& editor = item.Prop.Editor;
+    const std::string& name = item.Prop.Name.str();
+    if (!editor.EC.empty())
+      if (std::string problem = IdentifierProblem(editor.EC.view()); !problem.empty())
+        return At(problem, "the editor unit of property " + name);
+    if (!editor.EU.empty())
+      if (std::string problem = IdentifierProblem(editor.EU.view()); !problem.empty())
+        return At(problem, "the editor class of property " + name);
+  }
+  return {};
+}
+
+std::string DefaultProblem(const ItemDef& item) {
+  if (item.Kind == ItemKind::Property) {
+    const PropertyDef& prop = item.Prop;
+    // A read-only or indexed property is given no default in the unit.
+    if (prop.PropDefault.empty() || prop.RO || IsIndexedKind(prop.SP)) return {};
+    if (!TypeCanTakeDefault(prop.PropType.view(), prop.PropDefault.view()))
+      return "The default " + prop.PropDefault + " of property " + prop.Name +
+             " does not suit its type " + prop.PropType + ".";
+  } else if (item.Kind == ItemKind::Variable) {
+    const VariableDef& var = item.Var;
+    if (var.Default.empty() || var.IsObject) return {};
+    if (!TypeCanTakeDefault(var.DataType.view(), var.Default.view()))
+      return "The initial value " + var.Default + " of variable " + var.Name +
+             " does not suit its type " + var.DataType + ".";
+  }
+  return {};
+}
+
+// A name the unit declares and who declares it.
+struct GivenName {
+  std::string name;
+  std::string what;
+  int item;  // 0 for a method the unit writer makes
+};
+
+// The first name that two items give the unit, naming both.
+std::string NameClash(const ComponentDef& def) {
+  std::vector<GivenName> given;
+  for (const char* generated : {"AutoInitialize", "AutoDestroy", "Notification"})
+    given.push_back({generated, std::string("the automatically generated method ") + generated, 0});
+  for (int i = 1; i <= def.Count; ++i) {
+    const ItemDef& item = def.Item(i);
+    given.push_back({ItemName(item), ItemDescription(item), i});
+    for (const DerivedName& derived : DerivedNames(item))
+      if (!derived.name.empty()) given.push_back({derived.name, derived.what, i});
+  }
+  std::map<std::string, std::size_t> firstGiver;
+  for (std::size_t at = 0; at < given.size(); ++at) {
+    const auto [known, isNew] = firstGiver.emplace(UpperCase(given[at].name), at);
+    if (isNew) continue;
+    const GivenName& first = given[known->second];
+    if (first.item == given[at].item) continue;
+    return first.name + " is both " + first.what + " and " + given[at].what + ".";
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string DefinitionProblem(const ComponentDef& def) {
+  if (std::string problem = HeaderProblem(def.MainInfo); !problem.empty()) return problem;
+  for (int i = 1; i <= def.Count; ++i) {
+    const ItemDef& item = def.Item(i);
+    if (ItemName(item).empty())
+      return std::string("A ") + ItemKindWord(item.Kind) + " of the definition has no name.";
+    if (std::string problem = DeclarationProblem(item); !problem.empty()) return problem;
+    if (std::string problem = NameProblem(item); !problem.empty()) return problem;
+  }
+  if (std::string problem = NameClash(def); !problem.empty()) return problem;
+  for (int i = 1; i <= def.Count; ++i)
+    if (std::string problem = DefaultProblem(def.Item(i)); !problem.empty()) return problem;
+  return {};
+}
+
+}  // namespace tarnholt

@@ -1,0 +1,21 @@
+#pragma once
+// The whole definition looked over before a generator writes from it: what
+// the main window's fields check while they are edited, for every item at
+// once, so that a definition read from a file, or left so by an edit that
+// no field looks at, gives no unit that Delphi would refuse.
+
+#include <string>
+
+#include "definition/component_def.h"
+
+namespace tarnholt {
+
+// The first problem of Def, as the message to show; empty when Def may be
+// generated. The unit and class names, the units used and the names of the
+// property editors are identifiers and no reserved words; so is every name
+// an item gives the unit, and no two items give one name; method headers,
+// the handler declarations of overridden inherited events and the argument
+// lists of new events parse; no default is of another kind than its type.
+std::string DefinitionProblem(const ComponentDef& def);
+
+}  // namespace tarnholt

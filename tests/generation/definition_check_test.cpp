@@ -1,0 +1,203 @@
+#include "generation/definition_check.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "definition/definition_reader.h"
+#include "tests/support/golden.h"
+#include "tests/support/scripted_ui.h"
+
+namespace tarnholt {
+namespace {
+
+ItemDef Property(const std::string& name, const std::string& type = "Integer") {
+  ItemDef item;
+  InitPropertyItem(item, name);
+  item.Prop.PropType = type;
+  return item;
+}
+
+ItemDef Inherited(const std::string& name, bool hidden) {
+  ItemDef item = Property(name, "TColor");
+  item.Prop.IN = true;
+  item.Prop.Hide = hidden;
+  return item;
+}
+
+ItemDef Method(const std::string& header, std::uint8_t kind = mkProcedure) {
+  ItemDef item;
+  InitMethodItem(item, header);
+  item.Method.MethodKind = kind;
+  return item;
+}
+
+ItemDef Event(const std::string& name, const std::string& handler, bool overridden = true) {
+  ItemDef item;
+  InitExistingEventItem(item, name);
+  item.Event.HandlerDecl = handler;
+  item.Event.Ov = overridden;
+  item.Event.P = true;
+  return item;
+}
+
+ItemDef NewEvent(const std::string& name, const std::string& args = "") {
+  ItemDef item;
+  InitNewEventItem(item, name);
+  item.NewEvent.Arglist = args;
+  return item;
+}
+
+ItemDef Variable(const std::string& name, const std::string& type = "Integer") {
+  ItemDef item;
+  InitVariableItem(item, name);
+  item.Var.DataType = type;
+  return item;
+}
+
+// A small definition that passes: a property, a method, an overridden and a
+// plain inherited event (the plain one without a declaration), a new event
+// and a variable, each with a default its type takes.
+std::unique_ptr<ComponentDef> CleanDefinition() {
+  auto def = std::make_unique<ComponentDef>();
+  ResetComponentDef(*def, "/tmp/");
+  def->MainInfo.UnitName = "Dials";
+  def->MainInfo.NewClassName = "TDial";
+  def->MainInfo.ParentClassName = "TGraphicControl";
+  def->MainInfo.VCLAncestorName = "TGraphicControl";
+  def->MainInfo.Units = StringList{"Classes", "Controls"};
+  ItemDef lit = Property("Lit", "Boolean");
+  lit.Prop.PropDefault = "True";
+  ItemDef level = Variable("FLevel");
+  level.Var.Default = "0";
+  for (const ItemDef& item : {lit, Method("Toggle"), Event("OnClick", "Click"),
+                              Event("OnNotify", "", false), NewEvent("OnAlarm", "Level : Integer"),
+                              level}) {
+    ++def->Count;
+    def->Item(def->Count) = item;
+  }
+  return def;
+}
+
+TEST(DefinitionCheck, TheShippedSamplesAndACleanDefinitionPass) {
+  EXPECT_EQ(DefinitionProblem(*CleanDefinition()), "");
+  for (const char* sample : {"gauge/gauge2.cd", "led/led.cd", "datapnl/datapnl.cd",
+                             "panel/btnpanel.cd"}) {
+    auto def = std::make_unique<ComponentDef>();
+    testing::ScriptedUi ui;
+    const std::string path = testing::TestDataPath(std::string("../samples/") + sample);
+    ASSERT_TRUE(LoadDefinition(*def, path, ui, "/tmp/")) << sample;
+    EXPECT_EQ(DefinitionProblem(*def), "") << sample;
+  }
+}
+
+// Each case makes one fault in the clean definition; a pair of items that
+// clash is tried in both orders.
+TEST(DefinitionCheck, EachFaultIsNamed) {
+  struct Case {
+    const char* fault;
+    std::vector<ItemDef> added;
+    std::string problem;
+    std::function<void(ComponentDef&)> edit = nullptr;
+  };
+  const std::string notIdentifier =
+      " is not a valid identifier: an identifier begins with a letter or an underscore, followed "
+      "by letters, digits and underscores only.";
+  ItemDef hiddenColor = Inherited("Color", true);
+  ItemDef zeta = Property("Zeta", "Boolean");
+  zeta.Prop.PropDefault = "12";
+  ItemDef readOnlyEta = zeta;
+  readOnlyEta.Prop.Name = "Eta";
+  readOnlyEta.Prop.RO = true;
+  ItemDef flag = Variable("FFlag");
+  flag.Var.Default = "False";
+  ItemDef editor = Property("Face");
+  editor.Prop.Editor.EC = "2Editors";
+  editor.Prop.Editor.EU = "TFaceEditor";
+  const Case cases[] = {
+      {"a method and a handler", {Method("Toggle2"), Event("OnDblClick", "Toggle2")},
+       "Toggle2 is both the method Toggle2 and the handler for event OnDblClick."},
+      {"a handler and a method", {Event("OnDblClick", "toggle2"), Method("Toggle2")},
+       "toggle2 is both the handler for event OnDblClick and the method Toggle2."},
+      {"a storage field and a variable", {Property("Color"), Variable("FColor")},
+       "FColor is both the storage variable for property Color and the variable FColor."},
+      {"a variable and a storage field", {Variable("FColor"), Property("Color")},
+       "FColor is both the variable FColor and the storage variable for property Color."},
+      {"a hidden inherited property's field", {hiddenColor, Variable("FColor")},
+       "FColor is both the storage variable for property Color and the variable FColor."},
+      {"a write method and a method", {Property("Face"), Method("SetFace(Value : Integer)")},
+       "SetFace is both the write method for property Face and the method SetFace."},
+      {"a dispatch method and a method", {NewEvent("OnRing"), Method("Ring")},
+       "Ring is both the event handler for event OnRing and the method Ring."},
+      {"a method and a dispatch method", {Method("Ring"), NewEvent("OnRing")},
+       "Ring is both the method Ring and the event handler for event OnRing."},
+      {"two items of one name", {Variable("lit")},
+       "Lit is both the property Lit and the variable lit."},
+      {"a generated method's name", {Method("autodestroy")},
+       "AutoDestroy is both the automatically generated method AutoDestroy and the method "
+       "autodestroy."},
+      {"a unit name beginning with a digit", {},
+       "\"3Way\"" + notIdentifier + "  It is the unit name.",
+       [](ComponentDef& def) { def.MainInfo.UnitName = "3Way"; }},
+      {"a reserved class name", {},
+       "Type is a reserved word of Object Pascal.  It is the class name.",
+       [](ComponentDef& def) { def.MainInfo.NewClassName = "Type"; }},
+      {"a reserved word in the uses list", {},
+       "Begin is a reserved word of Object Pascal.  It is a unit of the uses list.",
+       [](ComponentDef& def) { def.MainInfo.Units->push_back("Begin"); }},
+      {"a property name beginning with a digit", {Property("2D")},
+       "\"2D\"" + notIdentifier + "  It is the name of the property 2D."},
+      {"a derived reserved word", {Property("ile")},
+       "File is a reserved word of Object Pascal.  It is the storage variable for property ile."},
+      {"a section keyword as a variable", {Variable("Public")},
+       "Public is a reserved word in a class declaration.  It is the name of the variable Public."},
+      {"a property without a name", {Property("")}, "A property of the definition has no name."},
+      {"a method without a header", {Method("")}, "A method of the definition has no name."},
+      {"a procedure with a result type", {Method("Run(A : Integer) : Boolean")},
+       "\"Run(A : Integer) : Boolean\" is not a valid procedure header: only a function has a "
+       "result type.  It is the header of the method Run."},
+      {"a function without one", {Method("Count", mkFunction)},
+       "\"Count\" is not a valid function header: it has no result type.  It is the header of the "
+       "method Count."},
+      {"an overridden handler without a declaration", {Event("OnDblClick", "")},
+       "The handler of the inherited event OnDblClick is overridden, but it has no declaration.  "
+       "Put the header of its handler method in the \"Handler\" box, or uncheck \"Override "
+       "handler in parent class\"."},
+      {"a handler declaration that does not parse", {Event("OnKeyUp", "KeyUp(var Key: Word")},
+       "\"KeyUp(var Key: Word\" is not a valid method header.  It is the handler of the inherited "
+       "event OnKeyUp."},
+      {"an argument list with a result type", {NewEvent("OnRing", "(X : Integer) : Boolean")},
+       "\"Ring(X : Integer) : Boolean)\" is not a valid procedure header: only a function has a "
+       "result type.  It is the event handler of the new event OnRing with its argument list."},
+      {"a default of another kind", {readOnlyEta, zeta},
+       "The default 12 of property Zeta does not suit its type Boolean."},
+      {"an initial value of another kind", {flag},
+       "The initial value False of variable FFlag does not suit its type Integer."},
+      {"an editor unit beginning with a digit", {editor},
+       "\"2Editors\"" + notIdentifier + "  It is the editor unit of property Face."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fault);
+    std::unique_ptr<ComponentDef> def = CleanDefinition();
+    for (const ItemDef& item : c.added) {
+      ++def->Count;
+      def->Item(def->Count) = item;
+    }
+    if (c.edit) c.edit(*def);
+    EXPECT_EQ(DefinitionProblem(*def), c.problem);
+  }
+  // What the unit does not declare is not judged: the default of a
+  // read-only property, a plain inherited event's declaration.
+  std::unique_ptr<ComponentDef> def = CleanDefinition();
+  for (const ItemDef& item : {readOnlyEta, Event("OnKeyUp", "KeyUp(var Key: Word", false)}) {
+    ++def->Count;
+    def->Item(def->Count) = item;
+  }
+  EXPECT_EQ(DefinitionProblem(*def), "");
+}
+
+}  // namespace
+}  // namespace tarnholt
