@@ -84,18 +84,18 @@ std::string NameProblem(const ItemDef& item) {
   return {};
 }
 
-std::string DefaultProblem(const ItemDef& item) {
+std::string DefaultProblem(const ComponentDef& def, const ItemDef& item) {
   if (item.Kind == ItemKind::Property) {
     const PropertyDef& prop = item.Prop;
     // A read-only or indexed property is given no default in the unit.
     if (prop.PropDefault.empty() || prop.RO || IsIndexedKind(prop.SP)) return {};
-    if (!TypeCanTakeDefault(prop.PropType.view(), prop.PropDefault.view()))
+    if (!TypeCanTakeDefault(def, ItemKind::Property, prop.PropType.view(), prop.PropDefault.view()))
       return "The default " + prop.PropDefault + " of property " + prop.Name +
              " does not suit its type " + prop.PropType + ".";
   } else if (item.Kind == ItemKind::Variable) {
     const VariableDef& var = item.Var;
     if (var.Default.empty() || var.IsObject) return {};
-    if (!TypeCanTakeDefault(var.DataType.view(), var.Default.view()))
+    if (!TypeCanTakeDefault(def, ItemKind::Variable, var.DataType.view(), var.Default.view()))
       return "The initial value " + var.Default + " of variable " + var.Name +
              " does not suit its type " + var.DataType + ".";
   }
@@ -158,7 +158,7 @@ std::string DefinitionProblem(const ComponentDef& def) {
   }
   if (std::string problem = NameClash(def); !problem.empty()) return problem;
   for (int i = 1; i <= def.Count; ++i) {
-    if (std::string problem = DefaultProblem(def.Item(i)); !problem.empty()) return problem;
+    if (std::string problem = DefaultProblem(def, def.Item(i)); !problem.empty()) return problem;
     if (std::string problem = ReadBodyProblem(def.Item(i)); !problem.empty()) return problem;
   }
   return {};
