@@ -562,7 +562,10 @@ std::string DefaultValueLiteral(std::string_view typeName) {
   const std::string upper = UpperCase(typeName);
   if (upper.empty()) return {};
   if (upper == "BOOLEAN") return "False";
-  if (OneOf(upper, {"BYTE", "INTEGER", "LONGINT", "REAL", "DOUBLE"})) return "0";
+  // Every number type of Delphi 1 to 4 takes 0.
+  if (OneOf(upper, {"BYTE", "INTEGER", "LONGINT", "REAL", "DOUBLE", "WORD", "SMALLINT", "SHORTINT",
+                    "CARDINAL", "LONGWORD", "INT64", "SINGLE", "EXTENDED", "COMP", "CURRENCY"}))
+    return "0";
   if (upper == "TCOLOR") return "clWhite";
   // An empty string literal is no Char constant: Char's zero is #0.
   if (upper == "CHAR") return "#0";

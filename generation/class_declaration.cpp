@@ -210,10 +210,48 @@ bool OneOf(std::string_view upper, std::initializer_list<std::string_view> names
   return false;
 }
 
+// True when a quoted string in Text never ends: no type takes such a text.
+bool HasUnendedString(std::string_view text) {
+  bool quoted = false;
+  for (char c : text)
+    if (c == '\'') quoted = !quoted;
+  return quoted;
+}
+
+bool IsWholeNumberType(const std::string& upper) {
+  return OneOf(upper, {"INTEGER", "LONGINT", "SHORTINT", "SMALLINT", "BYTE", "WORD", "CARDINAL",
+                       "LONGWORD", "INT64"});
+}
+
+bool IsRealNumberType(const std::string& upper) {
+  return OneOf(upper, {"REAL", "REAL48", "SINGLE", "DOUBLE", "EXTENDED", "COMP", "CURRENCY"});
+}
+
+bool IsCharType(const std::string& upper) { return OneOf(upper, {"CHAR", "ANSICHAR", "WIDECHAR"}); }
+
+// Whether Lines hold Word as a whole word, in any case: declarations of the
+// developer's own constants.
+bool HoldsWord(const OptionalList& lines, std::string_view word) {
+  if (!lines) return false;
+  const std::string upperWord = UpperCase(word);
+  const auto isPart = [](char c) { return IsAsciiLetter(c) || IsAsciiDigit(c) || c == '_'; };
+  for (const std::string& line : *lines) {
+    const std::string upper = UpperCase(line);
+    for (std::size_t at = upper.find(upperWord); at != std::string::npos;
+         at = upper.find(upperWord, at + 1)) {
+      const std::size_t end = at + upperWord.size();
+      if ((at == 0 || !isPart(upper[at - 1])) && (end == upper.size() || !isPart(upper[end])))
+        return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 bool TypeCanTakeDefault(std::string_view typeName, std::string_view value) {
   if (Trim(value).empty()) return true;  // no default
+  if (HasUnendedString(value)) return false;
   // Typing makes every string default one whole literal (QuoteValue), so nothing else stands for one.
   if (IsStringType(typeName)) return StringLiteralValue(Trim(value)).has_value();
   const ValueKind kind = KindOfValue(value);
@@ -222,16 +260,36 @@ bool TypeCanTakeDefault(std::string_view typeName, std::string_view value) {
   // True and False are the language's only Boolean constants.
   if (OneOf(type, {"BOOLEAN", "BYTEBOOL", "WORDBOOL", "LONGBOOL"})) return kind == ValueKind::Truth;
   if (kind == ValueKind::Identifier) return true;
-  if (OneOf(type, {"INTEGER", "LONGINT", "SHORTINT", "SMALLINT", "BYTE", "WORD", "CARDINAL", "LONGWORD", "INT64"}))
-    return kind == ValueKind::WholeNumber;
-  if (OneOf(type, {"REAL", "REAL48", "SINGLE", "DOUBLE", "EXTENDED", "COMP", "CURRENCY"}))
-    return kind == ValueKind::WholeNumber || kind == ValueKind::RealNumber;
-  if (OneOf(type, {"CHAR", "ANSICHAR", "WIDECHAR"})) {
+  if (IsWholeNumberType(type)) return kind == ValueKind::WholeNumber;
+  if (IsRealNumberType(type)) return kind == ValueKind::WholeNumber || kind == ValueKind::RealNumber;
+  // A colour is a number (or a colour constant, an identifier).
+  if (type == "TCOLOR") return kind == ValueKind::WholeNumber;
+  if (IsCharType(type)) {
     // One character; an expression that begins with a literal is not judged.
     const std::optional<std::string> characters = StringLiteralValue(Trim(value));
     return kind == ValueKind::Text && (!characters || characters->size() == 1);
   }
   return true;
+}
+
+bool TypeCanTakeDefault(const ComponentDef& def, ItemKind kind, std::string_view typeName,
+                        std::string_view value) {
+  if (!TypeCanTakeDefault(typeName, value)) return false;
+  const std::string name = Trim(value);
+  if (KindOfValue(name) != ValueKind::Identifier) return true;
+  const std::string type = UpperCase(Trim(typeName));
+  const std::string upper = UpperCase(name);
+  if (IsWholeNumberType(type) || IsRealNumberType(type)) {
+    if (OneOf(upper, {"MAXINT", "MAXLONGINT"})) return true;
+  } else if (type == "TCOLOR") {
+    if (upper.starts_with("CL")) return true;
+  } else if (!IsCharType(type)) {
+    return true;  // the constants of other types are not known here
+  }
+  // A property's default stands in the class declaration, which sees only
+  // the declarations at the top of the interface part.
+  return HoldsWord(def.Global.Code, name) ||
+         (kind != ItemKind::Property && HoldsWord(def.ImpGlobal.Code, name));
 }
 
 StringList PropertyDeclarationLines(const ItemDef& item) {

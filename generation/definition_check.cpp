@@ -5,7 +5,9 @@
 
 #include "definition/item_rules.h"
 #include "definition/method_header.h"
+#include "definition/class_catalogue.h"
 #include "generation/class_declaration.h"
+#include "generation/default_bodies.h"
 #include "platform/text.h"
 
 namespace tarnholt {
@@ -82,22 +84,36 @@ std::string NameProblem(const ItemDef& item) {
   return {};
 }
 
-std::string DefaultProblem(const ItemDef& item) {
+std::string DefaultProblem(const ComponentDef& def, const ItemDef& item) {
   if (item.Kind == ItemKind::Property) {
     const PropertyDef& prop = item.Prop;
     // A read-only or indexed property is given no default in the unit.
     if (prop.PropDefault.empty() || prop.RO || IsIndexedKind(prop.SP)) return {};
-    if (!TypeCanTakeDefault(prop.PropType.view(), prop.PropDefault.view()))
+    if (!TypeCanTakeDefault(def, ItemKind::Property, prop.PropType.view(), prop.PropDefault.view()))
       return "The default " + prop.PropDefault + " of property " + prop.Name +
              " does not suit its type " + prop.PropType + ".";
   } else if (item.Kind == ItemKind::Variable) {
     const VariableDef& var = item.Var;
     if (var.Default.empty() || var.IsObject) return {};
-    if (!TypeCanTakeDefault(var.DataType.view(), var.Default.view()))
+    if (!TypeCanTakeDefault(def, ItemKind::Variable, var.DataType.view(), var.Default.view()))
       return "The initial value " + var.Default + " of variable " + var.Name +
              " does not suit its type " + var.DataType + ".";
   }
   return {};
+}
+
+// An array property's read method made from its template returns a value
+// of its type; for a type without a zero literal only the developer can say
+// which.
+std::string ReadBodyProblem(const ItemDef& item) {
+  if (item.Kind != ItemKind::Property) return {};
+  const PropertyDef& prop = item.Prop;
+  if (!IsIndexedKind(prop.SP) || !DefaultValueLiteral(prop.PropType).empty() ||
+      !IsDefaultReadCode(item))
+    return {};
+  return "The read method of property " + prop.Name + " has no value of type " + prop.PropType +
+         " to return.  Write the value it returns in its code (Code on the Properties page), "
+         "then generate again.";
 }
 
 // A name the unit declares and who declares it.
@@ -141,8 +157,10 @@ std::string DefinitionProblem(const ComponentDef& def) {
     if (std::string problem = NameProblem(item); !problem.empty()) return problem;
   }
   if (std::string problem = NameClash(def); !problem.empty()) return problem;
-  for (int i = 1; i <= def.Count; ++i)
-    if (std::string problem = DefaultProblem(def.Item(i)); !problem.empty()) return problem;
+  for (int i = 1; i <= def.Count; ++i) {
+    if (std::string problem = DefaultProblem(def, def.Item(i)); !problem.empty()) return problem;
+    if (std::string problem = ReadBodyProblem(def.Item(i)); !problem.empty()) return problem;
+  }
   return {};
 }
 

@@ -24,6 +24,11 @@ constexpr TemplateLine kSetParent[] = {
 constexpr TemplateLine kCreateObject[] = {
     {5, "%NAME% := %TYPE%.Create;"},
 };
+// A component's constructor takes its owner; one the new component does not
+// own has none, and is freed with the other objects.
+constexpr TemplateLine kCreateUnownedComponent[] = {
+    {5, "%NAME% := %TYPE%.Create(nil);"},
+};
 constexpr TemplateLine kWithVariable[] = {
     {5, "with %NAME% do"},
 };
@@ -69,6 +74,8 @@ void WriteVariableSetUp(LineWriter& out, const ItemDef& item, const ComponentDef
       if (IsControlClass(var.DataType) && IsWinControlClass(def.MainInfo.VCLAncestorName)) {
         WriteTemplate(out, kSetParent, values);
       }
+    } else if (IsStandardComponentClass(var.DataType)) {
+      WriteTemplate(out, kCreateUnownedComponent, values);
     } else {
       WriteTemplate(out, kCreateObject, values);
     }

@@ -35,6 +35,8 @@ namespace tarnholt {
 
 namespace {
 
+bool IsVowel(char c) { return std::string_view("AEIOUaeiou").find(c) != std::string_view::npos; }
+
 // The name of an event item, new or inherited.
 FixedString<32>& EventNameOf(ItemDef& item) {
   return item.Kind == ItemKind::NewEvent ? item.NewEvent.Name : item.Event.Name;
@@ -78,11 +80,15 @@ void TComponentSetupDlg::LeaveListedField(int page, QWidget* field, bool missing
 void TComponentSetupDlg::FollowTypeWithDefault(std::string_view type, SavedValue<128>& value,
                                                QComboBox* field) {
   // A default of another kind than the type would not compile.
-  if (value.empty() && !setAsideDefault_.empty() && TypeCanTakeDefault(type, setAsideDefault_)) {
+  const ItemKind kind = field == PropDefault ? ItemKind::Property : ItemKind::Variable;
+  const auto fits = [&](std::string_view text) {
+    return TypeCanTakeDefault(*CurrentDef, kind, type, text);
+  };
+  if (value.empty() && !setAsideDefault_.empty() && fits(setAsideDefault_)) {
     value = setAsideDefault_;
     setAsideDefault_.clear();
     SetComboText(field, value.view());
-  } else if (!TypeCanTakeDefault(type, value.view())) {
+  } else if (!fits(value.view())) {
     setAsideDefault_ = value;
     value = "";
     SetComboText(field, "");
@@ -111,9 +117,11 @@ void TComponentSetupDlg::LeaveDefaultField(int page) {
   const std::string type = Text((property ? PropType : VariableDataType)->currentText());
   const std::string typed = Text(field->currentText());
   std::string value = IsStringType(type) ? QuoteValue(typed) : typed;
-  if (!TypeCanTakeDefault(type, value)) {
+  if (!TypeCanTakeDefault(*CurrentDef, property ? ItemKind::Property : ItemKind::Variable, type,
+                          value)) {
     MessageDlg(UserInterface(),
-               value + " is not a " + type + " value, so the " +
+               value + " is not " + (IsVowel(type.empty() ? ' ' : type.front()) ? "an " : "a ") +
+                   type + " value, so the " +
                    (property ? "default value" : "initial value") + " is cleared.",
                MsgType::Warning, mbOK);
     value.clear();

@@ -86,6 +86,13 @@ std::function<void()> TComponentSetupDlg::NameRefusal(QWidget* field) {
 
 bool TComponentSetupDlg::NameAccepted(QWidget* field,
                                       const std::function<void()>& beforeComplaint) {
+  // An event's whole name typed over the "On" the box keeps gives "OnOnClick";
+  // the name dialog takes such a name with one prefix, and so does the box.
+  if (field == EventName) {
+    const std::string typed = Text(EventName->text());
+    if (const std::string once = PrefixedOnce("On", typed); once != typed)
+      SetEditText(EventName, once);  // its change handler stores it
+  }
   const std::function<void()> complain = NameRefusal(field);
   if (!complain) return true;
   if (beforeComplaint) beforeComplaint();

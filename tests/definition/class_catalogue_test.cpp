@@ -215,7 +215,8 @@ TEST(ClassCatalogueTest, WordsAndLiterals) {
   const std::vector<std::pair<std::string, std::string>> literals = {
       {"Integer", "0"},      {"string[20]", "''"}, {"STRING[20]", "''"},   {"String", "''"},
       {"Char", "#0"},        {"TColor", "clWhite"}, {"TFont", "nil"},      {"Boolean", "False"},
-      {"TMyRecord", ""},     {"Word", ""},         {"", ""},
+      {"TMyRecord", ""},     {"Word", "0"},        {"smallint", "0"},     {"Extended", "0"},
+      {"Currency", "0"},     {"", ""},
   };
   for (const auto& [type, literal] : literals) EXPECT_EQ(DefaultValueLiteral(type), literal) << type;
 }

@@ -132,8 +132,46 @@ TEST(ClassDeclaration, DefaultsATypeCanTake) {
       {"Char", "Tab", true},
       {"TAlign", "alClient", true},
       {"TLevel", "'x'", true},  // not judged
+      {"TLevel", "It's", false},  // a text that never ends fits no type
+      {"Integer", "Don't", false},
+      {"TColor", "$00FF00", true},
+      {"TColor", "clRed", true},
+      {"TColor", "'2.5'", false},
+      {"TColor", "2.5", false},
+      {"TColor", "True", false},
   };
   for (const Case& c : cases) EXPECT_EQ(TypeCanTakeDefault(c.type, c.value), c.takes) << c.type << " " << c.value;
+}
+
+// A bare name given to a number, character or colour type is a constant only
+// where the unit sees one.
+TEST(ClassDeclaration, NamedDefaultsMustBeConstantsTheUnitSees) {
+  ComponentDef def;
+  def.Global.Code = StringList{"const", "  MaxLevel = 10;"};
+  def.ImpGlobal.Code = StringList{"const Step = 2; {maxstep}"};
+  struct Case {
+    ItemKind kind;
+    const char* type;
+    const char* value;
+    bool takes;
+  };
+  const Case cases[] = {
+      {ItemKind::Property, "Integer", "MaxLevel", true},
+      {ItemKind::Property, "Byte", "maxlevel", true},
+      {ItemKind::Property, "Integer", "MaxInt", true},
+      {ItemKind::Property, "Integer", "Hello", false},
+      {ItemKind::Property, "Integer", "Max", false},  // part of a word only
+      {ItemKind::Property, "Integer", "Step", false},  // below the class declaration
+      {ItemKind::Variable, "Integer", "Step", true},
+      {ItemKind::Variable, "Char", "e", false},
+      {ItemKind::Variable, "Double", "ee", false},
+      {ItemKind::Property, "TColor", "clBtnFace", true},
+      {ItemKind::Property, "TColor", "Hello", false},
+      {ItemKind::Property, "TAlign", "alClient", true},  // its constants are not known here
+      {ItemKind::Property, "Boolean", "MaxLevel", false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(TypeCanTakeDefault(def, c.kind, c.type, c.value), c.takes) << c.type << " " << c.value;
 }
 
 struct DeclarationCase {

@@ -114,6 +114,8 @@ TEST(DefinitionCheck, EachFaultIsNamed) {
   readOnlyEta.Prop.RO = true;
   ItemDef flag = Variable("FFlag");
   flag.Var.Default = "False";
+  ItemDef corners = Property("Corners", "TPoint");
+  corners.Prop.SP = psIndexedI;
   ItemDef editor = Property("Face");
   editor.Prop.Editor.EC = "2Editors";
   editor.Prop.Editor.EU = "TFaceEditor";
@@ -176,6 +178,9 @@ TEST(DefinitionCheck, EachFaultIsNamed) {
        "The default 12 of property Zeta does not suit its type Boolean."},
       {"an initial value of another kind", {flag},
        "The initial value False of variable FFlag does not suit its type Integer."},
+      {"an array of a type without a zero literal", {corners},
+       "The read method of property Corners has no value of type TPoint to return.  Write the "
+       "value it returns in its code (Code on the Properties page), then generate again."},
       {"an editor unit beginning with a digit", {editor},
        "\"2Editors\"" + notIdentifier + "  It is the editor unit of property Face."},
   };
@@ -190,9 +195,14 @@ TEST(DefinitionCheck, EachFaultIsNamed) {
     EXPECT_EQ(DefinitionProblem(*def), c.problem);
   }
   // What the unit does not declare is not judged: the default of a
-  // read-only property, a plain inherited event's declaration.
+  // read-only property, a plain inherited event's declaration. An array's
+  // read method returns what the developer wrote, or a number type's 0.
+  ItemDef levels = Property("Levels", "Word");
+  levels.Prop.SP = psIndexedI;
+  corners.Prop.ReadCode = StringList{"begin", "     Result := Point(0, 0);", "end;"};
   std::unique_ptr<ComponentDef> def = CleanDefinition();
-  for (const ItemDef& item : {readOnlyEta, Event("OnKeyUp", "KeyUp(var Key: Word", false)}) {
+  for (const ItemDef& item :
+       {readOnlyEta, Event("OnKeyUp", "KeyUp(var Key: Word", false), levels, corners}) {
     ++def->Count;
     def->Item(def->Count) = item;
   }

@@ -106,10 +106,13 @@ TEST(ImplementationPart, VariableSetUpAndDefaults) {
   plain.Var.Default = "10";
   Add(def, plain);
   Add(def, Variable("Name", "String", false, false));
+  // A component that is no sub-component still needs an owner argument.
+  Add(def, Variable("Spare", "TTimer", true, false));
   EXPECT_EQ(AutoInitializeOf(def), (StringList{"begin", "     Timer1 := TTimer.Create(Self);", "     with Timer1 do",
                                                "          begin", "          Interval := 500;", "          ",
                                                "          end;", "     List := TStringList.Create;",
-                                               "     Count := 10;", "end; { of AutoInitialize }"}));
+                                               "     Count := 10;", "     Spare := TTimer.Create(nil);",
+                                               "end; { of AutoInitialize }"}));
 }
 
 struct PropertySetUpCase {

@@ -151,6 +151,32 @@ INSTANTIATE_TEST_SUITE_P(
                  {"        { The lamp's level }"}}),
     [](const ::testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
 
+// Two choices the developer may make whose code needs more than the
+// template's plain form: a component the new one does not own is still made
+// with an owner argument, and an array of Words returns Word's 0.
+TEST(ChoicesInUnit, AnUnownedComponentAndAWordArrayCompile) {
+  ComponentDef def = LampDefinition();
+  AddUsesUnit(def.MainInfo.Units, "ExtCtrls");
+  ItemDef item;
+  InitVariableItem(item, "FSpare");
+  item.Var.DataType = "TTimer";
+  item.Var.IsObject = true;
+  ASSERT_EQ(AddItem(def, item), aiAdded);
+  InitPropertyItem(item, "Levels");
+  item.Prop.PropType = "Word";
+  item.Prop.SP = psIndexedI;
+  item.Prop.RM = true;
+  item.Prop.WM = true;
+  ASSERT_EQ(AddItem(def, item), aiAdded);
+  const std::string unit = UnitOf(def);
+  const std::vector<std::string> lines = SplitLines(unit);
+  for (const char* expected : {"     FSpare := TTimer.Create(nil);", "     FSpare.Free;",
+                               "     Result := 0;"})
+    EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end()) << expected << "\n" << unit;
+  TARNHOLT_SKIP_WITHOUT_FPC();
+  testing::ExpectCompiles({unit, {}});
+}
+
 // Thirteen editor classes for one editor unit: the unit holds twelve, the
 // component unit registers those twelve and an editor of no editor unit, and
 // both units compile together.

@@ -331,6 +331,14 @@ TEST_F(MainWindowClashTest, InheritedEventsAddedByTheirWholeNameOrUnknown) {
   const std::string unit = testing::ReadFileBytes(UnitFile());
   EXPECT_NE(unit.find("property OnDragOver;"), std::string::npos);
   EXPECT_EQ(unit.find("procedure ; override;"), std::string::npos);
+
+  // The whole name typed over the box's own "On" gives the event one prefix.
+  ClickLine(kEventsPage, "OnDragOver");
+  Retype(window->EventName, "OnDragDrop");
+  EXPECT_EQ(Text(window->EventName->text()), "OnOnDragDrop");
+  Leave();
+  EXPECT_EQ(window->EventsListBox->Lines(), (std::vector<std::string>{"OnClick", "OnDragDrop"}));
+  EXPECT_EQ(NewBoxes(), std::vector<Box>{});
 }
 
 }  // namespace

@@ -149,15 +149,19 @@ TEST_F(MainWindowTextsTest, ATypeChangeClearsADefaultOrInitialValueTheNewTypeCan
       {"Integer", "3", "Longint", "3"},
       {"Integer", "3", "Double", "3"},
       {"Boolean", "True", "WordBool", "True"},  // not lost on the way, at Word
-      // A constant or an expression may be of any type; an unknown type is not judged.
+      // A constant the definition declares, or an expression, may be of any
+      // type; an unknown type is not judged.
       {"TLevel", "MaxLevel", "Integer", "MaxLevel"},
+      {"TLevel", "Hello", "Integer", ""},
       {"TLevel", "not Quiet", "Boolean", "not Quiet"},
       {"Boolean", "False", "TLampState", "False"},
       // But True and False are the only Boolean constants, and a string's are literals.
       {"TLevel", "MaxLevel", "Boolean", ""},
       {"TLevel", "MaxLevel", "AnsiString", ""},
   };
-  Open(testing::EmptyDefinition(folder));
+  ComponentDef def = testing::EmptyDefinition(folder);
+  def.Global.Code = StringList{"const", "     MaxLevel = 9;"};
+  Open(def);
   // A property's default and a variable's initial value alike.
   struct Page {
     int number;
