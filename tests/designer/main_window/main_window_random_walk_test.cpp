@@ -60,6 +60,17 @@ const std::vector<const char*> kWinControlEvents = {
 const std::vector<const char*> kControlProperties = {"Color",   "Font",   "Hint",    "Enabled",
                                                      "Visible", "Cursor", "ShowHint"};
 
+// The type of each of the parents' properties: one taken over has its
+// parent's type, which only the developer knows.
+std::string ParentPropertyType(std::string_view name) {
+  static const std::pair<const char*, const char*> types[] = {
+      {"Color", "TColor"},     {"Font", "TFont"},       {"Hint", "String"},     {"Enabled", "Boolean"},
+      {"Visible", "Boolean"}, {"Cursor", "TCursor"}, {"ShowHint", "Boolean"}};
+  for (const auto& [property, type] : types)
+    if (SameText(property, name)) return type;
+  return {};
+}
+
 const std::vector<Parent>& Parents() {
   static const std::vector<Parent> parents = {
       {"TGraphicControl",
@@ -432,7 +443,10 @@ class RandomWalkTest : public testing::MainWindowDriving {
         if (roll < 25)
           return Joined(
               {"name", TypedName(PickFrom(Chance(20) ? parent_->properties : kPropertyNames))});
-        if (roll < 45) return Joined({"type", PickFrom(kTypes)});
+        if (roll < 45)
+          return Joined({"type", item.Prop.IN && !ParentPropertyType(item.Prop.Name.str()).empty()
+                                     ? ParentPropertyType(item.Prop.Name.str())
+                                     : std::string(PickFrom(kTypes))});
         if (roll < 65 && window->PropDefault->isEnabled())
           return Joined({"default", PickFrom(kDefaults)});
         if (roll < 75 && window->PropSpecialCombo->isEnabled() &&
@@ -447,6 +461,9 @@ class RandomWalkTest : public testing::MainWindowDriving {
         for (const char* name : parent_->properties)
           parentHas = parentHas || SameText(name, item.Prop.Name.str());
         if (takesOver && !parentHas) return Joined({"type", PickFrom(kTypes)});
+        const std::string parentType = ParentPropertyType(item.Prop.Name.str());
+        if (takesOver && !SameText(item.Prop.PropType.str(), parentType))
+          return Joined({"type", parentType});
         return Joined({"box", box});
       }
       case ItemKind::Method: {
