@@ -134,6 +134,13 @@ void MakeWineLink(const std::string& dir) {
 }
 
 void AddToDelphi1Tools(const std::string& iniPath, const std::string& dir, EntryPaths paths) {
+  // Without its file Delphi 1 is not where the entry would go: saying so
+  // beats both silence and a file of our own that no Delphi reads.
+  std::error_code missing;
+  if (!std::filesystem::exists(iniPath, missing))
+    throw WriteError("Because " + TextOfPath(iniPath) +
+                     " does not exist, Tarnholt could not be installed to the Delphi 1 Tools "
+                     "menu.");
   IniFile ini(iniPath);
   const int count = ini.ReadInteger(kTransferSection, kCountName, -1);
   if (IsUnreadableCount(count)) return;
@@ -182,11 +189,7 @@ void AddToIdeTools(Registry& registry, Ui& ui, const std::string& dir, std::stri
                    std::string_view ideName, EntryPaths paths) {
   constexpr RegistryRoot kRoot = RegistryRoot::CurrentUser;
   const EntryValues values = EntryValuesFor(dir, paths);
-  try {
-    registry.CreateKey(kRoot, key);
-  } catch (const WriteError&) {
-    return;
-  }
+  // Only an IDE that is there has its key: looking for it makes none.
   const std::string transfer = std::string(key) + "\\" + kTransferSection;
   const std::string countText = registry.ReadString(kRoot, transfer, kCountName).value_or("-1");
   const int count = IntegerOf(Trim(countText)).value_or(-1);

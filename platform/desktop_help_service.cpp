@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/desktop_opener.h"
+#include "platform/locale_environment.h"
 #include "platform/registry.h"
 #include "platform/run_program.h"
 #include "platform/text.h"
@@ -154,6 +155,8 @@ void DesktopHelpService::OpenInWine(const std::string& path) {
   TRunProgram viewer;
   viewer.ExeFile = wine_;
   viewer.Arguments = {"winhlp32", WindowsPathOf(path)};
+  // The path is in UTF-8, which Wine reads only under a UTF-8 locale.
+  viewer.Environment = Utf8LocaleEnvironment();
   viewer.ShowHourglass = false;
   const RunResult& result = viewer.Execute();
   if (result.outcome == RunResult::Outcome::NotStarted)

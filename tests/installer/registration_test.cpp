@@ -85,6 +85,8 @@ TEST(IdeTools, TheRegistryListsOfTheEdgeCases) {
     EXPECT_TRUE(ui.AllAnswersUsed());
     if (c.after.empty()) {
       EXPECT_EQ(ToolsList(store), before);
+      // Looking for the IDE makes no key.
+      EXPECT_EQ(store.KeyExists(kUser, kDelphi2), !c.before.empty());
       ASSERT_EQ(ui.Calls().size(), 1u);
       const MessageRequest& warning = ui.Calls()[0].message;
       EXPECT_EQ(warning.text,
@@ -113,13 +115,23 @@ TEST(IdeTools, TheDelphi1ListsOfTheEdgeCases) {
     }
     const std::string dir = env.root + "Tarnholt";
     std::filesystem::create_directory(dir);
+    if (c.before.empty()) {
+      // No file: the IDE is named, and no file is made.
+      try {
+        AddToDelphi1Tools(ini, dir);
+        ADD_FAILURE() << "no error";
+      } catch (const WriteError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "Because " + ini + " does not exist, Tarnholt could not be installed to the "
+                  "Delphi 1 Tools menu.");
+      }
+      EXPECT_FALSE(std::filesystem::exists(ini));
+      continue;
+    }
     AddToDelphi1Tools(ini, dir);
     if (c.after.empty()) {
-      // Skipped without a word; a missing file is not made.
-      EXPECT_EQ(std::filesystem::exists(ini), !c.before.empty());
-      if (!c.before.empty()) {
-        EXPECT_EQ(ReadFileBytes(ini), before);
-      }
+      // A file without a readable list is skipped without a word.
+      EXPECT_EQ(ReadFileBytes(ini), before);
     } else {
       std::string expected = "[Transfer]\n" + WithDir(c.after, dir);
       for (std::size_t at = 0; (at = expected.find('\n', at)) != std::string::npos; at += 2)
