@@ -291,7 +291,7 @@ void WaitForWineServer(const std::string& wine) { RunWineServer(wine, {"-w"}); }
 // the wineserver has saved them; a second install leaves one entry. While
 // the server runs, an entry the IDE has just added, which the files do not
 // have yet, is kept; a folder named beyond ASCII reaches Wine's registry
-// as itself.
+// as itself, also from an installer under LANG=C.
 TEST(IdeTools, UnderTheRealWine) {
   const std::optional<std::string> wine = FindWineCommand();
   if (!wine) GTEST_SKIP() << "Wine is not installed";
@@ -361,6 +361,11 @@ TEST(IdeTools, UnderTheRealWine) {
   const std::string komponenten = prefix + "drive_c/Komponenten f\xC3\xBCr Delphi";
   std::filesystem::create_directories(komponenten);
   {
+    // From an installer under an ASCII locale, whose Wine would take "ü"
+    // for two other characters.
+    const testing::ScopedEnv all("LC_ALL", std::nullopt);
+    const testing::ScopedEnv characterType("LC_CTYPE", std::nullopt);
+    const testing::ScopedEnv lang("LANG", "C");
     WineRegistry registry(*wine);
     ScriptedUi ui;
     AddToIdeTools(registry, ui, komponenten, "software\\borland\\delphi\\4.0", "Delphi 4",
