@@ -66,8 +66,8 @@ int FindTarnholtEntry(const std::vector<NamedText>& values, int count) {
 std::string EntryName(const char* name, int index) { return name + std::to_string(index); }
 
 // The start of the message on a folder that the entries cannot name.
-std::string CannotName(const std::string& dir, EntryPaths paths) {
-  const std::string folder = TextOfPath(dir);
+MessageText CannotName(const std::string& dir, EntryPaths paths) {
+  const MessageText folder = MessageText::Path(dir);
   if (paths == EntryPaths::Wine)
     return "A Delphi under Wine cannot start Tarnholt from " + folder + ": ";
   return "Tarnholt's Tools entries cannot name " + folder + ": ";
@@ -90,11 +90,11 @@ std::string WineFolderOf(const std::string& dir) {
       break;
     case WineWindowsPath::Problem::NoDrive:
       throw EntryPathError(CannotName(dir, EntryPaths::Wine) + "no drive of the Wine prefix in " +
-                           TextOfPath(WinePrefixFolder()) + " leads to that folder.");
+                           MessageText::Path(WinePrefixFolder()) + " leads to that folder.");
     case WineWindowsPath::Problem::NameNotAllowed:
-      throw EntryPathError(CannotName(dir, EntryPaths::Wine) +
-                           "Windows does not allow the folder name \"" + TextOfPath(windows.name) +
-                           "\" (a name there may not hold \\ : * ? \" < > |).");
+      throw EntryPathError(
+          CannotName(dir, EntryPaths::Wine) + "Windows does not allow the folder name \"" +
+          MessageText::Path(windows.name) + "\" (a name there may not hold \\ : * ? \" < > |).");
   }
   return windows.path;
 }
@@ -129,8 +129,8 @@ void MakeWineLink(const std::string& dir) {
   if (!error) return;
   std::error_code ignored;
   fs::remove(made, ignored);
-  throw WriteError("Could not make the link " + link + " to " + kProgramFileName + ": " +
-                   error.message() + ".");
+  throw WriteError("Could not make the link " + MessageText::Path(link) + " to " +
+                   kProgramFileName + ": " + error.message() + ".");
 }
 
 void AddToDelphi1Tools(const std::string& iniPath, const std::string& dir, EntryPaths paths) {
@@ -138,7 +138,7 @@ void AddToDelphi1Tools(const std::string& iniPath, const std::string& dir, Entry
   // beats both silence and a file of our own that no Delphi reads.
   std::error_code missing;
   if (!std::filesystem::exists(iniPath, missing))
-    throw WriteError("Because " + TextOfPath(iniPath) +
+    throw WriteError("Because " + MessageText::Path(iniPath) +
                      " does not exist, Tarnholt could not be installed to the Delphi 1 Tools "
                      "menu.");
   IniFile ini(iniPath);
@@ -179,7 +179,7 @@ void AddToDelphi1Tools(const std::string& iniPath, const std::string& dir, Entry
       } catch (const WriteError&) {
       }
     }
-    throw WriteError("Because " + TextOfPath(iniPath) +
+    throw WriteError("Because " + MessageText::Path(iniPath) +
                      " could not be written, Tarnholt could not be installed to the Delphi 1 "
                      "Tools menu.");
   }

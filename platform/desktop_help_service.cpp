@@ -50,11 +50,11 @@ std::string FileNamePart(std::string_view path) {
   return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
-std::string FolderList(const std::vector<std::string>& folders) {
-  std::string list;
+MessageText FolderList(const std::vector<std::string>& folders) {
+  MessageText list;
   for (std::size_t i = 0; i < folders.size(); ++i) {
     if (i > 0) list += i + 1 == folders.size() ? " and " : ", ";
-    list += folders[i];
+    list += MessageText::Path(folders[i]);
   }
   return list;
 }
@@ -125,7 +125,7 @@ void DesktopHelpService::ShowPage(int context) {
   if (IsFile(page))
     Open(page);
   else
-    Report("Cannot find the help page " + page + ".");
+    Report("Cannot find the help page " + MessageText::Path(page) + ".");
 }
 
 void DesktopHelpService::OpenHelpFile(const std::string& helpFile) {
@@ -138,7 +138,11 @@ void DesktopHelpService::OpenHelpFile(const std::string& helpFile) {
       OpenInWine(*path);
     return;
   }
-  std::string text = "Cannot find the help file " + helpFile + ".";
+  // A name with "/" is a Linux path; a Windows path, as the settings and
+  // the IDE's files give it, is a text.
+  const bool linuxPath = helpFile.find('/') != std::string::npos;
+  MessageText text = "Cannot find the help file " +
+                     (linuxPath ? MessageText::Path(helpFile) : MessageText(helpFile)) + ".";
   if (!helpFile.empty() && helpFile.find_first_of("/\\") == std::string::npos &&
       !locations_.searchFolders.empty())
     text += "  It is looked for in " + FolderList(locations_.searchFolders) + ".";
@@ -160,10 +164,10 @@ void DesktopHelpService::OpenInWine(const std::string& path) {
   viewer.ShowHourglass = false;
   const RunResult& result = viewer.Execute();
   if (result.outcome == RunResult::Outcome::NotStarted)
-    Report("Wine's help viewer for " + path + " " + result.StatusText() + ".");
+    Report("Wine's help viewer for " + MessageText::Path(path) + " " + result.StatusText() + ".");
 }
 
-void DesktopHelpService::Report(const std::string& text) {
+void DesktopHelpService::Report(const MessageText& text) {
   MessageDlg(ui_, text, MsgType::Warning, mbOK);
 }
 

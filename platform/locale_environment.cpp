@@ -20,12 +20,18 @@ struct Category {
 
 // The categories of the C library's locale, each named by its variable.
 constexpr Category kCategories[] = {
-    {"LC_CTYPE", LC_CTYPE_MASK},         {"LC_NUMERIC", LC_NUMERIC_MASK},
-    {"LC_TIME", LC_TIME_MASK},           {"LC_COLLATE", LC_COLLATE_MASK},
-    {"LC_MONETARY", LC_MONETARY_MASK},   {"LC_MESSAGES", LC_MESSAGES_MASK},
-    {"LC_PAPER", LC_PAPER_MASK},         {"LC_NAME", LC_NAME_MASK},
-    {"LC_ADDRESS", LC_ADDRESS_MASK},     {"LC_TELEPHONE", LC_TELEPHONE_MASK},
-    {"LC_MEASUREMENT", LC_MEASUREMENT_MASK}, {"LC_IDENTIFICATION", LC_IDENTIFICATION_MASK},
+    {"LC_CTYPE", LC_CTYPE_MASK},
+    {"LC_NUMERIC", LC_NUMERIC_MASK},
+    {"LC_TIME", LC_TIME_MASK},
+    {"LC_COLLATE", LC_COLLATE_MASK},
+    {"LC_MONETARY", LC_MONETARY_MASK},
+    {"LC_MESSAGES", LC_MESSAGES_MASK},
+    {"LC_PAPER", LC_PAPER_MASK},
+    {"LC_NAME", LC_NAME_MASK},
+    {"LC_ADDRESS", LC_ADDRESS_MASK},
+    {"LC_TELEPHONE", LC_TELEPHONE_MASK},
+    {"LC_MEASUREMENT", LC_MEASUREMENT_MASK},
+    {"LC_IDENTIFICATION", LC_IDENTIFICATION_MASK},
 };
 constexpr Category kCharacterType = kCategories[0];
 constexpr char kAll[] = "LC_ALL";
@@ -60,8 +66,8 @@ void Set(Environment& environment, std::string_view name, const std::string& val
 // The locale that decides Category: LC_ALL, the category's own variable,
 // LANG, the first that is not empty; else the C library's own.
 std::string LocaleOf(const Environment& environment, const Category& category) {
-  for (const std::string_view name : {std::string_view(kAll), std::string_view(category.variable),
-                                      std::string_view(kLang)})
+  for (const std::string_view name :
+       {std::string_view(kAll), std::string_view(category.variable), std::string_view(kLang)})
     if (std::string value = ValueOf(environment, name); !value.empty()) return value;
   return "C";
 }

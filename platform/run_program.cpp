@@ -301,9 +301,8 @@ const RunResult& TRunProgram::Execute() {
   if (!report.Open()) return result_ = NotStarted(errno);
   const int nullInput = open("/dev/null", O_RDONLY | O_CLOEXEC);
   const long openMax = sysconf(_SC_OPEN_MAX);
-  const int forkError = RunDetached(report, nullInput, [&] {
-    ExecProgram(argv, envp, nullInput, report.WriteEnd(), openMax);
-  });
+  const int forkError = RunDetached(
+      report, nullInput, [&] { ExecProgram(argv, envp, nullInput, report.WriteEnd(), openMax); });
   if (forkError != 0) return result_ = NotStarted(forkError);
   if (const int error = ReadStartError(report.ReadEnd()); error != 0) return result_ = NotStarted(error);
   result_ = RunResult();

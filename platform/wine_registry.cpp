@@ -374,8 +374,8 @@ void WineRegistry::CreateKey(RegistryRoot root, std::string_view key) {
   const std::string where = FullKeyName(root, path);
   RunReg(where, where, {});
   if (!WineHasKey(root, path))
-    throw WriteError("Could not write " + where + " through Wine's reg command: the key does not "
-                     "read back.");
+    throw WriteError("Could not write " + where +
+                     " through Wine's reg command: the key does not read back.");
   written_.push_back({root, path, std::nullopt});
 }
 
@@ -392,14 +392,14 @@ void WineRegistry::WriteString(RegistryRoot root, std::string_view key, std::str
   const std::string where =
       fullKey + (name.empty() ? ", its default value" : ", value " + std::string(name));
   RunReg(fullKey, where, std::move(arguments));
-  // A Wine that read the command line otherwise than it was meant stores
-  // another text and still reports success.
+  // A Wine that reads its command line otherwise than meant (under a locale
+  // it lacks) stores another text and still reports success.
   std::optional<RegistryValue> kept;
   for (RegistryValue& value : WineValues(root, path))
     if (SameText(value.name, name)) kept = std::move(value);
   if (!kept)
-    throw WriteError("Could not write " + where + " through Wine's reg command: it does not read "
-                     "back.");
+    throw WriteError("Could not write " + where +
+                     " through Wine's reg command: it does not read back.");
   if (kept->type != RegistryValueType::String || kept->data != text)
     throw WriteError("Could not write " + where + " through Wine's reg command: it reads back as " +
                      "\"" + kept->data + "\", not \"" + std::string(text) + "\".");

@@ -164,7 +164,7 @@ class TMenuActions : public QWidget {
   void SortDefinitionItems();
   // What follows a generation, by the Codeview setting: Written is the note
   // of the file written.
-  void OfferGeneratedFile(const std::string& fileName, const std::string& written,
+  void OfferGeneratedFile(const std::string& fileName, const MessageText& written,
                           const char* caption, bool informWhenNotShown);
   // True, after a message, when Path is too long for the definition's fields.
   bool RefuseLongPath(const std::string& path, const char* caption);

@@ -497,7 +497,8 @@ TEST(ComponentUnit, BannerLinesAndBox) {
   StringLineWriter cyrillic;
   WriteUnitBanner(cyrillic, def, kDecemberAfternoon);
   EXPECT_EQ(SplitLines(cyrillic.Text())[8],
-            "{   Generated from source file /tmp/??????" "/plain.cd" + std::string(17, ' ') + " }");
+            "{   Generated from source file /tmp/" + std::string(6, '?') + "/plain.cd" +
+                std::string(17, ' ') + " }");
 }
 
 // A definition in a folder named beyond ASCII: the banner names it in

@@ -84,8 +84,8 @@ std::string Text(const QString& text) { return Cp1252FromQString(text); }
 class InstallFormTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    testing::WidgetTestApp().ShowError = [this](const std::string&, const std::string& text) {
-      errors.push_back(text);
+    testing::WidgetTestApp().ShowError = [this](const std::string&, const MessageText& text) {
+      errors.push_back(text.Utf8());
     };
     workingFolder = fs::current_path();
   }
@@ -185,7 +185,7 @@ class InstallFormTest : public ::testing::Test {
   std::string dest = env.root + "Install Here";
   ScriptedUi ui;
   std::unique_ptr<TInstallForm> form;
-  std::vector<std::string> errors;
+  std::vector<std::string> errors;  // the error boxes, in UTF-8 as they show
   fs::path workingFolder;
 };
 
@@ -861,7 +861,8 @@ TEST_F(InstallFormTest, AnInstallIntoTheWinePrefix) {
 
 // A Wine that stores another text than the one given (a locale it reads
 // otherwise, a server that drops it) fails the install at that value:
-// the run ends in the error box, never in "Installation is complete".
+// the run ends in the error box, never in "Installation is complete". The
+// box shows its texts, as every box here, in UTF-8.
 TEST_F(InstallFormTest, AValueWineDoesNotKeepAsWrittenEndsTheRun) {
   testing::TestWinePrefix prefix;
   prefix.AddFile("Program Files/Borland/Delphi 3/Bin/Delphi32.exe");
@@ -873,11 +874,12 @@ TEST_F(InstallFormTest, AValueWineDoesNotKeepAsWrittenEndsTheRun) {
   const std::string into = prefix.driveC + "Komponenten f\xC3\xBCr Delphi";
   TypeDestination(into);
   ClickInstall();
-  EXPECT_EQ(errors,
-            std::vector<std::string>{
-                "Could not write HKEY_CURRENT_USER\\software\\borland\\delphi\\3.0\\Transfer, value "
-                "Path1 through Wine's reg command: it reads back as \"C:\\Komponenten fC<r "
-                "Delphi\\Tarnholt.exe\", not \"C:\\Komponenten f\xFCr Delphi\\Tarnholt.exe\"."});
+  EXPECT_EQ(
+      errors,
+      std::vector<std::string>{
+          "Could not write HKEY_CURRENT_USER\\software\\borland\\delphi\\3.0\\Transfer, value "
+          "Path1 through Wine's reg command: it reads back as \"C:\\Komponenten fC<r "
+          "Delphi\\Tarnholt.exe\", not \"C:\\Komponenten f\xC3\xBCr Delphi\\Tarnholt.exe\"."});
   EXPECT_TRUE(ui.Calls().empty());
   EXPECT_TRUE(form->isVisible());
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
@@ -983,7 +985,8 @@ TEST_F(InstallFormTest, APrefixWithoutWineSaysSoOnce) {
 }
 
 // A folder that the Delphi under Wine cannot reach, or whose name it cannot
-// hold, gets no entry: the install says so once and goes on.
+// hold, gets no entry: the install says so once, naming the folder as it
+// is, and goes on.
 TEST_F(InstallFormTest, AFolderTheEntriesCannotNameGetsNoEntry) {
   struct Case {
     const char* name;
@@ -998,6 +1001,10 @@ TEST_F(InstallFormTest, AFolderTheEntriesCannotNameGetsNoEntry) {
        ": Windows does not allow the folder name \"Tools\\2\" (a name there may not hold \\ : * "
        "? \" < > |)."},
       {"a character Windows-1252 cannot hold", false, "C:Pawe\xC5\x82",
+       ": Windows-1252, the character set of the Delphi's entries, cannot hold every character "
+       "of that name."},
+      {"a name in Cyrillic", false,
+       "C:\xD0\x9A\xD0\xBE\xD0\xBC\xD0\xBF\xD0\xBE\xD0\xBD\xD0\xB5\xD0\xBD\xD1\x82\xD1\x8B",
        ": Windows-1252, the character set of the Delphi's entries, cannot hold every character "
        "of that name."},
   };
@@ -1022,7 +1029,7 @@ TEST_F(InstallFormTest, AFolderTheEntriesCannotNameGetsNoEntry) {
     if (const std::size_t at = why.find("%PREFIX%"); at != std::string::npos)
       why.replace(at, 8, prefix.folder);
     EXPECT_EQ(ui.Calls()[before].message.text,
-              "A Delphi under Wine cannot start Tarnholt from " + Cp1252FromUtf8(into) + why +
+              "A Delphi under Wine cannot start Tarnholt from " + MessageText::Path(into) + why +
                   "  Its Tools menu entries and file class are not written: install into "
                   "another folder to have them.");
     EXPECT_EQ(ui.Calls()[before].message.type, MsgType::Information);
@@ -1111,8 +1118,9 @@ TEST_F(InstallFormTest, ADelphi1FileThatCannotBeWrittenIsReported) {
 // rest of the install goes on; so in the Wine prefix and in Tarnholt's own
 // store.
 TEST_F(InstallFormTest, AnIdeThatIsNotThereIsNamedAndGetsNothing) {
-  const std::string delphi1 = "Because %WINDOWS%Delphi.ini does not exist, Tarnholt could not be "
-                              "installed to the Delphi 1 Tools menu.";
+  const std::string delphi1 =
+      "Because %WINDOWS%Delphi.ini does not exist, Tarnholt could not be installed to the "
+      "Delphi 1 Tools menu.";
   const std::string delphi3 =
       "Because the Windows Registry for Delphi 3 could not be read, Tarnholt could not be "
       "installed to the Delphi 3 Tools menu.";

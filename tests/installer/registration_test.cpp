@@ -122,8 +122,9 @@ TEST(IdeTools, TheDelphi1ListsOfTheEdgeCases) {
         ADD_FAILURE() << "no error";
       } catch (const WriteError& error) {
         EXPECT_EQ(std::string(error.what()),
-                  "Because " + ini + " does not exist, Tarnholt could not be installed to the "
-                  "Delphi 1 Tools menu.");
+                  "Because " + ini +
+                      " does not exist, Tarnholt could not be installed to the Delphi 1 Tools "
+                      "menu.");
       }
       EXPECT_FALSE(std::filesystem::exists(ini));
       continue;

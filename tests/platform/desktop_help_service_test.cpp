@@ -155,6 +155,29 @@ TEST(DesktopHelpService, AnOpenerThatFailsIsNamedWithThePage) {
             "The desktop could not open " + root + "help/301.html (xdg-open: exit code 3).");
 }
 
+// The help's messages name the files and folders as the file system has
+// them, in folders named beyond ASCII as in any other.
+TEST(DesktopHelpService, MessagesNameFilesAsTheyAre) {
+  const std::string root = MakeTempFolder() + "f\xC3\xBCr/";
+  const std::string cyrillic =
+      MakeTempFolder() + "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xBC\xD0\xB5\xD1\x80/";
+  MakeFile(root + "DELPHI3.HLP");
+  std::filesystem::create_directories(cyrillic);
+  RecordingDesktopOpener opener;
+  opener.result = false;
+  ScriptedUi ui;
+  DesktopHelpService service({"Tarnholt.hlp", root + "help/", {root, cyrillic}}, opener, ui);
+  for (int i = 0; i < 3; ++i) ui.AnswerMessage(mrOk);
+  service.ShowTopic("Tarnholt.hlp", 301);
+  service.SearchKeyword("DELPHI3.HLP", "TButton component");
+  service.SearchKeyword("VCL3.HLP", "");
+  EXPECT_EQ(ui.MessageTexts(),
+            (std::vector<std::string>{"Cannot find the help page " + root + "help/301.html.",
+                                      "The desktop could not open " + root + "DELPHI3.HLP.",
+                                      "Cannot find the help file VCL3.HLP.  It is looked for in " +
+                                          root + " and " + cyrillic + "."}));
+}
+
 // Under Wine the IDE's help files are found where WinHelp looks, the
 // folders its registry lists among them, and open in Wine's help viewer.
 TEST(WineHelp, WinHelpFilesOpenInWinesViewerFromTheFoldersWinHelpSearches) {

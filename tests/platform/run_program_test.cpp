@@ -114,10 +114,10 @@ TEST(RunProgramTest, TheEnvironmentGivenIsTheProgramsWhole) {
   const std::string folder = MakeTempFolder();
   const testing::ScopedEnv ours("TARNHOLT_RUN_TEST", "ours");
   const testing::ScopedEnv other("TARNHOLT_RUN_OTHER", "other");
-  const std::string program = MakeScript(
-      folder, "env",
-      "printf '%s|%s\\n' \"$TARNHOLT_RUN_TEST\" \"$TARNHOLT_RUN_OTHER\" > \"$1.part\"\n"
-      "/bin/mv \"$1.part\" \"$1\"\n");
+  const std::string program =
+      MakeScript(folder, "env",
+                 "printf '%s|%s\\n' \"$TARNHOLT_RUN_TEST\" \"$TARNHOLT_RUN_OTHER\" > \"$1.part\"\n"
+                 "/bin/mv \"$1.part\" \"$1\"\n");
   const auto run = [&](const char* how, std::optional<std::vector<std::string>> environment) {
     const std::string out = folder + how;
     TRunProgram runner;

@@ -110,16 +110,17 @@ TEST(WineRegistry, WritesThroughWinesRegCommandAndReadsItsWritesBack) {
   }
   const std::string command = "HKEY_LOCAL_MACHINE\\SOFTWARE\\Classes\\Tarnholt\\Shell\\Open\\Command";
   const std::vector<std::vector<std::string>> runs = wine.Runs();
-  EXPECT_EQ(RegAdds(runs), (std::vector<std::vector<std::string>>{
-                               {"reg", "add", user + "4.0", "/f"},
-                               {"reg", "add", user + "3.0\\Transfer", "/v", "Count", "/t",
-                                "REG_SZ", "/d", "2", "/f"},
-                               {"reg", "add", user + "3.0\\Transfer", "/v", "Title1", "/t",
-                                "REG_SZ", "/d", "Tarnholt 4.0 \xC2\xA9", "/f"},
-                               {"reg", "add", "HKEY_CLASSES_ROOT\\Tarnholt\\DefaultIcon", "/ve",
-                                "/t", "REG_SZ", "/d", "\"Z:\\Tarnholt\\Tarnholt.exe\",0", "/f"},
-                               {"reg", "add", command, "/ve", "/t", "REG_SZ", "/d", "/d", "/f"},
-                           }));
+  EXPECT_EQ(
+      RegAdds(runs),
+      (std::vector<std::vector<std::string>>{
+          {"reg", "add", user + "4.0", "/f"},
+          {"reg", "add", user + "3.0\\Transfer", "/v", "Count", "/t", "REG_SZ", "/d", "2", "/f"},
+          {"reg", "add", user + "3.0\\Transfer", "/v", "Title1", "/t", "REG_SZ", "/d",
+           "Tarnholt 4.0 \xC2\xA9", "/f"},
+          {"reg", "add", "HKEY_CLASSES_ROOT\\Tarnholt\\DefaultIcon", "/ve", "/t", "REG_SZ", "/d",
+           "\"Z:\\Tarnholt\\Tarnholt.exe\",0", "/f"},
+          {"reg", "add", command, "/ve", "/t", "REG_SZ", "/d", "/d", "/f"},
+      }));
   // After each write, what Wine made of it.
   for (std::size_t i = 0; i < runs.size(); ++i) {
     if (runs[i][1] != "add") continue;
@@ -185,8 +186,10 @@ TEST(WineRegistry, WineRunsUnderAUtf8LocaleAndWhatItStoresIsChecked) {
     ADD_FAILURE() << "no error";
   } catch (const WriteError& error) {
     EXPECT_EQ(std::string(error.what()),
-              "Could not write " + transfer + ", value Path1 through Wine's reg command: it reads "
-              "back as \"C:\\Komponenten fC<r Delphi\\Tarnholt.exe\", not \"" + path + "\".");
+              "Could not write " + transfer +
+                  ", value Path1 through Wine's reg command: it reads "
+                  "back as \"C:\\Komponenten fC<r Delphi\\Tarnholt.exe\", not \"" +
+                  path + "\".");
   }
   try {
     registry.WriteString(kUser, kTransfer, "Pfad\xFC", "x");
@@ -197,9 +200,10 @@ TEST(WineRegistry, WineRunsUnderAUtf8LocaleAndWhatItStoresIsChecked) {
                   ", value Pfad\xFC through Wine's reg command: it does not read back.");
   }
   // A key Wine did not make.
-  testing::WriteFileBytes(wine.folder + "wine", "#!/bin/sh\n"
-                                                "[ \"$2\" = query ] && exit 1\n"
-                                                "exit 0\n");
+  testing::WriteFileBytes(wine.folder + "wine",
+                          "#!/bin/sh\n"
+                          "[ \"$2\" = query ] && exit 1\n"
+                          "exit 0\n");
   try {
     registry.CreateKey(kUser, "Software\\Tarnholt");
     ADD_FAILURE() << "no error";
