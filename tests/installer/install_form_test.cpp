@@ -154,7 +154,7 @@ class InstallFormTest : public ::testing::Test {
   void ClickInstall() { QTest::mouseClick(form->ButtonInstall, Qt::LeftButton); }
 
   // Every message box shown must carry the window's caption.
-  void ExpectInformation(const std::string& text) {
+  void ExpectInformation(const MessageText& text) {
     ASSERT_FALSE(ui.Calls().empty());
     const testing::UiCall& call = ui.Calls().back();
     EXPECT_EQ(call.message.text, text);
@@ -615,11 +615,15 @@ TEST_F(InstallFormTest, TheSourceFolderUnderAnotherSpellingStops) {
 
 TEST_F(InstallFormTest, AFolderThatCannotBeMadeStops) {
   OpenWithSource();
-  WriteFileBytes(env.root + "a file", "");
-  TypeDestination(env.root + "a file/Tarnholt");
+  // Named as the file system has it, whatever the folder's characters.
+  const std::string file =
+      env.root + "a file f\xC3\xBCr \xD0\x9F\xD1\x80\xD0\xB8\xD0\xBC\xD0\xB5\xD1\x80";
+  WriteFileBytes(file, "");
+  TypeDestination(file + "/Tarnholt");
   ui.AnswerMessage(mrOk);
   ClickInstall();
-  ExpectInformation("Could not create directory " + env.root + "a file/Tarnholt.");
+  ExpectInformation("Could not create directory " + MessageText::Path(file + "/Tarnholt") + ".");
+  EXPECT_EQ(ui.MessageTexts().back(), "Could not create directory " + file + "/Tarnholt.");
   ExpectStopped();
 
   // A file where a subfolder must go.
