@@ -253,9 +253,16 @@ TEST(WineHelp, AHelpFolderNamedBeyondAsciiIsFound) {
   ScriptedUi ui;
   DesktopHelpService service({"Tarnholt.hlp", MakeTempFolder(), registered}, opener, ui,
                              wine.program);
-  service.SearchKeyword("HILFE.HLP", "TButton component");
+  // The viewer reads its UTF-8 path under a UTF-8 locale, whatever ours.
+  {
+    const ScopedEnv all("LC_ALL", std::nullopt);
+    const ScopedEnv characterType("LC_CTYPE", std::nullopt);
+    const ScopedEnv lang("LANG", "C");
+    service.SearchKeyword("HILFE.HLP", "TButton component");
+  }
   EXPECT_EQ(wine.Runs(1), (std::vector<std::vector<std::string>>{
                               {"winhlp32", "C:\\Hilfe f\xC3\xBCr Delphi\\Hilfe.hlp"}}));
+  EXPECT_EQ(wine.Charmaps(), std::vector<std::string>{"UTF-8"});
   EXPECT_TRUE(ui.Calls().empty());
 }
 

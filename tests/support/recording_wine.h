@@ -76,7 +76,8 @@ class RecordingWine {
   }
 
   // The character set of each run's locale so far, as the C library took
-  // its environment: "UTF-8", "ANSI_X3.4-1968".
+  // its environment: "UTF-8", "ANSI_X3.4-1968". Noted before the run's
+  // arguments, so it is there for each run that Runs gives.
   std::vector<std::string> Charmaps() const {
     std::vector<std::string> charmaps;
     if (!std::filesystem::exists(charmapLog)) return charmaps;
@@ -100,9 +101,9 @@ class RecordingWine {
   // holds its lines of the export.
   static constexpr char kScript[] = R"sh(#!/bin/sh
 folder='%FOLDER%'
-{ for a in "$@"; do printf '%s\n' "$a"; done; echo --; } >> "${folder}wine.log"
 charmap=$(/usr/bin/locale charmap 2>/dev/null)
 printf '%s\n' "$charmap" >> "${folder}charmap.log"
+{ for a in "$@"; do printf '%s\n' "$a"; done; echo --; } >> "${folder}wine.log"
 if [ -f "${folder}stderr" ]; then
   while IFS= read -r line; do printf '%s\n' "$line" >&2; done < "${folder}stderr"
 fi
