@@ -350,6 +350,16 @@ TEST(IdeTools, UnderTheRealWine) {
   // A server that stays until it is told to go, as with an IDE open: the
   // entry the IDE adds is in its memory only.
   RunWineServer(*wine, {"-p"});
+  // Told to go however the test ends, so that no server outlives it.
+  struct ServerEnd {
+    std::string wine;
+    ~ServerEnd() {
+      TRunProgram server;
+      server.ExeFile = wine + "server";
+      server.Arguments = {"-k"};
+      server.ExecuteAndWait(std::chrono::seconds(120));
+    }
+  } serverEnd{*wine};
   const auto added = std::chrono::steady_clock::now();
   regAdd("HKCU\\Software\\Borland\\Delphi\\4.0\\Transfer", "Title0", "Gr\xC3\xBC\xC3\x9F" "e");
   regAdd("HKCU\\Software\\Borland\\Delphi\\4.0\\Transfer", "Count", "1");
