@@ -55,14 +55,14 @@ void TExtIniFile::WriteString(std::string_view section, std::string_view key,
       value.find('\n') != std::string_view::npos)
     throw TIniFileException("The entry " + std::string(key) + " of section [" +
                             UpperCase(section) + "] holds a line break and cannot be written to " +
-                            fileName_);
+                            MessageText::Path(fileName_));
   const std::string upper = UpperCase(section);
   if (upper != currentSection_) {
     const std::string header = "[" + upper + "]";
     for (const std::string& written : writtenSections_)
       if (written == header)
         throw TIniFileException("Writing of section " + header + " interrupted by section [" +
-                                currentSection_ + "] in " + fileName_);
+                                currentSection_ + "] in " + MessageText::Path(fileName_));
     WriteLine("[" + std::string(section) + "]");
     StartSection(section);
   }

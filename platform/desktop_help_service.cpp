@@ -51,12 +51,9 @@ std::string FileNamePart(std::string_view path) {
 }
 
 MessageText FolderList(const std::vector<std::string>& folders) {
-  MessageText list;
-  for (std::size_t i = 0; i < folders.size(); ++i) {
-    if (i > 0) list += i + 1 == folders.size() ? " and " : ", ";
-    list += MessageText::Path(folders[i]);
-  }
-  return list;
+  std::vector<MessageText> paths;
+  for (const std::string& folder : folders) paths.push_back(MessageText::Path(folder));
+  return JoinedNames(paths);
 }
 
 }  // namespace

@@ -26,6 +26,8 @@ class MessageText {
   MessageText(const char* text);
   // A path of the file system, shown as it is named there.
   static MessageText Path(std::string_view path);
+  // Characters in UTF-8, shown as they are: those Windows-1252 has no room for.
+  static MessageText Unicode(std::string_view utf8) { return Path(utf8); }
 
   MessageText& operator+=(const MessageText& more);
   friend MessageText operator+(MessageText text, const MessageText& more) {

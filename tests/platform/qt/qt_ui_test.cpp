@@ -160,7 +160,7 @@ TEST_F(QtUiTest, TheInputBoxRefusesWhatWindows1252CannotHold) {
     testing::TypeCharacters(edit, QString::fromUtf8(" Ω"));
   });
   EXPECT_EQ(ui.Input("New class", "Class name:", "TClock"), "TClock ");
-  EXPECT_EQ(told, "Windows-1252, the character set of Tarnholt's texts, has no character U+03A9.  "
+  EXPECT_EQ(told, "Windows-1252, the character set of Tarnholt's texts, has no character Ω (U+03A9).  "
                   "What was typed or pasted has not been put in.");
 }
 
