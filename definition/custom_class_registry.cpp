@@ -49,7 +49,7 @@ void CustomClassRegistry::LoadCustomClasses() {
   std::error_code error;
   if (!std::filesystem::exists(settingsFile_, error)) return;
   const auto bytes = ReadFileContents(settingsFile_);
-  if (!bytes) throw SettingsReadError("Could not read " + settingsFile_);
+  if (!bytes) throw SettingsReadError("Could not read " + MessageText::Path(settingsFile_));
   for (const std::string& line : SplitLines(*bytes)) {
     const auto name = ClassNameOfLine(line);
     // A second section of a name already seen is never read: the first wins.

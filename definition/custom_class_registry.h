@@ -32,9 +32,9 @@ struct CustomClassEntry {
 };
 
 // A settings file that exists but cannot be read.
-class SettingsReadError : public std::runtime_error {
+class SettingsReadError : public MessageError {
  public:
-  using std::runtime_error::runtime_error;
+  using MessageError::MessageError;
 };
 
 class CustomClassRegistry {

@@ -84,10 +84,10 @@ std::string ReadWholeFile(const std::string& name) {
   // A FIFO or a device named as the file would hang the opening or never end.
   std::error_code error;
   if (!std::filesystem::is_regular_file(name, error) || !std::ifstream(name, std::ios::binary)) {
-    throw DefinitionReadError("Could not open " + name + OpenFailureReason(name));
+    throw DefinitionReadError("Could not open " + MessageText::Path(name) + OpenFailureReason(name));
   }
   std::optional<std::string> bytes = ReadFileContents(name);
-  if (!bytes) throw DefinitionReadError("Could not read " + name);
+  if (!bytes) throw DefinitionReadError("Could not read " + MessageText::Path(name));
   return std::move(*bytes);
 }
 
@@ -450,7 +450,7 @@ std::optional<std::vector<std::string>> CreateListedItems(ComponentDef& def, Ui&
   // would lose them at the next save, so it is rejected instead.
   if (!foundItemList && sawMainInfo && !sawLooseItemList) return std::vector<std::string>{};
   if (!foundItemList || file.Eof()) {
-    MessageDlg(ui, name + " is not a component definition file.", MsgType::Error, mbOK);
+    MessageDlg(ui, MessageText::Path(name) + " is not a component definition file.", MsgType::Error, mbOK);
     return std::nullopt;
   }
 
@@ -462,11 +462,11 @@ std::optional<std::vector<std::string>> CreateListedItems(ComponentDef& def, Ui&
     itemLines.push_back(line);
   }
   if (itemLines.empty()) {
-    MessageDlg(ui, name + " is empty or is not a component definition file.", MsgType::Error, mbOK);
+    MessageDlg(ui, MessageText::Path(name) + " is empty or is not a component definition file.", MsgType::Error, mbOK);
     return std::nullopt;
   }
   if (itemLines.size() > static_cast<std::size_t>(kMaxItems)) {
-    MessageDlg(ui, name + " contains too many items.", MsgType::Error, mbOK);
+    MessageDlg(ui, MessageText::Path(name) + " contains too many items.", MsgType::Error, mbOK);
     return std::nullopt;
   }
 
@@ -495,7 +495,7 @@ std::optional<std::vector<std::string>> CreateListedItems(ComponentDef& def, Ui&
     const std::size_t width = ListedNameWidth(item.Kind);
     if ((item.Kind == ItemKind::Method ? Trim(itemName) : itemName).size() > width) {
       MessageDlg(ui,
-                 name + " cannot be read: the name of the item " + itemName + " is longer than " +
+                 MessageText::Path(name) + " cannot be read: the name of the item " + itemName + " is longer than " +
                      std::to_string(width) + " characters.",
                  MsgType::Error, mbOK);
       return std::nullopt;
@@ -508,7 +508,7 @@ std::optional<std::vector<std::string>> CreateListedItems(ComponentDef& def, Ui&
       if (!SameText(ItemName(earlier), ItemName(item))) continue;
       const std::string earlierName = WithoutTrailingBlanks(earlierListed);
       MessageDlg(ui,
-                 name + " cannot be read: it lists the item " + earlierName + " twice" +
+                 MessageText::Path(name) + " cannot be read: it lists the item " + earlierName + " twice" +
                      (earlierName == itemName ? "" : ", the second time as " + itemName) + ".",
                  MsgType::Error, mbOK);
       return std::nullopt;
@@ -574,7 +574,9 @@ bool LoadDefinition(ComponentDef& def, const std::string& fileName, Ui& ui,
   if (bytes.empty()) {
     const std::string bakName = BackupFileName(name);
     if (std::filesystem::is_regular_file(bakName, error)) {
-      if (MessageDlg(ui, name + " is empty.  Load backup file " + bakName + " instead?",
+      if (MessageDlg(ui,
+                     MessageText::Path(name) + " is empty.  Load backup file " +
+                         MessageText::Path(bakName) + " instead?",
                      MsgType::Confirmation, mbYes | mbNo) == mrYes) {
         bytes = ReadWholeFile(bakName);
         name = bakName;
@@ -586,7 +588,7 @@ bool LoadDefinition(ComponentDef& def, const std::string& fileName, Ui& ui,
   // A cut path would name another file, which the next save would write.
   if (name.size() > kFileNameWidth) {
     MessageDlg(ui,
-               "The path of " + name + " is longer than " + std::to_string(kFileNameWidth) +
+               "The path of " + MessageText::Path(name) + " is longer than " + std::to_string(kFileNameWidth) +
                    " characters.",
                MsgType::Error, mbOK);
     return false;
@@ -600,7 +602,8 @@ bool LoadDefinition(ComponentDef& def, const std::string& fileName, Ui& ui,
   reader.ReadSections();
   if (!reader.TooLongTargetDir().empty()) {
     MessageDlg(ui,
-               name + " cannot be read: its target directory " + reader.TooLongTargetDir() +
+               MessageText::Path(name) + " cannot be read: its target directory " +
+                   MessageText::Path(reader.TooLongTargetDir()) +
                    " is longer than " + std::to_string(kFileNameWidth) + " characters.",
                MsgType::Error, mbOK);
     // As every refused file: no items, the file's name kept.
@@ -610,7 +613,7 @@ bool LoadDefinition(ComponentDef& def, const std::string& fileName, Ui& ui,
   }
   if (const std::vector<std::string> missing = reader.IncompleteItems(); !missing.empty()) {
     MessageDlg(ui,
-               name + " is incomplete: it lacks all or part of the " +
+               MessageText::Path(name) + " is incomplete: it lacks all or part of the " +
                    (missing.size() == 1 ? "item " : "items ") + JoinedNames(missing) +
                    ".  The definition holds default values for what is missing.",
                MsgType::Warning, mbOK);

@@ -8,14 +8,15 @@
 #include <vector>
 
 #include "definition/component_def.h"
+#include "platform/message_text.h"
 #include "platform/ui.h"
 
 namespace tarnholt {
 
 // The definition file could not be opened or read; the message names it.
-class DefinitionReadError : public std::runtime_error {
+class DefinitionReadError : public MessageError {
  public:
-  using std::runtime_error::runtime_error;
+  using MessageError::MessageError;
 };
 
 // Reads FileName into Def, reset first with DefaultTargetDir. True when the

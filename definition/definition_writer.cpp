@@ -213,12 +213,14 @@ void CheckDefinitionSections(const ComponentDef& def, const std::string& fileNam
   for (int i = 1; i <= def.Count; ++i) {
     const std::string name = ItemName(def.Item(i));
     if (name.empty())
-      throw TIniFileException("Cannot save " + fileName + ": item " + std::to_string(i) + " (" +
-                              std::string(KindName(def.Item(i).Kind)) + ") has no name");
+      throw TIniFileException("Cannot save " + MessageText::Path(fileName) + ": item " +
+                              std::to_string(i) + " (" + std::string(KindName(def.Item(i).Kind)) +
+                              ") has no name");
     // The item list holds name=kind lines and ends at a line beginning with
     // "[": such a name would not come back, and would cost the items after it.
     if (name.find('=') != std::string::npos || name.front() == '[')
-      throw TIniFileException("Cannot save " + fileName + ": the name of the item " + name +
+      throw TIniFileException("Cannot save " + MessageText::Path(fileName) +
+                              ": the name of the item " + name +
                               " holds \"=\" or begins with \"[\"");
   }
 
@@ -244,7 +246,8 @@ void CheckDefinitionSections(const ComponentDef& def, const std::string& fileNam
       else
         who = "the items " + ItemName(def.Item(a)) + " and " + ItemName(def.Item(b)) +
               " both need the section " + plan[later].header;
-      throw TIniFileException("Cannot save " + fileName + ": " + who + kRenameAdvice);
+      throw TIniFileException("Cannot save " + MessageText::Path(fileName) + ": " + who +
+                              kRenameAdvice);
     }
 
   // The reader takes a header right after a part's sections that is the
@@ -266,8 +269,8 @@ void CheckDefinitionSections(const ComponentDef& def, const std::string& fileNam
     if (part.owner == section.owner) continue;
     const std::string other =
         part.owner == 0 ? "the section " + part.header : "the " + ItemLabel(def, part.owner);
-    throw TIniFileException("Cannot save " + fileName + ": the section " + section.header +
-                            " of the " + ItemLabel(def, section.owner) +
+    throw TIniFileException("Cannot save " + MessageText::Path(fileName) + ": the section " +
+                            section.header + " of the " + ItemLabel(def, section.owner) +
                             " would be read as a list of " + other + kRenameAdvice);
   }
 }
@@ -288,7 +291,8 @@ void BackupDefinitionFile(const std::string& fileName) {
   if (IsSameFile(fileName, bakName)) return;
   RemoveQuietly(bakName);
   if (FileExists(fileName) && std::rename(fileName.c_str(), bakName.c_str()) != 0)
-    throw WriteError("Could not rename " + fileName + " to " + bakName);
+    throw WriteError("Could not rename " + MessageText::Path(fileName) + " to " +
+                     MessageText::Path(bakName));
 }
 
 void SaveDefinitionFile(const ComponentDef& def, const std::string& fileName) {
@@ -297,7 +301,7 @@ void SaveDefinitionFile(const ComponentDef& def, const std::string& fileName) {
   try {
     file.emplace(fileName);
   } catch (const WriteError&) {
-    throw TIniFileException(fileName + " could not be created");
+    throw TIniFileException(MessageText::Path(fileName) + " could not be created");
   }
   {
     TExtIniFile ini(fileName, file->Writer());

@@ -13,16 +13,16 @@ TExtIniFile::TExtIniFile(std::string fileName, bool readMode)
   if (readMode_) {
     std::error_code error;
     if (!std::filesystem::exists(fileName_, error))
-      throw TIniFileException(fileName_ + " not found");
+      throw TIniFileException(MessageText::Path(fileName_) + " not found");
     const auto bytes = ReadFileContents(fileName_);
-    if (!bytes) throw TIniFileException(fileName_ + " could not be opened");
+    if (!bytes) throw TIniFileException(MessageText::Path(fileName_) + " could not be opened");
     loadedLines_ = SplitLines(*bytes);
     return;
   }
   outputFile_.emplace();
   if (!outputFile_->Open(fileName_)) {
     outputFile_.reset();
-    throw TIniFileException(fileName_ + " could not be created");
+    throw TIniFileException(MessageText::Path(fileName_) + " could not be created");
   }
   output_ = &*outputFile_;
 }
@@ -47,21 +47,22 @@ void TExtIniFile::Close() {
 void TExtIniFile::WriteString(std::string_view section, std::string_view key,
                               std::string_view value) {
   if (readMode_)
-    throw TIniFileException("Attempted to write to " + fileName_ + " in read mode");
+    throw TIniFileException("Attempted to write to " + MessageText::Path(fileName_) +
+                            " in read mode");
   // A line break would end the entry early and turn the rest into lines of
   // their own, which the reader would take for other entries or sections.
   if (section.find('\n') != std::string_view::npos || key.find('\n') != std::string_view::npos ||
       value.find('\n') != std::string_view::npos)
     throw TIniFileException("The entry " + std::string(key) + " of section [" +
                             UpperCase(section) + "] holds a line break and cannot be written to " +
-                            fileName_);
+                            MessageText::Path(fileName_));
   const std::string upper = UpperCase(section);
   if (upper != currentSection_) {
     const std::string header = "[" + upper + "]";
     for (const std::string& written : writtenSections_)
       if (written == header)
         throw TIniFileException("Writing of section " + header + " interrupted by section [" +
-                                currentSection_ + "] in " + fileName_);
+                                currentSection_ + "] in " + MessageText::Path(fileName_));
     WriteLine("[" + std::string(section) + "]");
     StartSection(section);
   }

@@ -14,9 +14,9 @@
 namespace tarnholt {
 
 // The writer's own refusals; every message names the file.
-class TIniFileException : public std::runtime_error {
+class TIniFileException : public MessageError {
  public:
-  using std::runtime_error::runtime_error;
+  using MessageError::MessageError;
 };
 
 class TExtIniFile {

@@ -92,7 +92,8 @@ std::string NewTempFileName() {
   std::filesystem::path folder = std::filesystem::temp_directory_path(error);
   if (error) folder = "/tmp";
   std::optional<std::string> name = CreateUniqueFile((folder / "TnXXXXXX").string());
-  if (!name) throw WriteError("Could not create a temporary file in " + folder.string());
+  if (!name)
+    throw WriteError("Could not create a temporary file in " + MessageText::Path(folder.string()));
   return std::move(*name);
 }
 
@@ -102,7 +103,7 @@ std::string ConvertFormToTextFile(const std::string& formFile) {
   const std::string textFile = NewTempFileName();
   FileLineWriter out;
   try {
-    if (!out.Open(textFile)) throw WriteError("Could not write to " + textFile);
+    if (!out.Open(textFile)) throw WriteError("Could not write to " + MessageText::Path(textFile));
     out.Write(text);
     out.Close();
   } catch (...) {
@@ -114,7 +115,9 @@ std::string ConvertFormToTextFile(const std::string& formFile) {
 
 bool CheckFormFileReadable(std::string& formFile, Ui& ui) {
   if (CanOpenForReading(formFile)) return true;
-  if (MessageDlg(ui, "Could not read " + formFile + ".  Do you want to select another form file?",
+  if (MessageDlg(ui,
+                 "Could not read " + MessageText::Path(formFile) +
+                     ".  Do you want to select another form file?",
                  MsgType::Confirmation, mbYes | mbNo) != mrYes)
     return false;
   FileRequest request;
@@ -197,7 +200,8 @@ std::string OpenFormFileAsText(FormTextFile& file, const std::string& formFile) 
   const std::string textFile = ConvertFormToTextFile(formFile);
   if (!file.Open(textFile)) {
     std::remove(textFile.c_str());
-    throw FormConvertError("Could not read the text of form file " + formFile + ".");
+    throw FormConvertError("Could not read the text of form file " + MessageText::Path(formFile) +
+                           ".");
   }
   return textFile;
 }
@@ -278,8 +282,8 @@ ContainerSize ReadContainerSize(const std::string& textFile, std::string_view na
   if (!file.Open(textFile)) {
     const int error = IsDirectory(textFile) ? EISDIR : errno;
     MessageDlg(ui,
-               "Error reading form file " + textFile + " (file error " + std::to_string(error) +
-                   ")",
+               "Error reading form file " + MessageText::Path(textFile) + " (file error " +
+                   std::to_string(error) + ")",
                MsgType::Warning, mbOK);
     return size;
   }

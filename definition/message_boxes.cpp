@@ -6,7 +6,7 @@ namespace tarnholt {
 
 namespace {
 
-int Show(Ui& ui, MsgType type, std::string text, const std::string& caption, unsigned buttons) {
+int Show(Ui& ui, MsgType type, MessageText text, const std::string& caption, unsigned buttons) {
   MessageRequest request;
   request.type = type;
   request.caption = caption;
@@ -18,25 +18,24 @@ int Show(Ui& ui, MsgType type, std::string text, const std::string& caption, uns
 
 }  // namespace
 
-int ConfirmYesNoCancel(Ui& ui, const std::string& msg, const std::string& caption) {
-  return Show(ui, MsgType::Confirmation, msg.substr(0, kShortMessageLength), caption,
+int ConfirmYesNoCancel(Ui& ui, const MessageText& msg, const std::string& caption) {
+  return Show(ui, MsgType::Confirmation, msg.Left(kShortMessageLength), caption,
               mbYes | mbNo | mbCancel);
 }
 
-int ConfirmYesCancel(Ui& ui, const std::string& msg, const std::string& caption) {
-  return Show(ui, MsgType::Confirmation, msg.substr(0, kShortMessageLength), caption,
-              mbYes | mbCancel);
+int ConfirmYesCancel(Ui& ui, const MessageText& msg, const std::string& caption) {
+  return Show(ui, MsgType::Confirmation, msg.Left(kShortMessageLength), caption, mbYes | mbCancel);
 }
 
-int ConfirmYesNoCancelLong(Ui& ui, const std::string& msg, const std::string& caption) {
+int ConfirmYesNoCancelLong(Ui& ui, const MessageText& msg, const std::string& caption) {
   return Show(ui, MsgType::Confirmation, msg, caption, mbYes | mbNo | mbCancel);
 }
 
-int ConfirmYesNoLong(Ui& ui, const std::string& msg, const std::string& caption) {
+int ConfirmYesNoLong(Ui& ui, const MessageText& msg, const std::string& caption) {
   return Show(ui, MsgType::Confirmation, msg, caption, mbYes | mbNo);
 }
 
-void InformBox(Ui& ui, const std::string& msg, const std::string& caption) {
+void InformBox(Ui& ui, const MessageText& msg, const std::string& caption) {
   Show(ui, MsgType::Information, msg, caption, mbOK);
 }
 

@@ -15,14 +15,14 @@ namespace tarnholt {
 constexpr std::size_t kShortMessageLength = 255;
 
 // Yes, No, Cancel; the text is cut to its first 255 characters.
-int ConfirmYesNoCancel(Ui& ui, const std::string& msg, const std::string& caption);
+int ConfirmYesNoCancel(Ui& ui, const MessageText& msg, const std::string& caption);
 // Yes, Cancel; the text is cut to its first 255 characters.
-int ConfirmYesCancel(Ui& ui, const std::string& msg, const std::string& caption);
+int ConfirmYesCancel(Ui& ui, const MessageText& msg, const std::string& caption);
 // Yes, No, Cancel, with the whole text however long.
-int ConfirmYesNoCancelLong(Ui& ui, const std::string& msg, const std::string& caption);
+int ConfirmYesNoCancelLong(Ui& ui, const MessageText& msg, const std::string& caption);
 // Yes, No, with the whole text however long.
-int ConfirmYesNoLong(Ui& ui, const std::string& msg, const std::string& caption);
+int ConfirmYesNoLong(Ui& ui, const MessageText& msg, const std::string& caption);
 // An information box with OK and the whole text.
-void InformBox(Ui& ui, const std::string& msg, const std::string& caption);
+void InformBox(Ui& ui, const MessageText& msg, const std::string& caption);
 
 }  // namespace tarnholt

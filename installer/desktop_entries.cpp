@@ -126,7 +126,8 @@ std::string MimeFolder() { return DataHomeFolder() + "mime/"; }
 std::string MimeAppsListPath() { return ConfigHomeFolder() + "mimeapps.list"; }
 
 void WriteDesktopFile(const std::string& folder, const std::string& name, std::string_view text) {
-  if (!MakeInstallDir(folder)) throw WriteError("Could not create directory " + folder);
+  if (!MakeInstallDir(folder))
+    throw WriteError("Could not create directory " + MessageText::Path(folder));
   WriteFileAtomically(folder + name, text);
 }
 
@@ -154,7 +155,8 @@ void ProgmanClient::AddItem(std::string_view exePath, std::string_view title) {
 void RegisterDefinitionMimeType(const std::string& exePath) {
   WriteDesktopFile(MimeFolder() + "packages/", kMimePackageName, MimePackageText());
   WriteDesktopFile(ApplicationsFolder(), kFileClassLauncherName, FileClassLauncherText(exePath));
-  if (!MakeInstallDir(ConfigHomeFolder())) throw WriteError("Could not create directory " + ConfigHomeFolder());
+  if (!MakeInstallDir(ConfigHomeFolder()))
+    throw WriteError("Could not create directory " + MessageText::Path(ConfigHomeFolder()));
   IniFile(MimeAppsListPath(), LineEnd::Lf)
       .WriteString("Default Applications", kDefinitionMimeType,
                    std::string(kFileClassLauncherName) + ";");

@@ -46,13 +46,14 @@ bool CopyFileKeepDate(const std::string& source, const std::string& dest) {
   }
   const Descriptor in(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
   struct stat info {};
-  if (in.get() < 0 || ::fstat(in.get(), &info) != 0) throw FileReadError("Could not open " + source);
+  if (in.get() < 0 || ::fstat(in.get(), &info) != 0)
+    throw FileReadError("Could not open " + MessageText::Path(source));
   char buffer[64 * 1024];
   std::size_t copied = 0;
   for (;;) {
     const ssize_t got = ::read(in.get(), buffer, sizeof buffer);
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0) throw FileReadError("Could not read " + source);
+    if (got < 0) throw FileReadError("Could not read " + MessageText::Path(source));
     if (got == 0) break;
     target->Writer().Write(std::string_view(buffer, static_cast<std::size_t>(got)));
     copied += static_cast<std::size_t>(got);

@@ -2,15 +2,16 @@
 // The installer's file helpers. Paths are the file system's bytes, "/"
 // between their parts.
 
-#include <stdexcept>
 #include <string>
+
+#include "platform/message_text.h"
 
 namespace tarnholt {
 
 // A source file that cannot be read; the message names it.
-class FileReadError : public std::runtime_error {
+class FileReadError : public MessageError {
  public:
-  using std::runtime_error::runtime_error;
+  using MessageError::MessageError;
 };
 
 // Copies Source to Dest with Source's modification time and permissions.

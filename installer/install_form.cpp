@@ -206,15 +206,15 @@ void TInstallForm::BitBtn1Click() {
 
 void TInstallForm::ButtonExitClick() { close(); }
 
-void TInstallForm::ShowInfo(const std::string& msg) {
+void TInstallForm::ShowInfo(const MessageText& msg) {
   ShowMessage(MsgType::Information, mbOK, msg);
 }
 
-int TInstallForm::AskYesNo(const std::string& msg) {
+int TInstallForm::AskYesNo(const MessageText& msg) {
   return ShowMessage(MsgType::Confirmation, mbYes | mbNo, msg);
 }
 
-int TInstallForm::ShowMessage(MsgType type, unsigned buttons, const std::string& msg) {
+int TInstallForm::ShowMessage(MsgType type, unsigned buttons, const MessageText& msg) {
   MessageRequest request;
   request.type = type;
   request.caption = Cp1252FromQString(windowTitle());
@@ -287,15 +287,15 @@ void TInstallForm::RunInstall() {
   ChooseRegistry();
   if (registryPaths_ == EntryPaths::Wine) {
     if (const std::optional<std::string> problem = PrefixWriteProblem(prefixFolder_)) {
-      ShowInfo("Nothing was installed: the Wine prefix in " + TextOfPath(prefixFolder_) +
-               " cannot be written (" + TextOfPath(*problem) +
+      ShowInfo("Nothing was installed: the Wine prefix in " + MessageText::Path(prefixFolder_) +
+               " cannot be written (" + MessageText::Path(*problem) +
                "), so its Delphi could not get Tarnholt's entries.  Make the prefix writable, "
                "or start Tninst30 with WINEPREFIX naming another one, and install again.");
       return;
     }
   }
   if (!MakeInstallDir(dest)) {
-    ShowInfo("Could not create directory " + TextOfPath(dest) + ".");
+    ShowInfo("Could not create directory " + MessageText::Path(dest) + ".");
     return;
   }
   BeginBusyCursor();
@@ -308,7 +308,7 @@ void TInstallForm::RunInstall() {
   Register(dest);
   if (AskYesNo("Installation is complete.  Would you like to run Tarnholt now?") == mrYes) {
     if (::chdir(dest.c_str()) != 0)
-      throw std::runtime_error("Could not make " + TextOfPath(dest) + " the current directory");
+      throw MessageError("Could not make " + MessageText::Path(dest) + " the current directory");
     // Not waited for; a program that does not start is not reported.
     TRunProgram tarnholt;
     tarnholt.ExeFile = exePath;
@@ -321,7 +321,7 @@ void TInstallForm::RunInstall() {
 bool TInstallForm::CopyFiles(const std::string& source, const std::string& dest) {
   const std::vector<InstallFileEntry>& files = setup_.files;
   const std::string total = std::to_string(files.size());
-  auto stop = [this](const std::string& message) {
+  auto stop = [this](const MessageText& message) {
     ClearStatus();
     EndBusyCursor();
     ShowInfo(message);
@@ -336,8 +336,8 @@ bool TInstallForm::CopyFiles(const std::string& source, const std::string& dest)
     StatusLabel->repaint();
     const std::string from = source + "/" + entry.FileName;
     if (!FileExists(from))
-      return stop("Could not find file " + entry.FileName + " in " + TextOfPath(source) +
-                  "/.  Make sure you are installing " +
+      return stop("Could not find file " + MessageText::Path(entry.FileName) + " in " +
+                  MessageText::Path(source) + "/.  Make sure you are installing " +
                   "from a directory with the Tarnholt files.");
     if (i == 0 || entry.SubDir != files[i - 1].SubDir) {
       if (entry.SubDir.empty()) {
@@ -345,11 +345,12 @@ bool TInstallForm::CopyFiles(const std::string& source, const std::string& dest)
       } else {
         target = dest + "/" + entry.SubDir;
         if (!MakeInstallDir(target))
-          return stop("Could not create subdirectory " + TextOfPath(target));
+          return stop("Could not create subdirectory " + MessageText::Path(target));
       }
     }
     if (!CopyFileKeepDate(from, target + "/" + entry.FileName))
-      return stop("Could not copy file " + entry.FileName + " to " + TextOfPath(target) + "/.");
+      return stop("Could not copy file " + MessageText::Path(entry.FileName) + " to " +
+                  MessageText::Path(target) + "/.");
     ClearStatus();
   }
   return true;
@@ -392,7 +393,7 @@ bool TInstallForm::EntriesCanName(const std::string& dest, EntryPaths paths) {
     EntryValuesFor(dest, paths);
     return true;
   } catch (const EntryPathError& error) {
-    ShowInfo(std::string(error.what()) +
+    ShowInfo(MessageOf(error) +
              "  Its Tools menu entries and file class are not written: install into another "
              "folder to have them.");
     return false;
@@ -434,21 +435,22 @@ void TInstallForm::AddToToolsMenus(const std::string& dest, bool delphi1NamesIt,
     for (std::size_t i = 0; i < missed.size(); ++i)
       ides += (i == 0 ? "" : i + 1 == missed.size() ? " and " : ", ") + missed[i];
     ShowInfo("The wine command was not found, so Tarnholt could not be installed to the Tools "
-             "menu of " + ides + " in the Wine prefix in " + TextOfPath(prefixFolder_) +
+             "menu of " + ides + " in the Wine prefix in " + MessageText::Path(prefixFolder_) +
              ".  Install Wine, or put the folder of its wine command on the program path "
              "(PATH), and install again.");
   }
   if (prefixFolder_.empty() && registryNamesIt && AnyThirtyTwoBitIdeChosen())
-    ShowInfo("There is no Wine prefix in " + TextOfPath(WinePrefixFolder()) +
+    ShowInfo("There is no Wine prefix in " + MessageText::Path(WinePrefixFolder()) +
              ": the Tools menus are those of Tarnholt's own registry store in " +
-             TextOfPath(RegistryStore::DefaultFolder()) + ", which no Delphi under Wine sees.");
+             MessageText::Path(RegistryStore::DefaultFolder()) +
+             ", which no Delphi under Wine sees.");
 }
 
 void TInstallForm::AddToDelphi1Tools(const std::string& iniName, const std::string& dir) {
   try {
     tarnholt::AddToDelphi1Tools(PrivateProfilePath(iniName), dir, delphi1Paths_);
   } catch (const WriteError& error) {
-    MessageDlg(*setup_.ui, error.what(), MsgType::Warning, mbOK);
+    MessageDlg(*setup_.ui, MessageOf(error), MsgType::Warning, mbOK);
   }
 }
 

@@ -47,8 +47,8 @@ class TInstallForm : public QWidget {
   void ButtonExitClick();
   void CheckBoxesClick() {}
 
-  void ShowInfo(const std::string& msg);
-  int AskYesNo(const std::string& msg);
+  void ShowInfo(const MessageText& msg);
+  int AskYesNo(const MessageText& msg);
   void BeginBusyCursor();
   void EndBusyCursor();
   void ClearStatus();
@@ -86,7 +86,7 @@ class TInstallForm : public QWidget {
 
  private:
   // A standard message box with the window's caption; the button chosen.
-  int ShowMessage(MsgType type, unsigned buttons, const std::string& msg);
+  int ShowMessage(MsgType type, unsigned buttons, const MessageText& msg);
   void RunInstall();
   // False when the copy stopped with a message.
   bool CopyFiles(const std::string& source, const std::string& dest);

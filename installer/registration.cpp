@@ -66,8 +66,8 @@ int FindTarnholtEntry(const std::vector<NamedText>& values, int count) {
 std::string EntryName(const char* name, int index) { return name + std::to_string(index); }
 
 // The start of the message on a folder that the entries cannot name.
-std::string CannotName(const std::string& dir, EntryPaths paths) {
-  const std::string folder = TextOfPath(dir);
+MessageText CannotName(const std::string& dir, EntryPaths paths) {
+  const MessageText folder = MessageText::Path(dir);
   if (paths == EntryPaths::Wine)
     return "A Delphi under Wine cannot start Tarnholt from " + folder + ": ";
   return "Tarnholt's Tools entries cannot name " + folder + ": ";
@@ -90,11 +90,11 @@ std::string WineFolderOf(const std::string& dir) {
       break;
     case WineWindowsPath::Problem::NoDrive:
       throw EntryPathError(CannotName(dir, EntryPaths::Wine) + "no drive of the Wine prefix in " +
-                           TextOfPath(WinePrefixFolder()) + " leads to that folder.");
+                           MessageText::Path(WinePrefixFolder()) + " leads to that folder.");
     case WineWindowsPath::Problem::NameNotAllowed:
-      throw EntryPathError(CannotName(dir, EntryPaths::Wine) +
-                           "Windows does not allow the folder name \"" + TextOfPath(windows.name) +
-                           "\" (a name there may not hold \\ : * ? \" < > |).");
+      throw EntryPathError(
+          CannotName(dir, EntryPaths::Wine) + "Windows does not allow the folder name \"" +
+          MessageText::Path(windows.name) + "\" (a name there may not hold \\ : * ? \" < > |).");
   }
   return windows.path;
 }
@@ -129,11 +129,18 @@ void MakeWineLink(const std::string& dir) {
   if (!error) return;
   std::error_code ignored;
   fs::remove(made, ignored);
-  throw WriteError("Could not make the link " + link + " to " + kProgramFileName + ": " +
-                   error.message() + ".");
+  throw WriteError("Could not make the link " + MessageText::Path(link) + " to " +
+                   kProgramFileName + ": " + error.message() + ".");
 }
 
 void AddToDelphi1Tools(const std::string& iniPath, const std::string& dir, EntryPaths paths) {
+  // Without its file Delphi 1 is not where the entry would go: saying so
+  // beats both silence and a file of our own that no Delphi reads.
+  std::error_code missing;
+  if (!std::filesystem::exists(iniPath, missing))
+    throw WriteError("Because " + MessageText::Path(iniPath) +
+                     " does not exist, Tarnholt could not be installed to the Delphi 1 Tools "
+                     "menu.");
   IniFile ini(iniPath);
   const int count = ini.ReadInteger(kTransferSection, kCountName, -1);
   if (IsUnreadableCount(count)) return;
@@ -172,7 +179,7 @@ void AddToDelphi1Tools(const std::string& iniPath, const std::string& dir, Entry
       } catch (const WriteError&) {
       }
     }
-    throw WriteError("Because " + TextOfPath(iniPath) +
+    throw WriteError("Because " + MessageText::Path(iniPath) +
                      " could not be written, Tarnholt could not be installed to the Delphi 1 "
                      "Tools menu.");
   }
@@ -182,11 +189,7 @@ void AddToIdeTools(Registry& registry, Ui& ui, const std::string& dir, std::stri
                    std::string_view ideName, EntryPaths paths) {
   constexpr RegistryRoot kRoot = RegistryRoot::CurrentUser;
   const EntryValues values = EntryValuesFor(dir, paths);
-  try {
-    registry.CreateKey(kRoot, key);
-  } catch (const WriteError&) {
-    return;
-  }
+  // Only an IDE that is there has its key: looking for it makes none.
   const std::string transfer = std::string(key) + "\\" + kTransferSection;
   const std::string countText = registry.ReadString(kRoot, transfer, kCountName).value_or("-1");
   const int count = IntegerOf(Trim(countText)).value_or(-1);

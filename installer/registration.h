@@ -57,13 +57,15 @@ void ProgmanAddGroupItem(ProgmanClient& conv, std::string_view group, std::strin
 // Tarnholt's entry in the Tools list of Delphi 1's settings file IniPath,
 // starting the program in Dir. A file without a readable list is left alone.
 // Throws EntryPathError, before anything is written, when the entry cannot
-// name Dir, and WriteError, the file put back as it was, when it cannot be
+// name Dir, WriteError naming the IDE when there is no such file (none is
+// made), and WriteError, the file put back as it was, when it cannot be
 // written.
 void AddToDelphi1Tools(const std::string& iniPath, const std::string& dir,
                        EntryPaths paths = EntryPaths::Linux);
 
 // Tarnholt's entry in the Tools list under the current user's key Key of the
-// IDE IdeName. A list that cannot be read is reported on Ui and left alone.
+// IDE IdeName. A list that cannot be read, also that of a key which is not
+// there (and is not made), is reported on Ui and left alone.
 // Throws EntryPathError, before anything is written, when the entry cannot
 // name Dir.
 void AddToIdeTools(Registry& registry, Ui& ui, const std::string& dir, std::string_view key,

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/desktop_opener.h"
+#include "platform/locale_environment.h"
 #include "platform/registry.h"
 #include "platform/run_program.h"
 #include "platform/text.h"
@@ -47,6 +48,12 @@ std::optional<std::string> FindInFolder(const std::string& folder, std::string_v
 std::string FileNamePart(std::string_view path) {
   const std::size_t slash = path.find_last_of("/\\");
   return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+MessageText FolderList(const std::vector<std::string>& folders) {
+  std::vector<MessageText> paths;
+  for (const std::string& folder : folders) paths.push_back(MessageText::Path(folder));
+  return JoinedNames(paths);
 }
 
 }  // namespace
@@ -115,7 +122,7 @@ void DesktopHelpService::ShowPage(int context) {
   if (IsFile(page))
     Open(page);
   else
-    Report("Cannot find the help page " + page + ".");
+    Report("Cannot find the help page " + MessageText::Path(page) + ".");
 }
 
 void DesktopHelpService::OpenHelpFile(const std::string& helpFile) {
@@ -128,10 +135,14 @@ void DesktopHelpService::OpenHelpFile(const std::string& helpFile) {
       OpenInWine(*path);
     return;
   }
-  std::string text = "Cannot find the help file " + helpFile + ".";
+  // A name with "/" is a Linux path; a Windows path, as the settings and
+  // the IDE's files give it, is a text.
+  const bool linuxPath = helpFile.find('/') != std::string::npos;
+  MessageText text = "Cannot find the help file " +
+                     (linuxPath ? MessageText::Path(helpFile) : MessageText(helpFile)) + ".";
   if (!helpFile.empty() && helpFile.find_first_of("/\\") == std::string::npos &&
       !locations_.searchFolders.empty())
-    text += "  It is looked for in " + JoinedNames(locations_.searchFolders) + ".";
+    text += "  It is looked for in " + FolderList(locations_.searchFolders) + ".";
   Report(text);
 }
 
@@ -145,13 +156,15 @@ void DesktopHelpService::OpenInWine(const std::string& path) {
   TRunProgram viewer;
   viewer.ExeFile = wine_;
   viewer.Arguments = {"winhlp32", WindowsPathOf(path)};
+  // The path is in UTF-8, which Wine reads only under a UTF-8 locale.
+  viewer.Environment = Utf8LocaleEnvironment();
   viewer.ShowHourglass = false;
   const RunResult& result = viewer.Execute();
   if (result.outcome == RunResult::Outcome::NotStarted)
-    Report("Wine's help viewer for " + path + " " + result.StatusText() + ".");
+    Report("Wine's help viewer for " + MessageText::Path(path) + " " + result.StatusText() + ".");
 }
 
-void DesktopHelpService::Report(const std::string& text) {
+void DesktopHelpService::Report(const MessageText& text) {
   MessageDlg(ui_, text, MsgType::Warning, mbOK);
 }
 

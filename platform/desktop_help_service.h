@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/help_service.h"
+#include "platform/message_text.h"
 
 namespace tarnholt {
 
@@ -64,7 +65,7 @@ class DesktopHelpService : public HelpService {
   void OpenHelpFile(const std::string& helpFile);
   void Open(const std::string& path);
   void OpenInWine(const std::string& path);
-  void Report(const std::string& text);
+  void Report(const MessageText& text);
 
   HelpLocations locations_;
   DesktopOpener& opener_;

@@ -4,9 +4,10 @@
 
 namespace tarnholt {
 
-std::string DesktopOpenFailure(const DesktopOpener& opener, const std::string& path) {
-  std::string text = "The desktop could not open " + path;
-  if (const std::string reason = opener.LastFailure(); !reason.empty()) text += " (" + reason + ")";
+MessageText DesktopOpenFailure(const DesktopOpener& opener, const std::string& path) {
+  MessageText text = "The desktop could not open " + MessageText::Path(path);
+  if (const std::string reason = opener.LastFailure(); !reason.empty())
+    text += " (" + MessageText::Path(reason) + ")";
   return text + ".";
 }
 

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/message_text.h"
 #include "platform/run_program.h"
 
 namespace tarnholt {
@@ -18,13 +19,14 @@ class DesktopOpener {
   // False when the desktop could not open Path.
   virtual bool Open(const std::string& path) = 0;
   // Why the last Open that answered false could not open its file, for a
-  // message ("xdg-open: exit code 3"); empty when not known.
+  // message ("xdg-open: exit code 3"), in the local encoding (it names the
+  // opener's program); empty when not known.
   virtual std::string LastFailure() const { return {}; }
 };
 
 // The message for a Path that Opener could not open, with the reason when
 // there is one: "The desktop could not open /x/a.html (xdg-open: exit code 3)."
-std::string DesktopOpenFailure(const DesktopOpener& opener, const std::string& path);
+MessageText DesktopOpenFailure(const DesktopOpener& opener, const std::string& path);
 
 // The desktop's own opener program, "xdg-open" found along PATH, run with
 // the file as its one argument. Its exit status says whether the file

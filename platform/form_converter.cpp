@@ -64,8 +64,8 @@ constexpr std::size_t kMaxTextSize = 256u << 20;
 constexpr std::size_t kTextPerDataByte = 16;
 constexpr std::size_t kTextSlack = 64u << 10;
 
-std::string NotAResource(const std::string& fileName) {
-  return "Form file " + fileName + " is not a component resource.";
+MessageText NotAResource(const std::string& fileName) {
+  return "Form file " + MessageText::Path(fileName) + " is not a component resource.";
 }
 
 struct FileCloser {
@@ -130,15 +130,16 @@ class ByteReader {
   }
 
   [[noreturn]] void EndedEarly() const {
-    throw FormConvertError("Form file " + fileName_ +
+    throw FormConvertError("Form file " + MessageText::Path(fileName_) +
                            " ends before its component data is complete.");
   }
   [[noreturn]] void Damaged() const {
-    throw FormConvertError("Form file " + fileName_ + " holds damaged component data.");
+    throw FormConvertError("Form file " + MessageText::Path(fileName_) +
+                           " holds damaged component data.");
   }
   [[noreturn]] void UnknownValueType(std::uint8_t type) const {
-    throw FormConvertError("Form file " + fileName_ + " holds an unknown value type " +
-                           std::to_string(type) + ".");
+    throw FormConvertError("Form file " + MessageText::Path(fileName_) +
+                           " holds an unknown value type " + std::to_string(type) + ".");
   }
 
  private:
@@ -601,9 +602,11 @@ std::string ConvertFormToText(std::string_view bytes, const std::string& fileNam
 std::string ConvertFormFileToText(const std::string& formFile) {
   // Without O_NONBLOCK opening a FIFO would wait for a writer.
   const int fd = ::open(formFile.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) throw FormConvertError("Could not open form file " + formFile + SystemReason(errno) + ".");
+  if (fd < 0)
+    throw FormConvertError("Could not open form file " + MessageText::Path(formFile) +
+                           SystemReason(errno) + ".");
   const FileCloser closer{fd};
-  const std::string cannotRead = "Could not read form file " + formFile + ".";
+  const MessageText cannotRead = "Could not read form file " + MessageText::Path(formFile) + ".";
   struct stat info {};
   if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) throw FormConvertError(cannotRead);
   // A device or a FIFO never ends; a file larger than any form is no form.

@@ -3,16 +3,17 @@
 // "TPF0" component stream) into the class library's text form, the text that
 // the form readers and the file viewer work on.
 
-#include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "platform/message_text.h"
 
 namespace tarnholt {
 
 // A form file that cannot be read or converted; the message names the file.
-class FormConvertError : public std::runtime_error {
+class FormConvertError : public MessageError {
  public:
-  using std::runtime_error::runtime_error;
+  using MessageError::MessageError;
 };
 
 // The text form of the component resource in Bytes, lines ending in CR LF.

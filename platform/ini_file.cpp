@@ -90,7 +90,8 @@ std::optional<std::size_t> FindKey(const std::vector<std::string>& lines, Range 
 std::vector<std::string> LinesForWrite(const std::string& fileName) {
   Lines loaded = LoadLines(fileName);
   if (loaded.exists && !loaded.readable)
-    throw IniFileError("Unable to write to " + fileName + OpenFailureReason(fileName));
+    throw IniFileError("Unable to write to " + MessageText::Path(fileName) +
+                       OpenFailureReason(fileName));
   return std::move(loaded.lines);
 }
 
@@ -104,7 +105,7 @@ void Store(const std::string& fileName, const std::vector<std::string>& lines, L
   try {
     WriteFileAtomically(fileName, bytes);
   } catch (const WriteError& error) {
-    throw IniFileError("Unable to write to " + fileName, error.SystemError());
+    throw IniFileError("Unable to write to " + MessageText::Path(fileName), error.SystemError());
   }
 }
 

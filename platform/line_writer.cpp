@@ -4,8 +4,8 @@
 
 namespace tarnholt {
 
-WriteError::WriteError(const std::string& text, int error)
-    : std::runtime_error(text + SystemReason(error)), error_(error) {}
+WriteError::WriteError(const MessageText& text, int error)
+    : MessageError(text + SystemReason(error)), error_(error) {}
 
 void LineWriter::WriteLine(std::string_view text) {
   Put(text);
@@ -23,9 +23,9 @@ bool FileLineWriter::Open(const std::string& path) {
 }
 
 void FileLineWriter::Put(std::string_view bytes) {
-  if (!out_.is_open()) throw WriteError("File not open: " + path_);
+  if (!out_.is_open()) throw WriteError("File not open: " + MessageText::Path(path_));
   out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (!out_) throw WriteError("Could not write to " + path_);
+  if (!out_) throw WriteError("Could not write to " + MessageText::Path(path_));
 }
 
 void FileLineWriter::Close() {
@@ -33,7 +33,7 @@ void FileLineWriter::Close() {
   out_.flush();
   const bool ok = static_cast<bool>(out_);
   out_.close();
-  if (!ok || out_.fail()) throw WriteError("Could not write to " + path_);
+  if (!ok || out_.fail()) throw WriteError("Could not write to " + MessageText::Path(path_));
 }
 
 FileLineWriter::~FileLineWriter() {

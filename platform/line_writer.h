@@ -3,18 +3,19 @@
 // WriteError, as the old run-time's I/O check did after each write.
 
 #include <fstream>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "platform/message_text.h"
+
 namespace tarnholt {
 
-class WriteError : public std::runtime_error {
+class WriteError : public MessageError {
  public:
-  using std::runtime_error::runtime_error;
+  using MessageError::MessageError;
   // Text followed by the system's reason for Error ("...: No space left on
   // device"); Error 0 adds nothing.
-  WriteError(const std::string& text, int error);
+  WriteError(const MessageText& text, int error);
   // The system's error number of the failure; 0 when none is known.
   int SystemError() const { return error_; }
 

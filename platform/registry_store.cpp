@@ -262,11 +262,12 @@ void RefuseControlCharacters(const std::string& path, std::string_view key,
                              std::string_view name = {}, std::string_view text = {}) {
   if (HoldsControlCharacter(key))
     throw WriteError("The registry key " + ShowControlCharacters(key) +
-                     " holds a control character and cannot be written to " + path);
+                     " holds a control character and cannot be written to " +
+                     MessageText::Path(path));
   if (HoldsControlCharacter(name) || HoldsControlCharacter(text))
-    throw WriteError("The registry value " + ShowControlCharacters(name) + " of " +
-                     ShowControlCharacters(key) +
-                     " holds a control character and cannot be written to " + path);
+    throw WriteError(
+        "The registry value " + ShowControlCharacters(name) + " of " + ShowControlCharacters(key) +
+        " holds a control character and cannot be written to " + MessageText::Path(path));
 }
 
 Entry* FindEntry(Key& key, std::string_view name) {
@@ -310,7 +311,8 @@ RegistryFile LoadForChange(const std::string& path) {
   const auto bytes = ReadFileContents(path);
   if (bytes) return Parse(*bytes);
   std::error_code error;
-  if (std::filesystem::exists(path, error)) throw WriteError("Could not read " + path);
+  if (std::filesystem::exists(path, error))
+    throw WriteError("Could not read " + MessageText::Path(path));
   return {};
 }
 

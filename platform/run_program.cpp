@@ -40,6 +40,19 @@ std::vector<char*> ArgumentBlock(const std::string& program, const std::vector<s
   return block;
 }
 
+// The envp block of a program: that of Environment, else this process's
+// own. It points into Environment, which must outlive it.
+std::vector<char*> EnvironmentBlock(const std::optional<std::vector<std::string>>& environment) {
+  std::vector<char*> block;
+  if (!environment) {
+    for (char** entry = environ; *entry != nullptr; ++entry) block.push_back(*entry);
+  } else {
+    for (const std::string& entry : *environment) block.push_back(const_cast<char*>(entry.c_str()));
+  }
+  block.push_back(nullptr);
+  return block;
+}
+
 // Shows the wait cursor for its lifetime when the runner asks for it.
 class BusyGuard {
  public:
@@ -124,13 +137,14 @@ void CollectEndedPrograms() {
   });
 }
 
-// Starts Argv's program as a child of this process, with empty input,
+// Starts Argv's program as a child of this process, with Envp, empty input,
 // Output and Errors as its standard output and error output (-1 keeps this
 // process's own), no other descriptor of this process and the system's
 // default signals; Flags add POSIX_SPAWN_SETPGROUP (a group of its own) or
 // POSIX_SPAWN_SETSID (a session of its own). Returns 0, or why it could not
 // start.
-int Spawn(const std::vector<char*>& argv, int output, int errors, short flags, pid_t& pid) {
+int Spawn(const std::vector<char*>& argv, const std::vector<char*>& envp, int output, int errors,
+          short flags, pid_t& pid) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
@@ -148,7 +162,7 @@ int Spawn(const std::vector<char*>& argv, int output, int errors, short flags, p
   for (const int sig : kDefaultSignals) sigaddset(&signals, sig);
   posix_spawnattr_setsigdefault(&attributes, &signals);
   posix_spawnattr_setflags(&attributes, flags | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-  const int error = posix_spawn(&pid, argv[0], &actions, &attributes, argv.data(), environ);
+  const int error = posix_spawn(&pid, argv[0], &actions, &attributes, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attributes);
   return error;
@@ -223,17 +237,17 @@ void Report(int fd, const void* data, std::size_t size) {
   [[maybe_unused]] const ssize_t written = write(fd, data, size);
 }
 
-// Runs the program with empty input in this process; when that fails, its
+// Runs the program with Envp and empty input in this process; when that fails, its
 // error goes to ReportFd (close-on-exec) and the process ends. OpenMax: the
 // descriptor limit, for a system that cannot mark them all at once.
-[[noreturn]] void ExecProgram(const std::vector<char*>& argv, int nullInput, int reportFd,
-                              long openMax) {
+[[noreturn]] void ExecProgram(const std::vector<char*>& argv, const std::vector<char*>& envp,
+                              int nullInput, int reportFd, long openMax) {
   ResetSignalsInChild();
   if (nullInput >= 0) dup2(nullInput, STDIN_FILENO);
   // No descriptor of this process beyond the standard three reaches the program.
   if (close_range(STDERR_FILENO + 1, ~0U, CLOSE_RANGE_CLOEXEC) != 0)
     for (int fd = STDERR_FILENO + 1; fd < openMax; ++fd) fcntl(fd, F_SETFD, FD_CLOEXEC);
-  execv(argv[0], argv.data());
+  execve(argv[0], argv.data(), envp.data());
   const int error = errno;
   Report(reportFd, &error, sizeof error);
   _exit(127);
@@ -282,13 +296,13 @@ const RunResult& TRunProgram::Execute() {
   BusyGuard busy(*this);
   CollectEndedPrograms();
   const std::vector<char*> argv = ArgumentBlock(ExeFile, Arguments);
+  const std::vector<char*> envp = EnvironmentBlock(Environment);
   Pipe report;  // the grandchild's exec error; closed unread when exec works
   if (!report.Open()) return result_ = NotStarted(errno);
   const int nullInput = open("/dev/null", O_RDONLY | O_CLOEXEC);
   const long openMax = sysconf(_SC_OPEN_MAX);
-  const int forkError = RunDetached(report, nullInput, [&] {
-    ExecProgram(argv, nullInput, report.WriteEnd(), openMax);
-  });
+  const int forkError = RunDetached(
+      report, nullInput, [&] { ExecProgram(argv, envp, nullInput, report.WriteEnd(), openMax); });
   if (forkError != 0) return result_ = NotStarted(forkError);
   if (const int error = ReadStartError(report.ReadEnd()); error != 0) return result_ = NotStarted(error);
   result_ = RunResult();
@@ -300,10 +314,11 @@ const RunResult& TRunProgram::ExecuteAndWatch(std::chrono::milliseconds timeLimi
   BusyGuard busy(*this);
   CollectEndedPrograms();
   const std::vector<char*> argv = ArgumentBlock(ExeFile, Arguments);
+  const std::vector<char*> envp = EnvironmentBlock(Environment);
   pid_t pid = -1;
   // This process waits for the program itself, as its parent: no copy of it
   // stays behind to wait for a program that runs for hours.
-  if (const int error = Spawn(argv, -1, -1, POSIX_SPAWN_SETSID, pid); error != 0)
+  if (const int error = Spawn(argv, envp, -1, -1, POSIX_SPAWN_SETSID, pid); error != 0)
     return result_ = NotStarted(error);
   result_ = RunResult();
   result_.timeLimit = timeLimit;
@@ -326,6 +341,7 @@ const RunResult& TRunProgram::ExecuteAndWait(std::chrono::milliseconds timeLimit
   BusyGuard busy(*this);
   CollectEndedPrograms();
   const std::vector<char*> argv = ArgumentBlock(ExeFile, Arguments);
+  const std::vector<char*> envp = EnvironmentBlock(Environment);
   Pipe out;
   Pipe err;
   if (!out.Open() || !err.Open()) return result_ = NotStarted(errno);
@@ -333,7 +349,8 @@ const RunResult& TRunProgram::ExecuteAndWait(std::chrono::milliseconds timeLimit
   pid_t pid = -1;
   // A group of its own, so that a stop at the time limit reaches the
   // processes it started too.
-  const int spawnError = Spawn(argv, out.WriteEnd(), err.WriteEnd(), POSIX_SPAWN_SETPGROUP, pid);
+  const int spawnError =
+      Spawn(argv, envp, out.WriteEnd(), err.WriteEnd(), POSIX_SPAWN_SETPGROUP, pid);
   out.CloseWrite();
   err.CloseWrite();
   if (spawnError != 0) return result_ = NotStarted(spawnError);

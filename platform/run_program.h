@@ -45,6 +45,8 @@ class TRunProgram {
  public:
   std::string ExeFile;                 // the program's path; no search along PATH
   std::vector<std::string> Arguments;  // passed to it one by one, as they are
+  // Its environment, one "NAME=value" each; none: this process's own.
+  std::optional<std::vector<std::string>> Environment;
   // Show the wait cursor (through ShowBusy) while a program is being started
   // or waited for.
   bool ShowHourglass = true;

@@ -226,7 +226,7 @@ void SetSaveStepHook(std::function<bool(SaveStep)> hook) { StepHook() = std::mov
 
 SaveFile::SaveFile(std::string path, TemporaryName naming) : path_(std::move(path)) {
   std::optional<std::string> target = FollowLinks(path_);
-  if (!target) throw WriteError("Could not write to " + path_, ELOOP);
+  if (!target) throw WriteError("Could not write to " + MessageText::Path(path_), ELOOP);
   target_ = std::move(*target);
   const std::string folder = FolderOf(target_);
   const std::string suffix = naming == TemporaryName::KeepsExtension ? ExtensionOf(target_) : "";
@@ -237,7 +237,7 @@ SaveFile::SaveFile(std::string path, TemporaryName naming) : path_(std::move(pat
   if (fd_ < 0) {
     const int error = errno;
     temporary_.clear();
-    throw WriteError("Could not create a file beside " + path_, error);
+    throw WriteError("Could not create a file beside " + MessageText::Path(path_), error);
   }
   GiveUsualMode(fd_, target_);
 }
@@ -247,7 +247,9 @@ SaveFile::~SaveFile() {
   if (!committed_ && !temporary_.empty()) ::unlink(temporary_.c_str());
 }
 
-void SaveFile::Fail(int error) const { throw WriteError("Could not write to " + path_, error); }
+void SaveFile::Fail(int error) const {
+  throw WriteError("Could not write to " + MessageText::Path(path_), error);
+}
 
 void SaveFile::TargetWriter::Put(std::string_view bytes) {
   if (file_.closed_) file_.Fail(0);
@@ -326,7 +328,8 @@ void SaveFile::CommitWithBackup(const std::string& backupPath) {
     return;
   }
   const std::string pattern = FolderOf(backupPath) + TemporaryPrefix(target_) + "XXXXXX";
-  const std::string renameFailure = "Could not rename " + path_ + " to " + backupPath;
+  const MessageText renameFailure =
+      "Could not rename " + MessageText::Path(path_) + " to " + MessageText::Path(backupPath);
   // The backup is made as a second name of the target, so that the target
   // never goes missing; the older backup keeps a name of its own until the
   // new file is in place.

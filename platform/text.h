@@ -44,7 +44,16 @@ std::size_t Pos(std::string_view needle, std::string_view text);
 std::optional<int> IntegerOf(std::string_view text);
 // Splits on LF, dropping a CR before it; a final line end gives no empty line.
 std::vector<std::string> SplitLines(std::string_view text);
-// Names for a message: "A", "A and B", "A, B and C".
-std::string JoinedNames(const std::vector<std::string>& names);
+// Names for a message: "A", "A and B", "A, B and C"; of plain texts or of
+// message texts.
+template <class Text>
+Text JoinedNames(const std::vector<Text>& names) {
+  Text joined;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) joined += i + 1 == names.size() ? " and " : ", ";
+    joined += names[i];
+  }
+  return joined;
+}
 
 }  // namespace tarnholt

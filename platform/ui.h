@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/message_text.h"
+
 namespace tarnholt {
 
 // Modal results, numbered as on the old platform: callers compare with these.
@@ -38,7 +40,7 @@ struct MessageRequest {
   // Empty caption on a standard dialog means the title of its type
   // ("Warning", "Error", "Information", "Confirm").
   std::string caption;
-  std::string text;
+  MessageText text;
   unsigned buttons = mbOK;
   int helpContext = 0;
   // The caller's own caption, shown as given even when empty.
@@ -121,7 +123,7 @@ class Ui {
 };
 
 // A standard message dialog, titled by its type; the button chosen.
-inline int MessageDlg(Ui& ui, std::string text, MsgType type, unsigned buttons,
+inline int MessageDlg(Ui& ui, MessageText text, MsgType type, unsigned buttons,
                       int helpContext = 0) {
   MessageRequest request;
   request.type = type;

@@ -8,7 +8,8 @@
 // (UTF-8, as Qt 6 takes file names). A Windows path that the programs read
 // or write as text (the registry, ini files, settings) is Windows-1252, as
 // every text of theirs; one on Wine's command line is in the local
-// encoding, which Wine converts itself. Each function says which it takes.
+// encoding, UTF-8, which Wine reads under the UTF-8 locale its commands get
+// (platform/locale_environment.h). Each function says which it takes.
 
 #include <optional>
 #include <string>

@@ -15,6 +15,7 @@
 #include "platform/cp1252_utf8.h"
 #include "platform/file_contents.h"
 #include "platform/line_writer.h"
+#include "platform/locale_environment.h"
 #include "platform/run_program.h"
 #include "platform/text.h"
 #include "platform/windows_paths.h"
@@ -298,6 +299,18 @@ bool WineRegistry::ReadsTheServer() const {
 }
 
 bool WineRegistry::KeyExists(RegistryRoot root, std::string_view key) const {
+  if (!ReadsTheServer()) {
+    const Place place = PlaceOf(root, key);
+    for (const Written& written : written_) {
+      const Place writtenPlace = PlaceOf(written.root, written.key);
+      if (writtenPlace.file == place.file && IsOrIsBelow(writtenPlace.path, place.path))
+        return true;
+    }
+  }
+  return WineHasKey(root, key);
+}
+
+bool WineRegistry::WineHasKey(RegistryRoot root, std::string_view key) const {
   if (ReadsTheServer()) {
     const std::string fullKey = FullKeyName(root, JoinKey(SplitRegistryKey(key)));
     const RunResult result = RunRegCommand({"reg", "query", Utf8FromCp1252(fullKey)});
@@ -306,11 +319,13 @@ bool WineRegistry::KeyExists(RegistryRoot root, std::string_view key) const {
     throw std::runtime_error(RegFailure("Could not read " + fullKey, result));
   }
   const Place place = PlaceOf(root, key);
-  for (const Written& written : written_) {
-    const Place writtenPlace = PlaceOf(written.root, written.key);
-    if (writtenPlace.file == place.file && IsOrIsBelow(writtenPlace.path, place.path)) return true;
-  }
   return FileHasKey(prefix_ + place.file, place.path);
+}
+
+std::vector<RegistryValue> WineRegistry::WineValues(RegistryRoot root, std::string_view key) const {
+  if (ReadsTheServer()) return ExportedValues(FullKeyName(root, JoinKey(SplitRegistryKey(key))));
+  const Place place = PlaceOf(root, key);
+  return FileValues(prefix_ + place.file, place.path);
 }
 
 std::vector<RegistryValue> WineRegistry::Values(RegistryRoot root, std::string_view key) const {
@@ -356,7 +371,11 @@ void WineRegistry::CreateKey(RegistryRoot root, std::string_view key) {
   // is there is left as it is.
   if (KeyExists(root, key)) return;
   const std::string path = JoinKey(SplitRegistryKey(key));
-  RunReg(root, path, {}, {});
+  const std::string where = FullKeyName(root, path);
+  RunReg(where, where, {});
+  if (!WineHasKey(root, path))
+    throw WriteError("Could not write " + where +
+                     " through Wine's reg command: the key does not read back.");
   written_.push_back({root, path, std::nullopt});
 }
 
@@ -369,19 +388,29 @@ void WineRegistry::WriteString(RegistryRoot root, std::string_view key, std::str
   else
     arguments.insert(arguments.end(), {"/v", Utf8FromCp1252(name)});
   arguments.insert(arguments.end(), {"/t", "REG_SZ", "/d", Utf8FromCp1252(text)});
-  RunReg(root, path, std::move(arguments), name);
+  const std::string fullKey = FullKeyName(root, path);
+  const std::string where =
+      fullKey + (name.empty() ? ", its default value" : ", value " + std::string(name));
+  RunReg(fullKey, where, std::move(arguments));
+  // A Wine that reads its command line otherwise than meant (under a locale
+  // it lacks) stores another text and still reports success.
+  std::optional<RegistryValue> kept;
+  for (RegistryValue& value : WineValues(root, path))
+    if (SameText(value.name, name)) kept = std::move(value);
+  if (!kept)
+    throw WriteError("Could not write " + where +
+                     " through Wine's reg command: it does not read back.");
+  if (kept->type != RegistryValueType::String || kept->data != text)
+    throw WriteError("Could not write " + where + " through Wine's reg command: it reads back as " +
+                     "\"" + kept->data + "\", not \"" + std::string(text) + "\".");
   RegistryValue value;
   value.name = std::string(name);
   value.data = std::string(text);
   written_.push_back({root, path, std::move(value)});
 }
 
-void WineRegistry::RunReg(RegistryRoot root, const std::string& key,
-                          std::vector<std::string> valueArguments, std::string_view valueName) {
-  const std::string fullKey = FullKeyName(root, key);
-  std::string where = fullKey;
-  if (!valueArguments.empty())
-    where += valueName.empty() ? ", its default value" : ", value " + std::string(valueName);
+void WineRegistry::RunReg(const std::string& fullKey, const std::string& where,
+                          std::vector<std::string> valueArguments) {
   if (wine_.empty()) throw WriteError("Could not write " + where + ": Wine is not installed.");
   std::vector<std::string> arguments = {"reg", "add", Utf8FromCp1252(fullKey)};
   arguments.insert(arguments.end(), valueArguments.begin(), valueArguments.end());
@@ -394,6 +423,9 @@ RunResult WineRegistry::RunRegCommand(std::vector<std::string> arguments) const 
   TRunProgram reg;
   reg.ExeFile = wine_;
   reg.Arguments = std::move(arguments);
+  // Wine takes its arguments in the locale's character set: under an ASCII
+  // one every character beyond it would reach the registry as another.
+  reg.Environment = Utf8LocaleEnvironment();
   reg.ShowBusy = ShowBusy;
   return reg.ExecuteAndWait(kWineRegTimeLimit);
 }

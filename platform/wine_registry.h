@@ -12,9 +12,10 @@
 // Encodings: every key, value name and text given or returned here is
 // Windows-1252, as the programs hold texts (platform/registry.h). Wine
 // keeps UTF-16: its files hold ASCII with "\x" escapes for the characters
-// beyond, its reg command takes its arguments in the local encoding
-// (UTF-8) and exports UTF-16 files; this class converts at each of these
-// borders. A character that Windows-1252 cannot hold reads as '?'.
+// beyond, its reg command takes its arguments in the locale's character
+// set (given UTF-8 here, whatever this program's locale) and exports UTF-16
+// files; this class converts at each of these borders. A character that
+// Windows-1252 cannot hold reads as '?'.
 
 #include <chrono>
 #include <functional>
@@ -48,8 +49,9 @@ class WineRegistry : public Registry {
   std::vector<RegistryValue> Values(RegistryRoot root, std::string_view key) const override;
 
   // Each runs "wine reg add" and waits for it, up to a time limit (a key
-  // that exists is not made again); a run that does not end with exit code
-  // 0 throws WriteError naming the key.
+  // that exists is not made again), then reads back what Wine holds; a run
+  // that does not end with exit code 0, or a key or text that does not
+  // read back as it was given, throws WriteError naming the key.
   void CreateKey(RegistryRoot root, std::string_view key) override;
   void WriteString(RegistryRoot root, std::string_view key, std::string_view name,
                    std::string_view text) override;
@@ -62,8 +64,14 @@ class WineRegistry : public Registry {
   };
 
   bool ReadsTheServer() const;
-  void RunReg(RegistryRoot root, const std::string& key, std::vector<std::string> valueArguments,
-              std::string_view valueName);
+  // What Wine holds, without what this object wrote: the server's registry
+  // while one runs, else the files.
+  bool WineHasKey(RegistryRoot root, std::string_view key) const;
+  std::vector<RegistryValue> WineValues(RegistryRoot root, std::string_view key) const;
+  // "reg add" of FullKey with ValueArguments; Where names the key or value
+  // in its error.
+  void RunReg(const std::string& fullKey, const std::string& where,
+              std::vector<std::string> valueArguments);
   // One reg command, waited for; its result left to the caller.
   RunResult RunRegCommand(std::vector<std::string> arguments) const;
   std::vector<RegistryValue> ExportedValues(const std::string& fullKey) const;

@@ -45,7 +45,7 @@ int ItemMoves::NewIndex(int oldIndex) const {
 std::unique_ptr<SaveFile> OpenOutputFile(Ui& ui, const std::string& fileName,
                                          TemporaryName naming) {
   const auto report = [&](const std::string& reason) {
-    InformBox(ui, "Could not open " + fileName + reason, "");
+    InformBox(ui, "Could not open " + MessageText::Path(fileName) + reason, "");
   };
   return OpenOutputFile(fileName, report, naming);
 }
@@ -75,7 +75,8 @@ bool TMenuActions::RefuseLongPath(const std::string& path, const char* caption) 
   constexpr std::size_t kWidth = decltype(MainInfoDef::FileName)::kCapacity;
   if (path.size() <= kWidth) return false;
   InformBox(ui_,
-            "The path of " + path + " is longer than " + std::to_string(kWidth) + " characters.",
+            "The path of " + MessageText::Path(path) + " is longer than " + std::to_string(kWidth) +
+                " characters.",
             caption);
   return true;
 }
@@ -148,7 +149,7 @@ void TMenuActions::SortDefinitionItems() {
   if (ItemsSorted) ItemsSorted(moves);
 }
 
-void TMenuActions::OfferGeneratedFile(const std::string& fileName, const std::string& written,
+void TMenuActions::OfferGeneratedFile(const std::string& fileName, const MessageText& written,
                                       const char* caption, bool informWhenNotShown) {
   switch (CurrentSettings.Codeview) {
     case cvAsk:

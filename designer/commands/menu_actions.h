@@ -165,7 +165,7 @@ class TMenuActions : public QWidget {
   void SortDefinitionItems();
   // What follows a generation, by the Codeview setting: Written is the note
   // of the file written.
-  void OfferGeneratedFile(const std::string& fileName, const std::string& written,
+  void OfferGeneratedFile(const std::string& fileName, const MessageText& written,
                           const char* caption, bool informWhenNotShown);
   // False, after a message with Caption, when the definition has a fault
   // that would give a file Delphi refuses; every generator asks first.

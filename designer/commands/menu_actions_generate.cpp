@@ -69,7 +69,7 @@ void TMenuActions::Code1Click() {
   SortDefinitionItems();
   WriteComponentUnit(file->Writer(), *CurrentDef, false, CurrentSettings.FullComments, Now());
   CommitGeneratedFile(*file);
-  OfferGeneratedFile(fileName, "Component code written to " + fileName + ".",
+  OfferGeneratedFile(fileName, "Component code written to " + MessageText::Path(fileName) + ".",
                      kGenerateCodeCaption, false);
 }
 
@@ -98,7 +98,7 @@ void TMenuActions::PropEditCode1Click() {
   }
 
   const std::string proposed = TargetFolder() + LowerCase(editorUnit + ".pas");
-  std::string question = "Place property editor code in " + proposed + "?";
+  MessageText question = "Place property editor code in " + MessageText::Path(proposed) + "?";
   if (IsFile(proposed)) question += "\n\nThe file already exists.";
   const std::optional<std::string> fileName =
       ChosenPlace(ConfirmYesNoLong(ui_, question, kGenerateEditorsCaption), proposed, PascalSaveDlg);
@@ -115,7 +115,8 @@ void TMenuActions::PropEditCode1Click() {
   if (!file) return;
   WritePropertyEditorUnit(file->Writer(), *selection, editorUnit, *CurrentDef, Now());
   CommitGeneratedFile(*file);
-  OfferGeneratedFile(*fileName, "Property editor code written to " + *fileName + ".",
+  OfferGeneratedFile(*fileName,
+                     "Property editor code written to " + MessageText::Path(*fileName) + ".",
                      kGenerateEditorsCaption, true);
 }
 

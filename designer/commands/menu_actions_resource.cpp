@@ -40,7 +40,7 @@ void TMenuActions::ResourceFile1Click() {
   const MainInfoDef& info = CurrentDef->MainInfo;
   const std::string folder = TargetFolder();
   const std::string proposed = folder + LowerCase(info.UnitName + ".dcr");
-  std::string question = "Place blank component bitmap in " + proposed + "?";
+  MessageText question = "Place blank component bitmap in " + MessageText::Path(proposed) + "?";
   if (IsFile(proposed)) question += "\n\nThe file already exists.";
   const std::optional<std::string> chosen = ChosenPlace(
       ConfirmYesNoCancelLong(ui_, question, kGenerateBitmapCaption), proposed, SaveDCRdialog);
@@ -58,7 +58,7 @@ void TMenuActions::ResourceFile1Click() {
   const std::string compiler = usingDelphi16 ? CurrentSettings.Compiler16 : CurrentSettings.Compiler32;
   if (!IsFile(compiler)) {
     InformBox(ui_,
-              "Resource compiler " + compiler + " not found.  " +
+              "Resource compiler " + MessageText::Path(compiler) + " not found.  " +
                   "Use Options|Resource compiler path to locate it.",
               kGenerateBitmapCaption);
     return;
@@ -67,7 +67,8 @@ void TMenuActions::ResourceFile1Click() {
   // The script always goes to the target folder, wherever the ".dcr" goes.
   const std::string script = folder + kScriptName;
   const auto scriptFailure = [&](const std::string& reason) {
-    InformBox(ui_, "Could not write temporary resource file " + script + reason + ".",
+    InformBox(ui_,
+              "Could not write temporary resource file " + MessageText::Path(script) + reason + ".",
               kGenerateBitmapCaption);
   };
   const std::unique_ptr<SaveFile> scriptFile = OpenOutputFile(script, scriptFailure);
@@ -96,14 +97,17 @@ void TMenuActions::ResourceFile1Click() {
     CommitGeneratedFile(*resource);
     std::error_code ignored;
     std::filesystem::remove(script, ignored);
-    InformBox(ui_, "Component resource written to " + resourceFile + ".", kGenerateBitmapCaption);
+    InformBox(ui_, "Component resource written to " + MessageText::Path(resourceFile) + ".",
+              kGenerateBitmapCaption);
     return;
   }
   // The script stays for the developer to look at.
-  std::string message =
-      "Error while writing component resource to " + resourceFile + " (" + failure + ")";
-  if (const std::string line = result.FirstErrorLine(); !line.empty()) message += ":\n\n" + line;
-  message += "\n\nThe resource script is kept as " + script + ".";
+  MessageText message = "Error while writing component resource to " +
+                        MessageText::Path(resourceFile) + " (" + failure + ")";
+  // The compiler speaks in the local encoding, as the file system does.
+  if (const std::string line = result.FirstErrorLine(); !line.empty())
+    message += ":\n\n" + MessageText::Path(line);
+  message += "\n\nThe resource script is kept as " + MessageText::Path(script) + ".";
   InformBox(ui_, message, kGenerateBitmapCaption);
 }
 
@@ -112,8 +116,8 @@ void TMenuActions::ResourceCompilerClick() {
   const std::string bits = BitsName(usingDelphi16);
   const std::string& current = usingDelphi16 ? CurrentSettings.Compiler16 : CurrentSettings.Compiler32;
   if (MessageDlg(ui_,
-                 "The " + bits + " Resource Compiler path name is now " + current +
-                     ".  Do you want to change it?",
+                 "The " + bits + " Resource Compiler path name is now " +
+                     MessageText::Path(current) + ".  Do you want to change it?",
                  MsgType::Confirmation, mbYes | mbNo) != mrYes)
     return;
 
@@ -127,7 +131,9 @@ void TMenuActions::ResourceCompilerClick() {
   else
     WriteCompiler32(CurrentSettings, *chosen);
   const std::string& changed = usingDelphi16 ? CurrentSettings.Compiler16 : CurrentSettings.Compiler32;
-  MessageDlg(ui_, "The " + bits + " Resource Compiler path name has been changed to " + changed + ".",
+  MessageDlg(ui_,
+             "The " + bits + " Resource Compiler path name has been changed to " +
+                 MessageText::Path(changed) + ".",
              MsgType::Information, mbOK);
 }
 

@@ -55,7 +55,7 @@ SaveOutcome TMenuActions::WriteDefinitionFile(const std::string& fileName) {
   // Whether the folder takes the file, asked of the safe save's own
   // temporary file: the previous file and its backup stay as they are.
   const auto report = [&](const std::string& reason) {
-    MessageDlg(ui_, "Could not open " + fileName + " for writing" + reason + ".",
+    MessageDlg(ui_, "Could not open " + MessageText::Path(fileName) + " for writing" + reason + ".",
                MsgType::Information, mbOK);
   };
   if (!OpenOutputFile(fileName, report)) return SaveOutcome::Failed;

@@ -88,7 +88,8 @@ void TMemoFileViewDlg::FormActivate() {
     if (formFile)
       Memo1->SetText(ConvertFormFileToText(ViewFileName));
     else if (!Memo1->LoadFromFile(ViewFileName))
-      throw std::runtime_error("Cannot open file " + ViewFileName + OpenFailureReason(ViewFileName));
+      throw MessageError("Cannot open file " + MessageText::Path(ViewFileName) +
+                         OpenFailureReason(ViewFileName));
   } catch (const std::exception& error) {
     // The viewer stays open, empty.
     HandleApplicationException(error);

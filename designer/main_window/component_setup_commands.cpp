@@ -152,8 +152,9 @@ struct DefaultFolderCommand {
 
 void AskForDefaultFolder(Ui& ui, const DefaultFolderCommand& command) {
   const std::string& folder = CurrentSettings.*command.folder;
-  if (ConfirmYesCancel(ui, command.questionStart + folder + ".  Do you want to change it?",
-                       command.caption) != mrYes)
+  if (ConfirmYesCancel(
+          ui, command.questionStart + MessageText::Path(folder) + ".  Do you want to change it?",
+          command.caption) != mrYes)
     return;
   // The chosen folder keeps its case; the writer ends it with "/".
   if (const std::optional<std::string> chosen =
@@ -161,7 +162,7 @@ void AskForDefaultFolder(Ui& ui, const DefaultFolderCommand& command) {
     command.write(CurrentSettings, *chosen);
 }
 
-bool AskYesNo(Ui& ui, const std::string& question) {
+bool AskYesNo(Ui& ui, const MessageText& question) {
   return MessageDlg(ui, question, MsgType::Confirmation, mbYes | mbNo) == mrYes;
 }
 
@@ -186,8 +187,8 @@ void TComponentSetupDlg::SetWindowHelpContext(int context) {
 char TComponentSetupDlg::AskSaveChanges(const std::string& caption) {
   if (!Modified) return 'N';
   const std::string& fileName = CurrentDef->MainInfo.FileName.str();
-  const std::string question =
-      fileName.empty() ? "Save this component definition?" : "Save " + fileName + "?";
+  const MessageText question = fileName.empty() ? MessageText("Save this component definition?")
+                                                : "Save " + MessageText::Path(fileName) + "?";
   switch (ConfirmYesNoCancel(UserInterface(), question, caption)) {
     case mrYes:
       return 'Y';
@@ -440,7 +441,7 @@ void TComponentSetupDlg::Delphiversion1Click() {
     // The help files follow the settings file, which still holds the old
     // version: memory keeps it too.
     CurrentSettings.UsingDelphi16 = delphi16;
-    throw IniFileError(std::string(error.what()) + ".  Tarnholt is still set up to work with " +
+    throw IniFileError(error.Message() + ".  Tarnholt is still set up to work with " +
                        (delphi16 ? "Delphi 1.0." : "32-bit Delphi."));
   }
   CurrentHelpFiles.HelpUsingDelphi16 = !delphi16;

@@ -108,10 +108,10 @@ void TComponentSetupDlg::FillPage(int page) {
       // A limited box would cut the name it is given: the limit is the last
       // definition's, and the box's own handler cuts only for a new limit.
       UnitName->setMaxLength(kUnitNameWidth);
-      SetEditText(UnitName, info.UnitName);
+      ShowName(UnitName, info.UnitName);
       UnitNameLimited->setChecked(info.LimitName);
       LimitUnitName();
-      SetEditText(NewClassName, info.NewClassName);
+      ShowName(NewClassName, info.NewClassName);
       SetLabelText(ParentClass, Q(info.ParentClassName), ChangeParentClass->x() - 8);
       SetLabelText(TargetDirLabel, QStringFromPath(info.TargetDir));
       SetEditText(Description, CurrentDef->Global.Descr);

@@ -23,6 +23,7 @@
 #include <array>
 #include <bitset>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -474,6 +475,9 @@ class TComponentSetupDlg : public QMainWindow {
   // Leaving a field of the item's list line: a missing entry is reported,
   // else the line shows the change.
   void LeaveListedField(int page, QWidget* field, bool missing, std::string_view what);
+  // Shows Name in the name field Field, as the name it settles on until the
+  // user changes it.
+  void ShowName(QLineEdit* field, std::string_view name);
   // The page of a name field (the class and unit names, each list page's
   // item name or method header); -1 for any other control.
   int NameFieldPage(const QWidget* field) const;
@@ -538,6 +542,9 @@ class TComponentSetupDlg : public QMainWindow {
   int shownPage_ = kMainPage;
   // The name field whose page is going, until the page change checks it.
   QPointer<QWidget> nameLeftWithPage_;
+  // By name field, the name it was given when its item was shown, or that
+  // it was last left with; only a change from it is looked at.
+  std::map<const QWidget*, std::string> settledNames_;
   // The page whose value field was left with the page, until the page
   // change takes the value; -1 for none.
   int defaultLeftWithPage_ = -1;

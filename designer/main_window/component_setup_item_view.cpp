@@ -134,7 +134,7 @@ void TComponentSetupDlg::ShowProperty(const ItemDef& item) {
   const PropertyDef& prop = item.Prop;
   InheritedProp->setChecked(prop.IN);
   ReadOnly->setChecked(prop.RO);
-  SetEditText(PropName, prop.Name);
+  ShowName(PropName, prop.Name);
   SetComboText(PropType, prop.PropType);
   if (IsIndexedKind(prop.SP)) {
     UseReadMethod->setEnabled(false);
@@ -182,7 +182,7 @@ void TComponentSetupDlg::ShowProperty(const ItemDef& item) {
 void TComponentSetupDlg::ShowMethod(const ItemDef& item) {
   const MethodDef& method = item.Method;
   MethodKind->setCurrentIndex(method.MethodKind < MethodKind->count() ? method.MethodKind : -1);
-  SetEditText(MethodHeader, method.Header);
+  ShowName(MethodHeader, method.Header);
   MethodScope->SetItemIndex(method.S);
   if (method.Ov)
     DoOverride->setCurrentIndex(0);
@@ -195,7 +195,7 @@ void TComponentSetupDlg::ShowMethod(const ItemDef& item) {
 void TComponentSetupDlg::ShowEvent(const ItemDef& item, ItemKind kind) {
   SetEditText(EventDescription, item.Descr);
   if (kind == ItemKind::NewEvent) {
-    SetEditText(EventName, item.NewEvent.Name);
+    ShowName(EventName, item.NewEvent.Name);
     OverrideHandlerCheckBox->setChecked(false);
     OverrideHandlerCheckBox->setEnabled(false);
     PublishCheckBox->setEnabled(true);
@@ -203,7 +203,7 @@ void TComponentSetupDlg::ShowEvent(const ItemDef& item, ItemKind kind) {
     HandlerDecl->setEnabled(true);
     SetEditText(HandlerDecl, item.NewEvent.Arglist);
   } else {
-    SetEditText(EventName, item.Event.Name);
+    ShowName(EventName, item.Event.Name);
     OverrideHandlerCheckBox->setChecked(item.Event.Ov);
     PublishCheckBox->setChecked(item.Event.P);
     SetEditText(HandlerDecl, item.Event.HandlerDecl);
@@ -221,7 +221,7 @@ void TComponentSetupDlg::ShowVariable(const ItemDef& item) {
     SetComboText(VariableDefault, var.Default);
     VarCreateFreeLabel->setVisible(false);
   }
-  SetEditText(VariableName, var.Name);
+  ShowName(VariableName, var.Name);
   VariableScope->SetItemIndex(var.Sc);
   SetEditText(VariableDescription, item.Descr);
   VariableIsObject->setChecked(var.IsObject);

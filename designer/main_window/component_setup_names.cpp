@@ -46,9 +46,16 @@ std::function<void()> TComponentSetupDlg::NameRefusal(QWidget* field) {
     return [&ui, text] { MessageDlg(ui, text, MsgType::Information, mbOK); };
   };
   const std::string text = Text(static_cast<QLineEdit*>(field)->text());
+  // Beyond a missing name, which only this field can give, a name as it was
+  // shown or last taken is not looked at again: a fault it has (read so from
+  // a file, or made by another field, such as a handler named as a method)
+  // is the generators' check to name, and no reason to hold the user here.
+  const auto settled = settledNames_.find(field);
+  const bool unchanged = settled != settledNames_.end() && settled->second == text;
   if (field == NewClassName || field == UnitName) {
     if (text.empty())
       return missing(field == NewClassName ? "name for the new class" : "name for the unit");
+    if (unchanged) return {};
     if (const std::string problem = IdentifierProblem(text); !problem.empty()) return note(problem);
     return {};
   }
@@ -63,6 +70,7 @@ std::function<void()> TComponentSetupDlg::NameRefusal(QWidget* field) {
       break;
     case kMethodsPage:
       if (text.empty()) return missing("header for the selected method");
+      if (unchanged) return {};
       // The header the Code command would refuse to edit cannot stand either.
       if (const std::string problem = CheckMethodHeader(text, item.Method.MethodKind);
           !problem.empty())
@@ -77,11 +85,17 @@ std::function<void()> TComponentSetupDlg::NameRefusal(QWidget* field) {
       if (text.empty()) return missing("name for the variable");
       break;
   }
+  if (unchanged) return {};
   // Two items of one name, a reserved word or no identifier would give a
   // unit that no Delphi compiles; Add refuses such a name in the same words.
   const NameCheck check = CheckNames(*CurrentDef, names, index);
   if (check.Index == -1) return {};
   return [&ui, msg = check.Msg] { InformBox(ui, msg, "Add"); };
+}
+
+void TComponentSetupDlg::ShowName(QLineEdit* field, std::string_view name) {
+  SetEditText(field, name);
+  settledNames_[field] = Text(field->text());
 }
 
 bool TComponentSetupDlg::NameAccepted(QWidget* field,
@@ -94,7 +108,10 @@ bool TComponentSetupDlg::NameAccepted(QWidget* field,
       SetEditText(EventName, once);  // its change handler stores it
   }
   const std::function<void()> complain = NameRefusal(field);
-  if (!complain) return true;
+  if (!complain) {
+    settledNames_[field] = Text(static_cast<QLineEdit*>(field)->text());
+    return true;
+  }
   if (beforeComplaint) beforeComplaint();
   complain();
   GiveFocusBack(field);

@@ -73,7 +73,7 @@ void TComponentSetupDlg::TargetDirBtnClick() {
   // A cut path would name another folder, where the next generation would write.
   if (folder.size() > kTargetDirWidth) {
     MessageDlg(UserInterface(),
-               "The path of the folder " + folder + " is longer than " +
+               "The path of the folder " + MessageText::Path(folder) + " is longer than " +
                    std::to_string(kTargetDirWidth) + " characters.",
                MsgType::Error, mbOK);
     return;

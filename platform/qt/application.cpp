@@ -9,8 +9,8 @@ namespace tarnholt {
 
 namespace {
 
-void ShowErrorBox(const std::string& title, const std::string& text) {
-  QMessageBox box(QMessageBox::Critical, QStringFromCp1252(title), QStringFromCp1252(text),
+void ShowErrorBox(const std::string& title, const MessageText& text) {
+  QMessageBox box(QMessageBox::Critical, QStringFromCp1252(title), QStringFromMessage(text),
                   QMessageBox::Ok, QApplication::activeWindow());
   box.exec();
 }
@@ -21,9 +21,9 @@ std::string ApplicationTitle() {
 
 }  // namespace
 
-std::string ExceptionMessageText(const std::exception& error) {
-  std::string text = error.what();
-  if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') text += '.';
+MessageText ExceptionMessageText(const std::exception& error) {
+  MessageText text = MessageOf(error);
+  if (text.LastCharacter() > U'.') text += ".";
   return text;
 }
 
@@ -42,7 +42,7 @@ bool TarnholtApplication::notify(QObject* receiver, QEvent* event) {
 }
 
 void HandleApplicationException(const std::exception& error) {
-  const std::string text = ExceptionMessageText(error);
+  const MessageText text = ExceptionMessageText(error);
   if (auto* app = dynamic_cast<TarnholtApplication*>(QCoreApplication::instance());
       app != nullptr && app->ShowError) {
     app->ShowError(ApplicationTitle(), text);

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/message_text.h"
 #include "platform/qt/menu_focus.h"
 
 namespace tarnholt {
@@ -16,7 +17,7 @@ namespace tarnholt {
 // The text shown for Error: its message, with a full stop added when it ends
 // in a character that sorts after "." (letters, digits, "?", ...), as the old
 // handler did.
-std::string ExceptionMessageText(const std::exception& error);
+MessageText ExceptionMessageText(const std::exception& error);
 
 class TarnholtApplication : public QApplication {
  public:
@@ -25,7 +26,7 @@ class TarnholtApplication : public QApplication {
   bool notify(QObject* receiver, QEvent* event) override;
 
   // Shows an error that reached the application; tests replace it.
-  std::function<void(const std::string& title, const std::string& text)> ShowError;
+  std::function<void(const std::string& title, const MessageText& text)> ShowError;
 
  private:
   MenuFocusFilter menuFocus_;

@@ -29,4 +29,11 @@ QString QStringFromPath(std::string_view path) {
 
 std::string PathFromQString(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
+QString QStringFromMessage(const MessageText& text) {
+  QString shown;
+  for (const MessageText::Part& part : text.Parts())
+    shown += part.path ? QStringFromPath(part.bytes) : QStringFromCp1252(part.bytes);
+  return shown;
+}
+
 }  // namespace tarnholt

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/message_text.h"
+
 namespace tarnholt {
 
 // Each byte gives one character; the five bytes Windows-1252 leaves unused
@@ -19,5 +21,8 @@ std::string Cp1252FromQString(const QString& text);
 // in the locale's encoding.
 QString QStringFromPath(std::string_view path);
 std::string PathFromQString(const QString& path);
+
+// A message, each of its texts and paths converted as what it is.
+QString QStringFromMessage(const MessageText& text);
 
 }  // namespace tarnholt

@@ -188,7 +188,7 @@ int QtUi::Message(const MessageRequest& request) {
   box.setIcon(IconOf(request.type));
   box.setWindowTitle(QStringFromCp1252(TitleOf(request)));
   box.setTextFormat(Qt::PlainText);
-  box.setText(QStringFromCp1252(request.text));
+  box.setText(QStringFromMessage(request.text));
 
   unsigned buttons = request.buttons & (mbYes | mbNo | mbOK | mbCancel | mbHelp);
   if ((buttons & ~static_cast<unsigned>(mbHelp)) == 0) buttons |= mbOK;

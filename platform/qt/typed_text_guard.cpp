@@ -28,10 +28,12 @@ class Cp1252Validator : public QValidator {
   TypedTextGuard& guard_;
 };
 
-std::string CodePointName(char32_t character) {
-  char name[16];
-  std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(character));
-  return name;
+// The character itself, then its code point, which tells apart those that
+// look alike.
+MessageText CharacterName(char32_t character) {
+  char codePoint[16];
+  std::snprintf(codePoint, sizeof codePoint, " (U+%04X)", static_cast<unsigned>(character));
+  return MessageText::Unicode(QString::fromUcs4(&character, 1).toStdString()) + codePoint;
 }
 
 }  // namespace
@@ -59,12 +61,12 @@ bool TypedTextGuard::Refuses(const QString& text) {
 }
 
 void TypedTextGuard::ShowRefusal() {
-  std::vector<std::string> names;
-  for (const char32_t character : refused_.toUcs4()) names.push_back(CodePointName(character));
+  std::vector<MessageText> names;
+  for (const char32_t character : refused_.toUcs4()) names.push_back(CharacterName(character));
   refused_.clear();
   MessageDlg(ui_,
              "Windows-1252, the character set of Tarnholt's texts, has no " +
-                 std::string(names.size() == 1 ? "character " : "characters ") +
+                 MessageText(names.size() == 1 ? "character " : "characters ") +
                  JoinedNames(names) + ".  What was typed or pasted has not been put in.",
              MsgType::Information, mbOK);
 }

@@ -16,6 +16,7 @@
 #include "platform/text.h"
 #include "tests/platform/form_stream_builder.h"
 #include "tests/support/golden.h"
+#include "tests/support/pascal_compiler.h"
 #include "tests/support/scripted_ui.h"
 
 namespace tarnholt {
@@ -491,6 +492,26 @@ TEST(ComponentUnit, BannerLinesAndBox) {
   EXPECT_EQ(titledBox.size(), 14u);
   EXPECT_EQ(titledBox[4], "{   Plain" + std::string(59, ' ') + " }");
   EXPECT_EQ(titledBox[8], "{   Generated from source file /tmp/plain.cd" + std::string(24, ' ') + " }");
+  // The path in Windows-1252, what it cannot hold as "?", the edge in place.
+  def.MainInfo.FileName = "/tmp/\xD0\x9F\xD1\x80\xD0\xB8\xD0\xBC\xD0\xB5\xD1\x80/plain.cd";
+  StringLineWriter cyrillic;
+  WriteUnitBanner(cyrillic, def, kDecemberAfternoon);
+  EXPECT_EQ(SplitLines(cyrillic.Text())[8],
+            "{   Generated from source file /tmp/" + std::string(6, '?') + "/plain.cd" +
+                std::string(17, ' ') + " }");
+}
+
+// A definition in a folder named beyond ASCII: the banner names it in
+// Windows-1252, as the rest of the unit is written (the copyright's "\xA9"
+// beside it), and its box keeps its right edge.
+TEST(ComponentUnit, SourceFileInAFolderNamedBeyondAscii) {
+  ComponentDef def = NewDef("Lamp", "TLamp", "TGraphicControl", "Controls");
+  def.MainInfo.FileName = "/home/ann/f\xC3\xBCr/lamp.cd";
+  def.MainInfo.CopyrightLine = "Copyright \xA9 1998 by Harbour Clocks";
+  const std::string text = UnitText(def, true, kDecemberAfternoon);
+  testing::ExpectMatchesGolden(text, "generation/unit/lamp.pas");
+  TARNHOLT_SKIP_WITHOUT_FPC();
+  testing::ExpectCompiles({text, {}});
 }
 
 TEST(ComponentUnit, UsesClauseWrapsAfterSixtyCharacters) {

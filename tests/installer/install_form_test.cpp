@@ -14,6 +14,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include "definition/custom_class_registry.h"
@@ -24,6 +25,7 @@
 #include "platform/qt/cp1252.h"
 #include "platform/registry_store.h"
 #include "platform/windows_paths.h"
+#include "platform/wine_registry.h"
 #include "tests/installer/install_environment.h"
 #include "tests/platform/qt/widget_test_app.h"
 #include "tests/support/golden.h"
@@ -82,8 +84,8 @@ std::string Text(const QString& text) { return Cp1252FromQString(text); }
 class InstallFormTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    testing::WidgetTestApp().ShowError = [this](const std::string&, const std::string& text) {
-      errors.push_back(text);
+    testing::WidgetTestApp().ShowError = [this](const std::string&, const MessageText& text) {
+      errors.push_back(text.Utf8());
     };
     workingFolder = fs::current_path();
   }
@@ -152,7 +154,7 @@ class InstallFormTest : public ::testing::Test {
   void ClickInstall() { QTest::mouseClick(form->ButtonInstall, Qt::LeftButton); }
 
   // Every message box shown must carry the window's caption.
-  void ExpectInformation(const std::string& text) {
+  void ExpectInformation(const MessageText& text) {
     ASSERT_FALSE(ui.Calls().empty());
     const testing::UiCall& call = ui.Calls().back();
     EXPECT_EQ(call.message.text, text);
@@ -183,7 +185,7 @@ class InstallFormTest : public ::testing::Test {
   std::string dest = env.root + "Install Here";
   ScriptedUi ui;
   std::unique_ptr<TInstallForm> form;
-  std::vector<std::string> errors;
+  std::vector<std::string> errors;  // the error boxes, in UTF-8 as they show
   fs::path workingFolder;
 };
 
@@ -442,6 +444,7 @@ TEST_F(InstallFormTest, AWholeInstall) {
   EXPECT_EQ(value("delphi\\4.0", "Title0"), "(none)");
   EXPECT_EQ(value("C++Builder\\1.0", "Title0"), "(none)");
   EXPECT_EQ(value("C++Builder\\3.0", "Count"), "(none)");
+  EXPECT_FALSE(store.KeyExists(RegistryRoot::CurrentUser, "software\\borland\\C++Builder\\3.0"));
   const std::vector<std::string> messages = ui.MessageTexts();
   ASSERT_EQ(messages.size(), 5u);
   EXPECT_EQ(messages[0],
@@ -488,7 +491,8 @@ TEST_F(InstallFormTest, TheSettingsFileForEachCombinationOfBoxes) {
   // Without update-mime-database on the path, which the install then leaves
   // out: the 64 runs would spend most of their time in it.
   testing::ScopedEnv path("PATH", env.root);
-  // Readable lists for the 32-bit IDEs, so that no warning comes.
+  // Readable lists for every IDE, so that no warning comes.
+  WriteFileBytes(env.windows + "Delphi.ini", "[Transfer]\r\nCount=0\r\n");
   RegistryStore store = env.Registry();
   for (const char* ide : {"delphi\\2.0", "delphi\\3.0", "delphi\\4.0", "C++Builder\\1.0",
                           "C++Builder\\3.0"})
@@ -611,11 +615,15 @@ TEST_F(InstallFormTest, TheSourceFolderUnderAnotherSpellingStops) {
 
 TEST_F(InstallFormTest, AFolderThatCannotBeMadeStops) {
   OpenWithSource();
-  WriteFileBytes(env.root + "a file", "");
-  TypeDestination(env.root + "a file/Tarnholt");
+  // Named as the file system has it, whatever the folder's characters.
+  const std::string file =
+      env.root + "a file f\xC3\xBCr \xD0\x9F\xD1\x80\xD0\xB8\xD0\xBC\xD0\xB5\xD1\x80";
+  WriteFileBytes(file, "");
+  TypeDestination(file + "/Tarnholt");
   ui.AnswerMessage(mrOk);
   ClickInstall();
-  ExpectInformation("Could not create directory " + env.root + "a file/Tarnholt.");
+  ExpectInformation("Could not create directory " + MessageText::Path(file + "/Tarnholt") + ".");
+  EXPECT_EQ(ui.MessageTexts().back(), "Could not create directory " + file + "/Tarnholt.");
   ExpectStopped();
 
   // A file where a subfolder must go.
@@ -752,28 +760,44 @@ std::vector<std::vector<std::string>> RegAdds(const std::vector<std::vector<std:
   return adds;
 }
 
+// The stand-in serving what the test prefix's registry holds of Delphi 3's
+// Tools list and of the classes, as the server that Wine leaves running
+// after a command does.
+void ServeThePrefix(const testing::RecordingWine& wine) {
+  wine.Serve("HKEY_CURRENT_USER\\software\\borland\\delphi\\3.0\\Transfer",
+             {"\"Count\"=\"1\"", "\"Title0\"=\"Image Editor\""});
+  wine.Serve("HKEY_LOCAL_MACHINE\\SOFTWARE\\Classes", {});
+}
+
 // With a Delphi under Wine the entries go into the prefix, through Wine's
 // reg command, and name the program as Wine starts it: the link
 // "Tarnholt.exe" by its Windows path. A folder named beyond ASCII reaches
 // Wine once converted (the reg command takes UTF-8, which Wine keeps as
-// "\xfc"), and Delphi 1's file in Windows-1252.
+// "\xfc"), also from an installer started under an ASCII locale, and
+// Delphi 1's file in Windows-1252.
 TEST_F(InstallFormTest, AnInstallIntoTheWinePrefix) {
   struct Case {
+    const char* locale;  // of the installer: LANG, or none without
     std::string underDriveC;
     std::string onWinesCommandLine;
     std::string inDelphi1sFile;
   };
   const Case cases[] = {
-      {"Program Files/Tarnholt", "C:\\Program Files\\Tarnholt", "C:\\Program Files\\Tarnholt"},
-      {"Komponenten f\xC3\xBCr Delphi", "C:\\Komponenten f\xC3\xBCr Delphi",
+      {"C.UTF-8", "Program Files/Tarnholt", "C:\\Program Files\\Tarnholt",
+       "C:\\Program Files\\Tarnholt"},
+      {"C", "Komponenten f\xC3\xBCr Delphi", "C:\\Komponenten f\xC3\xBCr Delphi",
+       "C:\\Komponenten f\xFCr Delphi"},
+      {nullptr, "Komponenten f\xC3\xBCr Delphi", "C:\\Komponenten f\xC3\xBCr Delphi",
        "C:\\Komponenten f\xFCr Delphi"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.underDriveC);
+    SCOPED_TRACE(c.locale ? c.locale : "no locale variables");
     testing::TestWinePrefix prefix;
     testing::ScopedEnv windows("TARNHOLT_WINDOWS_DIR", std::nullopt);
     InstallDelphi1And3(prefix);
     testing::RecordingWine wine;
+    ServeThePrefix(wine);
+    const testing::LiveWineServer server(prefix.folder);
     OpenWithSource();
     EXPECT_TRUE(form->Delphi1CheckBox->isChecked());
     EXPECT_TRUE(form->Delphi3CheckBox->isChecked());
@@ -781,7 +805,13 @@ TEST_F(InstallFormTest, AnInstallIntoTheWinePrefix) {
     TypeDestination(into);
     ui.AnswerMessage(mrNo);
     const std::size_t before = ui.Calls().size();
-    ClickInstall();
+    {
+      testing::ScopedEnv all("LC_ALL", std::nullopt);
+      testing::ScopedEnv characterType("LC_CTYPE", std::nullopt);
+      testing::ScopedEnv lang("LANG",
+                              c.locale ? std::optional<std::string>(c.locale) : std::nullopt);
+      ClickInstall();
+    }
 
     EXPECT_TRUE(errors.empty());
     EXPECT_TRUE(ui.AllAnswersUsed());
@@ -789,7 +819,19 @@ TEST_F(InstallFormTest, AnInstallIntoTheWinePrefix) {
     EXPECT_EQ(ui.Calls().back().message.text, kComplete);
     EXPECT_EQ(fs::read_symlink(into + "/Tarnholt.exe"), "tarnholt");
     // The prefix's list holds the IDE's own entry at 0: Tarnholt's comes after it.
-    EXPECT_EQ(wine.Runs(), RegAddsOfAnInstall(c.onWinesCommandLine));
+    const std::vector<std::vector<std::string>> runs = wine.Runs();
+    EXPECT_EQ(RegAdds(runs), RegAddsOfAnInstall(c.onWinesCommandLine));
+    EXPECT_EQ(wine.Charmaps(), std::vector<std::string>(runs.size(), "UTF-8"));
+    // What Wine holds, as a Delphi under it reads it.
+    const WineRegistry registry(wine.program);
+    const char* transfer = "software\\borland\\delphi\\3.0\\Transfer";
+    EXPECT_EQ(registry.ReadString(RegistryRoot::CurrentUser, transfer, "Path1"),
+              c.inDelphi1sFile + "\\Tarnholt.exe");
+    EXPECT_EQ(registry.ReadString(RegistryRoot::CurrentUser, transfer, "WorkingDir1"),
+              c.inDelphi1sFile);
+    EXPECT_EQ(registry.ReadString(RegistryRoot::LocalMachine,
+                                  "SOFTWARE\\Classes\\Tarnholt\\DefaultIcon", ""),
+              c.inDelphi1sFile + "\\Tarnholt.exe,0");
     // Delphi 1 reads the Delphi.ini of the prefix's Windows folder.
     EXPECT_EQ(ReadFileBytes(prefix.driveC + "windows/DELPHI.INI"),
               "[Transfer]\r\nCount=1\r\nTitle0=Tarnholt 4.0\r\nPath0=" + c.inDelphi1sFile +
@@ -808,6 +850,8 @@ TEST_F(InstallFormTest, AnInstallIntoTheWinePrefix) {
   // Another install replaces the link.
   testing::TestWinePrefix prefix;
   testing::RecordingWine wine;
+  ServeThePrefix(wine);
+  const testing::LiveWineServer server(prefix.folder);
   const std::string into = prefix.driveC + "Tarnholt";
   fs::create_directories(into);
   WriteFileBytes(into + "/Tarnholt.exe", "old");
@@ -817,6 +861,32 @@ TEST_F(InstallFormTest, AnInstallIntoTheWinePrefix) {
   ClickInstall();
   EXPECT_EQ(fs::read_symlink(into + "/Tarnholt.exe"), "tarnholt");
   EXPECT_TRUE(errors.empty());
+}
+
+// A Wine that stores another text than the one given (a locale it reads
+// otherwise, a server that drops it) fails the install at that value:
+// the run ends in the error box, never in "Installation is complete". The
+// box shows its texts, as every box here, in UTF-8.
+TEST_F(InstallFormTest, AValueWineDoesNotKeepAsWrittenEndsTheRun) {
+  testing::TestWinePrefix prefix;
+  prefix.AddFile("Program Files/Borland/Delphi 3/Bin/Delphi32.exe");
+  testing::RecordingWine wine;
+  ServeThePrefix(wine);
+  wine.ReadArgumentsAsAscii();
+  const testing::LiveWineServer server(prefix.folder);
+  OpenWithSource();
+  const std::string into = prefix.driveC + "Komponenten f\xC3\xBCr Delphi";
+  TypeDestination(into);
+  ClickInstall();
+  EXPECT_EQ(
+      errors,
+      std::vector<std::string>{
+          "Could not write HKEY_CURRENT_USER\\software\\borland\\delphi\\3.0\\Transfer, value "
+          "Path1 through Wine's reg command: it reads back as \"C:\\Komponenten fC<r "
+          "Delphi\\Tarnholt.exe\", not \"C:\\Komponenten f\xC3\xBCr Delphi\\Tarnholt.exe\"."});
+  EXPECT_TRUE(ui.Calls().empty());
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 // An IDE open under Wine keeps the registry in its wineserver, which saves
@@ -919,7 +989,8 @@ TEST_F(InstallFormTest, APrefixWithoutWineSaysSoOnce) {
 }
 
 // A folder that the Delphi under Wine cannot reach, or whose name it cannot
-// hold, gets no entry: the install says so once and goes on.
+// hold, gets no entry: the install says so once, naming the folder as it
+// is, and goes on.
 TEST_F(InstallFormTest, AFolderTheEntriesCannotNameGetsNoEntry) {
   struct Case {
     const char* name;
@@ -934,6 +1005,10 @@ TEST_F(InstallFormTest, AFolderTheEntriesCannotNameGetsNoEntry) {
        ": Windows does not allow the folder name \"Tools\\2\" (a name there may not hold \\ : * "
        "? \" < > |)."},
       {"a character Windows-1252 cannot hold", false, "C:Pawe\xC5\x82",
+       ": Windows-1252, the character set of the Delphi's entries, cannot hold every character "
+       "of that name."},
+      {"a name in Cyrillic", false,
+       "C:\xD0\x9A\xD0\xBE\xD0\xBC\xD0\xBF\xD0\xBE\xD0\xBD\xD0\xB5\xD0\xBD\xD1\x82\xD1\x8B",
        ": Windows-1252, the character set of the Delphi's entries, cannot hold every character "
        "of that name."},
   };
@@ -958,7 +1033,7 @@ TEST_F(InstallFormTest, AFolderTheEntriesCannotNameGetsNoEntry) {
     if (const std::size_t at = why.find("%PREFIX%"); at != std::string::npos)
       why.replace(at, 8, prefix.folder);
     EXPECT_EQ(ui.Calls()[before].message.text,
-              "A Delphi under Wine cannot start Tarnholt from " + Cp1252FromUtf8(into) + why +
+              "A Delphi under Wine cannot start Tarnholt from " + MessageText::Path(into) + why +
                   "  Its Tools menu entries and file class are not written: install into "
                   "another folder to have them.");
     EXPECT_EQ(ui.Calls()[before].message.type, MsgType::Information);
@@ -1006,6 +1081,8 @@ TEST_F(InstallFormTest, AnErrorOfTheRunEndsInTheErrorBoxAtTheHandler) {
   EXPECT_TRUE(form->isVisible());
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   fs::remove_all(dest + "/Tarnholt.exe");
+  ServeThePrefix(wine);
+  const testing::LiveWineServer server(prefix.folder);
   ui.AnswerMessage(mrNo);
   ClickInstall();
   EXPECT_EQ(errors.size(), 3u);
@@ -1020,6 +1097,8 @@ TEST_F(InstallFormTest, ADelphi1FileThatCannotBeWrittenIsReported) {
   prefix.AddFile("DELPHI/BIN/DELPHI.EXE");
   const std::string ini = prefix.AddFile("windows/DELPHI.INI", "[Transfer]\r\nCount=0\r\n");
   testing::RecordingWine wine;
+  ServeThePrefix(wine);
+  const testing::LiveWineServer server(prefix.folder);
   OpenWithSource();
   TypeDestination(dest);
   const testing::ReadOnlyFiles readOnly({prefix.driveC + "windows"});
@@ -1036,6 +1115,64 @@ TEST_F(InstallFormTest, ADelphi1FileThatCannotBeWrittenIsReported) {
                                       kComplete}));
   EXPECT_EQ(ui.Calls()[0].message.type, MsgType::Warning);
   EXPECT_EQ(ReadFileBytes(ini), "[Transfer]\r\nCount=0\r\n");
+}
+
+// An IDE ticked that is not there: Delphi 1 without its file, Delphi 3
+// without its key. Each is named, nothing is made for either, and the
+// rest of the install goes on; so in the Wine prefix and in Tarnholt's own
+// store.
+TEST_F(InstallFormTest, AnIdeThatIsNotThereIsNamedAndGetsNothing) {
+  const std::string delphi1 =
+      "Because %WINDOWS%Delphi.ini does not exist, Tarnholt could not be installed to the "
+      "Delphi 1 Tools menu.";
+  const std::string delphi3 =
+      "Because the Windows Registry for Delphi 3 could not be read, Tarnholt could not be "
+      "installed to the Delphi 3 Tools menu.";
+  const std::string delphi3Key = "software\\borland\\delphi\\3.0";
+  for (const bool inThePrefix : {true, false}) {
+    SCOPED_TRACE(inThePrefix ? "in the Wine prefix" : "in Tarnholt's own store");
+    std::optional<testing::TestWinePrefix> prefix;
+    std::optional<testing::ScopedEnv> windowsVariable;
+    std::optional<testing::RecordingWine> wine;
+    std::optional<testing::LiveWineServer> server;
+    std::string windows = env.windows;
+    if (inThePrefix) {
+      prefix.emplace();
+      windowsVariable.emplace("TARNHOLT_WINDOWS_DIR", std::nullopt);
+      windows = prefix->driveC + "windows/";
+      wine.emplace();
+      wine->Serve("HKEY_LOCAL_MACHINE\\SOFTWARE\\Classes", {});
+      server.emplace(prefix->folder);
+    }
+    OpenWithSource();
+    for (QCheckBox* box : {form->Delphi1CheckBox, form->Delphi3CheckBox}) Tick(box);
+    TypeDestination(dest);
+    ui.AnswerMessage(mrOk);
+    ui.AnswerMessage(mrOk);
+    if (!inThePrefix) ui.AnswerMessage(mrOk);  // where the Tools menus are
+    ui.AnswerMessage(mrNo);
+    const std::size_t before = ui.Calls().size();
+    ClickInstall();
+    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(ui.AllAnswersUsed());
+    ASSERT_EQ(ui.Calls().size(), before + (inThePrefix ? 3 : 4));
+    std::string named1 = delphi1;
+    named1.replace(named1.find("%WINDOWS%"), 9, windows);
+    EXPECT_EQ(ui.Calls()[before].message.text, named1);
+    EXPECT_EQ(ui.Calls()[before].message.type, MsgType::Warning);
+    EXPECT_EQ(ui.Calls()[before + 1].message.text, delphi3);
+    EXPECT_EQ(ui.Calls().back().message.text, kComplete);
+    EXPECT_FALSE(FindEntryIgnoringCase(windows, "Delphi.ini"));
+    if (inThePrefix) {
+      for (const auto& run : RegAdds(wine->Runs()))
+        EXPECT_EQ(run[2].find("delphi"), std::string::npos) << run[2];
+      EXPECT_FALSE(WineRegistry(wine->program).KeyExists(RegistryRoot::CurrentUser, delphi3Key));
+    } else {
+      EXPECT_FALSE(env.Registry().KeyExists(RegistryRoot::CurrentUser, delphi3Key));
+    }
+    EXPECT_TRUE(fs::exists(dest + "/samples/led/led.pas"));
+    fs::remove_all(dest);
+  }
 }
 
 // A relative destination is taken from the installer's current folder

@@ -85,6 +85,8 @@ TEST(IdeTools, TheRegistryListsOfTheEdgeCases) {
     EXPECT_TRUE(ui.AllAnswersUsed());
     if (c.after.empty()) {
       EXPECT_EQ(ToolsList(store), before);
+      // Looking for the IDE makes no key.
+      EXPECT_EQ(store.KeyExists(kUser, kDelphi2), !c.before.empty());
       ASSERT_EQ(ui.Calls().size(), 1u);
       const MessageRequest& warning = ui.Calls()[0].message;
       EXPECT_EQ(warning.text,
@@ -113,13 +115,24 @@ TEST(IdeTools, TheDelphi1ListsOfTheEdgeCases) {
     }
     const std::string dir = env.root + "Tarnholt";
     std::filesystem::create_directory(dir);
+    if (c.before.empty()) {
+      // No file: the IDE is named, and no file is made.
+      try {
+        AddToDelphi1Tools(ini, dir);
+        ADD_FAILURE() << "no error";
+      } catch (const WriteError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "Because " + ini +
+                      " does not exist, Tarnholt could not be installed to the Delphi 1 Tools "
+                      "menu.");
+      }
+      EXPECT_FALSE(std::filesystem::exists(ini));
+      continue;
+    }
     AddToDelphi1Tools(ini, dir);
     if (c.after.empty()) {
-      // Skipped without a word; a missing file is not made.
-      EXPECT_EQ(std::filesystem::exists(ini), !c.before.empty());
-      if (!c.before.empty()) {
-        EXPECT_EQ(ReadFileBytes(ini), before);
-      }
+      // A file without a readable list is skipped without a word.
+      EXPECT_EQ(ReadFileBytes(ini), before);
     } else {
       std::string expected = "[Transfer]\n" + WithDir(c.after, dir);
       for (std::size_t at = 0; (at = expected.find('\n', at)) != std::string::npos; at += 2)
@@ -279,7 +292,7 @@ void WaitForWineServer(const std::string& wine) { RunWineServer(wine, {"-w"}); }
 // the wineserver has saved them; a second install leaves one entry. While
 // the server runs, an entry the IDE has just added, which the files do not
 // have yet, is kept; a folder named beyond ASCII reaches Wine's registry
-// as itself.
+// as itself, also from an installer under LANG=C.
 TEST(IdeTools, UnderTheRealWine) {
   const std::optional<std::string> wine = FindWineCommand();
   if (!wine) GTEST_SKIP() << "Wine is not installed";
@@ -337,6 +350,16 @@ TEST(IdeTools, UnderTheRealWine) {
   // A server that stays until it is told to go, as with an IDE open: the
   // entry the IDE adds is in its memory only.
   RunWineServer(*wine, {"-p"});
+  // Told to go however the test ends, so that no server outlives it.
+  struct ServerEnd {
+    std::string wine;
+    ~ServerEnd() {
+      TRunProgram server;
+      server.ExeFile = wine + "server";
+      server.Arguments = {"-k"};
+      server.ExecuteAndWait(std::chrono::seconds(120));
+    }
+  } serverEnd{*wine};
   const auto added = std::chrono::steady_clock::now();
   regAdd("HKCU\\Software\\Borland\\Delphi\\4.0\\Transfer", "Title0", "Gr\xC3\xBC\xC3\x9F" "e");
   regAdd("HKCU\\Software\\Borland\\Delphi\\4.0\\Transfer", "Count", "1");
@@ -349,6 +372,11 @@ TEST(IdeTools, UnderTheRealWine) {
   const std::string komponenten = prefix + "drive_c/Komponenten f\xC3\xBCr Delphi";
   std::filesystem::create_directories(komponenten);
   {
+    // From an installer under an ASCII locale, whose Wine would take "ü"
+    // for two other characters.
+    const testing::ScopedEnv all("LC_ALL", std::nullopt);
+    const testing::ScopedEnv characterType("LC_CTYPE", std::nullopt);
+    const testing::ScopedEnv lang("LANG", "C");
     WineRegistry registry(*wine);
     ScriptedUi ui;
     AddToIdeTools(registry, ui, komponenten, "software\\borland\\delphi\\4.0", "Delphi 4",

@@ -155,6 +155,29 @@ TEST(DesktopHelpService, AnOpenerThatFailsIsNamedWithThePage) {
             "The desktop could not open " + root + "help/301.html (xdg-open: exit code 3).");
 }
 
+// The help's messages name the files and folders as the file system has
+// them, in folders named beyond ASCII as in any other.
+TEST(DesktopHelpService, MessagesNameFilesAsTheyAre) {
+  const std::string root = MakeTempFolder() + "f\xC3\xBCr/";
+  const std::string cyrillic =
+      MakeTempFolder() + "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xBC\xD0\xB5\xD1\x80/";
+  MakeFile(root + "DELPHI3.HLP");
+  std::filesystem::create_directories(cyrillic);
+  RecordingDesktopOpener opener;
+  opener.result = false;
+  ScriptedUi ui;
+  DesktopHelpService service({"Tarnholt.hlp", root + "help/", {root, cyrillic}}, opener, ui);
+  for (int i = 0; i < 3; ++i) ui.AnswerMessage(mrOk);
+  service.ShowTopic("Tarnholt.hlp", 301);
+  service.SearchKeyword("DELPHI3.HLP", "TButton component");
+  service.SearchKeyword("VCL3.HLP", "");
+  EXPECT_EQ(ui.MessageTexts(),
+            (std::vector<std::string>{"Cannot find the help page " + root + "help/301.html.",
+                                      "The desktop could not open " + root + "DELPHI3.HLP.",
+                                      "Cannot find the help file VCL3.HLP.  It is looked for in " +
+                                          root + " and " + cyrillic + "."}));
+}
+
 // Under Wine the IDE's help files are found where WinHelp looks, the
 // folders its registry lists among them, and open in Wine's help viewer.
 TEST(WineHelp, WinHelpFilesOpenInWinesViewerFromTheFoldersWinHelpSearches) {
@@ -230,9 +253,16 @@ TEST(WineHelp, AHelpFolderNamedBeyondAsciiIsFound) {
   ScriptedUi ui;
   DesktopHelpService service({"Tarnholt.hlp", MakeTempFolder(), registered}, opener, ui,
                              wine.program);
-  service.SearchKeyword("HILFE.HLP", "TButton component");
+  // The viewer reads its UTF-8 path under a UTF-8 locale, whatever ours.
+  {
+    const ScopedEnv all("LC_ALL", std::nullopt);
+    const ScopedEnv characterType("LC_CTYPE", std::nullopt);
+    const ScopedEnv lang("LANG", "C");
+    service.SearchKeyword("HILFE.HLP", "TButton component");
+  }
   EXPECT_EQ(wine.Runs(1), (std::vector<std::vector<std::string>>{
                               {"winhlp32", "C:\\Hilfe f\xC3\xBCr Delphi\\Hilfe.hlp"}}));
+  EXPECT_EQ(wine.Charmaps(), std::vector<std::string>{"UTF-8"});
   EXPECT_TRUE(ui.Calls().empty());
 }
 

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -105,6 +106,40 @@ TEST(RunProgramTest, WaitedRunPassesEachArgumentWholeAndKeepsTheOutput) {
   EXPECT_EQ(result.output, "two words\n$HOME\na;touch injected\n`id`\n*\n\nquote\"s\n");
   EXPECT_EQ(result.errorOutput, "to errors\n");
   EXPECT_EQ(result.StatusText(), "exit code 0");
+}
+
+// A program given an environment gets that one alone, however it is
+// started; one given none gets this process's.
+TEST(RunProgramTest, TheEnvironmentGivenIsTheProgramsWhole) {
+  const std::string folder = MakeTempFolder();
+  const testing::ScopedEnv ours("TARNHOLT_RUN_TEST", "ours");
+  const testing::ScopedEnv other("TARNHOLT_RUN_OTHER", "other");
+  const std::string program =
+      MakeScript(folder, "env",
+                 "printf '%s|%s\\n' \"$TARNHOLT_RUN_TEST\" \"$TARNHOLT_RUN_OTHER\" > \"$1.part\"\n"
+                 "/bin/mv \"$1.part\" \"$1\"\n");
+  const auto run = [&](const char* how, std::optional<std::vector<std::string>> environment) {
+    const std::string out = folder + how;
+    TRunProgram runner;
+    runner.ExeFile = program;
+    runner.Arguments = {out};
+    runner.Environment = std::move(environment);
+    if (std::string(how) == "detached")
+      runner.Execute();
+    else if (std::string(how) == "watched")
+      runner.ExecuteAndWatch(5s);
+    else
+      runner.ExecuteAndWait(5s);
+    EXPECT_TRUE(WaitForFile(out, 5s)) << how;
+    const std::string text = ReadFileBytes(out);
+    std::filesystem::remove(out);
+    return text;
+  };
+  for (const char* how : {"detached", "watched", "waited"}) {
+    SCOPED_TRACE(how);
+    EXPECT_EQ(run(how, std::vector<std::string>{"TARNHOLT_RUN_TEST=given"}), "given|\n");
+    EXPECT_EQ(run(how, std::nullopt), "ours|other\n");
+  }
 }
 
 TEST(RunProgramTest, HowAWaitedRunEnded) {

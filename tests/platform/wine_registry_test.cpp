@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 
 #include "platform/line_writer.h"
 #include "tests/support/golden.h"
 #include "tests/support/read_only_files.h"
 #include "tests/support/recording_wine.h"
+#include "tests/support/scoped_env.h"
 #include "tests/support/wine_prefix.h"
 
 namespace tarnholt {
@@ -76,36 +78,60 @@ TEST(WineRegistry, ReadsTheFilesAsWineWritesThem) {
   EXPECT_TRUE(registry.KeyExists(RegistryRoot::ClassesRoot, ""));
 }
 
+// The runs that were "reg add".
+std::vector<std::vector<std::string>> RegAdds(const std::vector<std::vector<std::string>>& runs) {
+  std::vector<std::vector<std::string>> adds;
+  for (const auto& run : runs)
+    if (run.size() > 1 && run[1] == "add") adds.push_back(run);
+  return adds;
+}
+
+// Each write is read back from the server that Wine leaves running after
+// it; the files are Wine's to write.
 TEST(WineRegistry, WritesThroughWinesRegCommandAndReadsItsWritesBack) {
   TestWinePrefix prefix;
   const std::string userReg = testing::ReadFileBytes(prefix.folder + "user.reg");
+  const std::string user = "HKEY_CURRENT_USER\\software\\borland\\delphi\\";
   RecordingWine wine;
+  wine.Serve(user + "3.0\\Transfer", {"\"Count\"=\"1\""});
   WineRegistry registry(wine.program);
   std::vector<bool> busy;
   registry.ShowBusy = [&](bool on) { busy.push_back(on); };
-  registry.CreateKey(kUser, "software\\borland\\delphi\\4.0");
-  registry.CreateKey(kUser, "software\\borland\\delphi\\3.0");  // there already
-  registry.WriteString(kUser, kTransfer, "Count", "2");
-  registry.WriteString(kUser, kTransfer, "Title1", "Tarnholt 4.0 \xA9");
-  registry.WriteString(RegistryRoot::ClassesRoot, "\\Tarnholt\\\\DefaultIcon", "",
-                       "\"Z:\\Tarnholt\\Tarnholt.exe\",0");
-  registry.WriteString(kMachine, "SOFTWARE\\Classes\\Tarnholt\\Shell\\Open\\Command", "", "/d");
-  const std::string user = "HKEY_CURRENT_USER\\software\\borland\\delphi\\";
+  {
+    const LiveWineServer server(prefix.folder);
+    registry.CreateKey(kUser, "software\\borland\\delphi\\4.0");
+    registry.CreateKey(kUser, "software\\borland\\delphi\\3.0");  // there already
+    registry.WriteString(kUser, kTransfer, "Count", "2");
+    registry.WriteString(kUser, kTransfer, "Title1", "Tarnholt 4.0 \xA9");
+    registry.WriteString(RegistryRoot::ClassesRoot, "\\Tarnholt\\\\DefaultIcon", "",
+                         "\"Z:\\Tarnholt\\Tarnholt.exe\",0");
+    registry.WriteString(kMachine, "SOFTWARE\\Classes\\Tarnholt\\Shell\\Open\\Command", "", "/d");
+    EXPECT_EQ(registry.ReadString(kUser, kTransfer, "Title1"), "Tarnholt 4.0 \xA9");
+  }
   const std::string command = "HKEY_LOCAL_MACHINE\\SOFTWARE\\Classes\\Tarnholt\\Shell\\Open\\Command";
-  EXPECT_EQ(wine.Runs(), (std::vector<std::vector<std::string>>{
-                             {"reg", "add", user + "4.0", "/f"},
-                             {"reg", "add", user + "3.0\\Transfer", "/v", "Count", "/t", "REG_SZ",
-                              "/d", "2", "/f"},
-                             {"reg", "add", user + "3.0\\Transfer", "/v", "Title1", "/t", "REG_SZ",
-                              "/d", "Tarnholt 4.0 \xC2\xA9", "/f"},
-                             {"reg", "add", "HKEY_CLASSES_ROOT\\Tarnholt\\DefaultIcon", "/ve", "/t",
-                              "REG_SZ", "/d", "\"Z:\\Tarnholt\\Tarnholt.exe\",0", "/f"},
-                             {"reg", "add", command, "/ve", "/t", "REG_SZ", "/d", "/d", "/f"},
-                         }));
+  const std::vector<std::vector<std::string>> runs = wine.Runs();
+  EXPECT_EQ(
+      RegAdds(runs),
+      (std::vector<std::vector<std::string>>{
+          {"reg", "add", user + "4.0", "/f"},
+          {"reg", "add", user + "3.0\\Transfer", "/v", "Count", "/t", "REG_SZ", "/d", "2", "/f"},
+          {"reg", "add", user + "3.0\\Transfer", "/v", "Title1", "/t", "REG_SZ", "/d",
+           "Tarnholt 4.0 \xC2\xA9", "/f"},
+          {"reg", "add", "HKEY_CLASSES_ROOT\\Tarnholt\\DefaultIcon", "/ve", "/t", "REG_SZ", "/d",
+           "\"Z:\\Tarnholt\\Tarnholt.exe\",0", "/f"},
+          {"reg", "add", command, "/ve", "/t", "REG_SZ", "/d", "/d", "/f"},
+      }));
+  // After each write, what Wine made of it.
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    if (runs[i][1] != "add") continue;
+    ASSERT_LT(i + 1, runs.size());
+    const std::string readBack = runs[i].size() == 4 ? "query" : "export";
+    EXPECT_EQ(std::vector<std::string>(runs[i + 1].begin(), runs[i + 1].begin() + 3),
+              (std::vector<std::string>{"reg", readBack, runs[i][2]}));
+  }
   // The wait cursor while each runs.
-  EXPECT_EQ(busy, (std::vector<bool>{true, false, true, false, true, false, true, false, true,
-                                     false}));
-  // The files are Wine's to write.
+  ASSERT_EQ(busy.size(), 2 * runs.size());
+  for (std::size_t i = 0; i < busy.size(); ++i) EXPECT_EQ(busy[i], i % 2 == 0) << i;
   EXPECT_EQ(testing::ReadFileBytes(prefix.folder + "user.reg"), userReg);
 
   // Until Wine saves them, the writes are read back as made, in any case of
@@ -122,6 +148,71 @@ TEST(WineRegistry, WritesThroughWinesRegCommandAndReadsItsWritesBack) {
             "\"Z:\\Tarnholt\\Tarnholt.exe\",0");
   // Another object reads the files alone.
   EXPECT_FALSE(WineRegistry().KeyExists(kUser, "Software\\Borland\\Delphi\\4.0"));
+}
+
+// Wine reads its command line in the locale's character set: whatever this
+// process's locale, it runs under a UTF-8 one. A Wine that still stores
+// another text than the one given, or none, is a failed write.
+TEST(WineRegistry, WineRunsUnderAUtf8LocaleAndWhatItStoresIsChecked) {
+  TestWinePrefix prefix;
+  const std::string path = "C:\\Komponenten f\xFCr Delphi\\Tarnholt.exe";
+  struct Locale {
+    const char* name;
+    std::optional<std::string> lang;
+  };
+  for (const Locale& locale : {Locale{"LANG=C", "C"}, Locale{"POSIX", "POSIX"},
+                               Locale{"no locale variables", std::nullopt}}) {
+    SCOPED_TRACE(locale.name);
+    testing::ScopedEnv all("LC_ALL", std::nullopt);
+    testing::ScopedEnv characterType("LC_CTYPE", std::nullopt);
+    testing::ScopedEnv lang("LANG", locale.lang);
+    RecordingWine wine;
+    wine.StartServing();
+    const LiveWineServer server(prefix.folder);
+    WineRegistry registry(wine.program);
+    registry.WriteString(kUser, kTransfer, "Path1", path);
+    EXPECT_EQ(registry.ReadString(kUser, kTransfer, "Path1"), path);
+    EXPECT_EQ(wine.Charmaps(), (std::vector<std::string>(3, "UTF-8")));
+  }
+
+  RecordingWine wine;
+  wine.StartServing();
+  wine.ReadArgumentsAsAscii();
+  const LiveWineServer server(prefix.folder);
+  WineRegistry registry(wine.program);
+  const std::string transfer = "HKEY_CURRENT_USER\\software\\borland\\delphi\\3.0\\Transfer";
+  try {
+    registry.WriteString(kUser, kTransfer, "Path1", path);
+    ADD_FAILURE() << "no error";
+  } catch (const WriteError& error) {
+    EXPECT_EQ(std::string(error.what()),
+              "Could not write " + transfer +
+                  ", value Path1 through Wine's reg command: it reads "
+                  "back as \"C:\\Komponenten fC<r Delphi\\Tarnholt.exe\", not \"" +
+                  path + "\".");
+  }
+  try {
+    registry.WriteString(kUser, kTransfer, "Pfad\xFC", "x");
+    ADD_FAILURE() << "no error";
+  } catch (const WriteError& error) {
+    EXPECT_EQ(std::string(error.what()),
+              "Could not write " + transfer +
+                  ", value Pfad\xFC through Wine's reg command: it does not read back.");
+  }
+  // A key Wine did not make.
+  testing::WriteFileBytes(wine.folder + "wine",
+                          "#!/bin/sh\n"
+                          "[ \"$2\" = query ] && exit 1\n"
+                          "exit 0\n");
+  try {
+    registry.CreateKey(kUser, "Software\\Tarnholt");
+    ADD_FAILURE() << "no error";
+  } catch (const WriteError& error) {
+    EXPECT_EQ(std::string(error.what()),
+              "Could not write HKEY_CURRENT_USER\\Software\\Tarnholt through Wine's reg command: "
+              "the key does not read back.");
+  }
+  EXPECT_FALSE(registry.KeyExists(kUser, "Software\\Tarnholt"));
 }
 
 TEST(WineRegistry, AFailedRegCommandIsAWriteErrorNamingTheKey) {

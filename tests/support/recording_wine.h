@@ -1,9 +1,10 @@
 #pragma once
 // A stand-in for the wine command, found first on the program path for a
-// test's lifetime: every run adds its arguments to a log, and it ends with
-// the exit code and error text the test gives it. Programs started and left
-// to run write their log a moment later: Runs waits a little for them. With
-// LiveWineServer it answers as Wine does while a wineserver runs.
+// test's lifetime: every run adds its arguments, and the character set of
+// the locale it got, to a log, and it ends with the exit code and error
+// text the test gives it. Programs started and left to run write their log
+// a moment later: Runs waits a little for them. Serving, with a
+// LiveWineServer, it answers as Wine does while a wineserver runs.
 
 #include <fcntl.h>
 #include <sys/prctl.h>
@@ -27,60 +28,35 @@ namespace tarnholt::testing {
 class RecordingWine {
  public:
   RecordingWine() {
-    // Only the shell's own commands, besides cp and mkdir for a served
-    // registry: the test's program path may hold nothing else. A run's
-    // lines go in whole, after its last argument "--". A key the test
-    // serves is a folder below "live", its backslashes slashes.
-    WriteFileBytes(program, "#!/bin/sh\n"
-                            "{ for a in \"$@\"; do printf '%s\\n' \"$a\"; done; echo --; } >> '" +
-                                log + "'\n"
-                                "if [ -f '" + folder + "stderr' ]; then\n"
-                                "  while IFS= read -r line; do printf '%s\\n' \"$line\" >&2; done < '" +
-                                folder + "stderr'\n"
-                                "fi\n"
-                                "if [ -f '" + folder + "exit' ]; then read -r code < '" + folder +
-                                "exit'; exit $code; fi\n"
-                                "slashes() {\n"
-                                "  rest=$1 out=\n"
-                                "  while :; do case $rest in\n"
-                                "    *\\\\*) out=$out${rest%%\\\\*}/ rest=${rest#*\\\\} ;;\n"
-                                "    *) printf '%s' \"$out$rest\"; return ;;\n"
-                                "  esac; done\n"
-                                "}\n"
-                                "if [ -d '" + folder + "live' ] && [ \"$1\" = reg ]; then\n"
-                                "  key='" + folder + "live/'$(slashes \"$3\")\n"
-                                "  case $2 in\n"
-                                "  add) /bin/mkdir -p \"$key\" ;;\n"
-                                "  query|export)\n"
-                                "    if [ ! -d \"$key\" ]; then\n"
-                                "      echo 'reg: Unable to find the specified registry key' >&2\n"
-                                "      exit 1\n"
-                                "    fi\n"
-                                "    if [ \"$2\" = export ]; then\n"
-                                "      file=${4#[Zz]:}\n"
-                                "      /bin/cp \"$key/export.reg\" \"$(slashes \"$file\")\" ||\n"
-                                "        exit 2\n"
-                                "    fi ;;\n"
-                                "  esac\n"
-                                "fi\n"
-                                "exit 0\n");
+    std::string script = kScript;
+    for (std::size_t at; (at = script.find("%FOLDER%")) != std::string::npos;)
+      script.replace(at, 8, folder);
+    WriteFileBytes(program, script);
     std::filesystem::permissions(program, std::filesystem::perms(0755));
   }
 
-  // From now on "reg query" and "reg export" answer as a wineserver that
-  // holds FullKey ("HKEY_CURRENT_USER\\Software\\...", spelt as the
+  // From now on the stand-in keeps what "reg add" writes and answers "reg
+  // query" and "reg export" from it, as a wineserver does; keys that
+  // nobody served or wrote are missing. Run a LiveWineServer beside it, so
+  // that the programs ask it.
+  void StartServing() const { std::filesystem::create_directories(folder + "live"); }
+
+  // Serves FullKey ("HKEY_CURRENT_USER\\Software\\...", spelt as the
   // programs send it) with the values of ValueLines, each a line of the
   // export (REGEDIT5, in UTF-8 here; the export is UTF-16 as Wine's is).
-  // Keys that are served by nobody are missing until "reg add" makes them
-  // (with no values: the runs show what it wrote); an export goes to a Z: path.
   void Serve(const std::string& fullKey, const std::vector<std::string>& valueLines) const {
     std::string key = folder + "live/";
     for (char c : fullKey) key += c == '\\' ? '/' : c;
     std::filesystem::create_directories(key);
-    std::string text = "Windows Registry Editor Version 5.00\r\n\r\n[" + fullKey + "]\r\n";
-    for (const std::string& line : valueLines) text += line + "\r\n";
-    WriteFileBytes(key + "/export.reg", Utf16File(text + "\r\n"));
+    std::string text;
+    for (const std::string& line : valueLines) text += line + "\n";
+    WriteFileBytes(key + "/values", text);
   }
+
+  // From now on "reg add" stores what an ASCII locale makes of its
+  // arguments, whatever the locale it runs under: each byte beyond ASCII
+  // loses its top bit, "f\xC3\xBCr" becoming "fC<r".
+  void ReadArgumentsAsAscii() const { WriteFileBytes(folder + "ascii", ""); }
 
   // Every later run prints ErrorText and ends with ExitCode.
   void Fail(int exitCode, const std::string& errorText) const {
@@ -99,11 +75,100 @@ class RecordingWine {
     return runs;
   }
 
+  // The character set of each run's locale so far, as the C library took
+  // its environment: "UTF-8", "ANSI_X3.4-1968". Noted before the run's
+  // arguments, so it is there for each run that Runs gives.
+  std::vector<std::string> Charmaps() const {
+    std::vector<std::string> charmaps;
+    if (!std::filesystem::exists(charmapLog)) return charmaps;
+    const std::string text = ReadFileBytes(charmapLog);
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+      charmaps.push_back(text.substr(start, end - start));
+    return charmaps;
+  }
+
   const std::string folder = MakeTempFolder();
   const std::string program = folder + "wine";
   const std::string log = folder + "wine.log";
+  const std::string charmapLog = folder + "charmap.log";
 
  private:
+  // Only the shell's own commands and a few of the base system's, named by
+  // their paths: the test's program path may hold nothing else. A run's
+  // lines go in whole, after its last argument "--". A key it serves is a
+  // folder below "live", its backslashes slashes, whose file "values"
+  // holds its lines of the export.
+  static constexpr char kScript[] = R"sh(#!/bin/sh
+folder='%FOLDER%'
+charmap=$(/usr/bin/locale charmap 2>/dev/null)
+printf '%s\n' "$charmap" >> "${folder}charmap.log"
+{ for a in "$@"; do printf '%s\n' "$a"; done; echo --; } >> "${folder}wine.log"
+if [ -f "${folder}stderr" ]; then
+  while IFS= read -r line; do printf '%s\n' "$line" >&2; done < "${folder}stderr"
+fi
+if [ -f "${folder}exit" ]; then read -r code < "${folder}exit"; exit $code; fi
+slashes() {
+  rest=$1 out=
+  while :; do case $rest in
+    *\\*) out=$out${rest%%\\*}/ rest=${rest#*\\} ;;
+    *) printf '%s' "$out$rest"; return ;;
+  esac; done
+}
+# A name or text as the export writes it; read under a locale that is not
+# UTF-8, each byte beyond ASCII loses its top bit, as with Wine.
+quoted() {
+  text=$1
+  if [ "$charmap" != UTF-8 ] || [ -f "${folder}ascii" ]; then
+    text=$(printf '%s' "$text" | LC_ALL=C /usr/bin/tr '\200-\377' '\000-\177')
+  fi
+  printf '"%s"' "$(printf '%s' "$text" | LC_ALL=C /bin/sed 's/[\\"]/\\&/g')"
+}
+[ -d "${folder}live" ] && [ "$1" = reg ] || exit 0
+key="${folder}live/$(slashes "$3")"
+case $2 in
+add)
+  /bin/mkdir -p "$key"
+  shift 3
+  name= data=
+  while [ $# -gt 0 ]; do
+    case $1 in
+      /v) name=$(quoted "$2"); shift ;;
+      /ve) name=@ ;;
+      /d) data=$(quoted "$2"); shift ;;
+    esac
+    shift
+  done
+  [ -n "$name" ] || exit 0
+  {
+    if [ -f "$key/values" ]; then
+      while IFS= read -r line; do
+        case $line in "$name="*) ;; *) printf '%s\n' "$line" ;; esac
+      done < "$key/values"
+    fi
+    printf '%s=%s\n' "$name" "$data"
+  } > "$key/values.new" && /bin/mv "$key/values.new" "$key/values" ;;
+query|export)
+  if [ ! -d "$key" ]; then
+    echo 'reg: Unable to find the specified registry key' >&2
+    exit 1
+  fi
+  if [ "$2" = export ]; then
+    {
+      printf '\377\376'
+      {
+        printf 'Windows Registry Editor Version 5.00\r\n\r\n[%s]\r\n' "$3"
+        if [ -f "$key/values" ]; then
+          while IFS= read -r line; do printf '%s\r\n' "$line"; done < "$key/values"
+        fi
+        printf '\r\n'
+      } | /usr/bin/iconv -f UTF-8 -t UTF-16LE
+    } > "$(slashes "${4#[Zz]:}")" || exit 2
+  fi ;;
+esac
+exit 0
+)sh";
+
   std::vector<std::vector<std::string>> ReadRuns() const {
     std::vector<std::vector<std::string>> runs;
     if (!std::filesystem::exists(log)) return runs;
@@ -120,29 +185,6 @@ class RecordingWine {
       }
     }
     return runs;
-  }
-
-  // UTF-8 Text as a UTF-16 file, little endian after its byte order mark.
-  static std::string Utf16File(const std::string& text) {
-    std::string bytes = "\xFF\xFE";
-    for (std::size_t i = 0; i < text.size();) {
-      const auto lead = static_cast<unsigned char>(text[i]);
-      const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-      char32_t c = length == 1 ? lead : lead & (0x3F >> (length - 1));
-      for (std::size_t k = 1; k < length; ++k) c = c << 6 | (text[i + k] & 0x3F);
-      i += length;
-      const auto unit = [&](char32_t u) {
-        bytes += static_cast<char>(u & 0xFF);
-        bytes += static_cast<char>(u >> 8);
-      };
-      if (c < 0x10000) {
-        unit(c);
-      } else {
-        unit(0xD800 + ((c - 0x10000) >> 10));
-        unit(0xDC00 + ((c - 0x10000) & 0x3FF));
-      }
-    }
-    return bytes;
   }
 
   ScopedEnv path_{"PATH", folder + ":" + (std::getenv("PATH") ? std::getenv("PATH") : "")};

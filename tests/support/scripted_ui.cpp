@@ -22,7 +22,7 @@ ScriptedUi::~ScriptedUi() = default;
 std::vector<std::string> ScriptedUi::MessageTexts() const {
   std::vector<std::string> texts;
   for (const auto& call : calls_)
-    if (call.kind == UiCall::Kind::Message) texts.push_back(call.message.text);
+    if (call.kind == UiCall::Kind::Message) texts.push_back(call.message.text.Utf8());
   return texts;
 }
 
@@ -38,7 +38,7 @@ int ScriptedUi::Message(const MessageRequest& request) {
   calls_.push_back(call);
   if (messages_.empty() && acceptByDefault_) return (request.buttons & mbYes) != 0 ? mrYes : mrOk;
   if (messages_.empty()) {
-    ADD_FAILURE() << "unexpected message box: [" << request.caption << "] " << request.text;
+    ADD_FAILURE() << "unexpected message box: [" << request.caption << "] " << request.text.Utf8();
     return mrCancel;
   }
   const int answer = messages_.front();

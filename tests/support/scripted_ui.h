@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <variant>
 #include <vector>
@@ -45,7 +46,7 @@ class ScriptedUi : public Ui {
   void AcceptByDefault() { acceptByDefault_ = true; }
 
   const std::vector<UiCall>& Calls() const { return calls_; }
-  // The texts of every message box shown, in order.
+  // The texts of every message box shown, in order, in UTF-8 as they show.
   std::vector<std::string> MessageTexts() const;
   // True when every queued answer was used.
   bool AllAnswersUsed() const;
@@ -73,3 +74,12 @@ class ScriptedUi : public Ui {
 };
 
 }  // namespace tarnholt::testing
+
+namespace tarnholt {
+
+// A test shows a message's text as the box does.
+inline void PrintTo(const MessageText& text, std::ostream* out) {
+  *out << '"' << text.Utf8() << '"';
+}
+
+}  // namespace tarnholt

@@ -56,8 +56,8 @@ class MenuActionsTest : public ::testing::Test {
   static void SetUpTestSuite() { WidgetTestApp(); }
 
   void SetUp() override {
-    WidgetTestApp().ShowError = [this](const std::string&, const std::string& text) {
-      errors.push_back(text);
+    WidgetTestApp().ShowError = [this](const std::string&, const MessageText& text) {
+      errors.push_back(text.Utf8());
     };
     folder = MakeTempFolder();
     AllocateCurrentDef();
@@ -106,7 +106,7 @@ class MenuActionsTest : public ::testing::Test {
     std::vector<Box> boxes;
     for (const UiCall& call : ui.Calls())
       if (call.kind == UiCall::Kind::Message)
-        boxes.push_back({call.message.type, call.message.caption, call.message.text});
+        boxes.push_back({call.message.type, call.message.caption, call.message.text.Utf8()});
     return boxes;
   }
   // The file dialogs shown so far.

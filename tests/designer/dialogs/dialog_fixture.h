@@ -86,7 +86,7 @@ class DialogTest : public ::testing::Test {
     std::vector<Shown> boxes;
     for (const UiCall& call : ui.Calls())
       if (call.kind == UiCall::Kind::Message)
-        boxes.push_back({call.message.type, call.message.caption, call.message.text});
+        boxes.push_back({call.message.type, call.message.caption, call.message.text.Utf8()});
     return boxes;
   }
   static Shown Information(std::string text, std::string caption = "") {

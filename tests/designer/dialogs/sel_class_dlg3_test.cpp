@@ -50,8 +50,8 @@ struct Registration {
 class SelClassDlgTest : public testing::DialogTest {
  protected:
   void SetUp() override {
-    testing::WidgetTestApp().ShowError = [this](const std::string&, const std::string& text) {
-      errors.push_back(text);
+    testing::WidgetTestApp().ShowError = [this](const std::string&, const MessageText& text) {
+      errors.push_back(text.Utf8());
     };
     folder = testing::MakeTempFolder();
     settingsFile = folder + "Tarnholt.ini";

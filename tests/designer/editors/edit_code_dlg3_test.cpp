@@ -250,7 +250,7 @@ TEST_F(CodeEditorTest, PasteTurnsEveryTabOfTheWholeTextIntoOneBlank) {
 TEST_F(CodeEditorTest, CodeWindows1252CannotHoldIsRefusedWhereItIsEntered) {
   const ItemDef item = MethodWithCode({"begin", "end;"});
   const std::string refusal =
-      "Windows-1252, the character set of Tarnholt's texts, has no character U+2192.  What was "
+      "Windows-1252, the character set of Tarnholt's texts, has no character → (U+2192).  What was "
       "typed or pasted has not been put in.";
   QApplication::clipboard()->setText(QString::fromUtf8("{ → }"));
   for (int i = 0; i < 3; ++i) ui.AnswerMessage(mrOk);

@@ -33,8 +33,8 @@ namespace tarnholt::testing {
 class EditorWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    WidgetTestApp().ShowError = [this](const std::string&, const std::string& text) {
-      errors.push_back(text);
+    WidgetTestApp().ShowError = [this](const std::string&, const MessageText& text) {
+      errors.push_back(text.Utf8());
     };
     AllocateCurrentDef();
     *CurrentDef = SampleDefinition();

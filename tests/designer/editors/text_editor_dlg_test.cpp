@@ -186,7 +186,7 @@ TEST_F(TextEditorTest, HelpWindows1252CannotHoldIsRefusedWhereItIsPasted) {
             mrCancel);
   EXPECT_EQ(ui.MessageTexts(),
             std::vector<std::string>{"Windows-1252, the character set of Tarnholt's texts, has no "
-                                     "character U+03A9.  What was typed or pasted has not been put "
+                                     "character Ω (U+03A9).  What was typed or pasted has not been put "
                                      "in."});
   EXPECT_EQ(textEditor->EditedHelp(), std::nullopt);
 }

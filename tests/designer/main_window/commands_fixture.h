@@ -28,8 +28,8 @@ namespace tarnholt::testing {
 class CommandsTest : public DialogTest {
  protected:
   void SetUp() override {
-    WidgetTestApp().ShowError = [this](const std::string&, const std::string& text) {
-      errors.push_back(text);
+    WidgetTestApp().ShowError = [this](const std::string&, const MessageText& text) {
+      errors.push_back(text.Utf8());
     };
     folder = MakeTempFolder();
     CurrentSettings = ReadSettings(folder, 2026);

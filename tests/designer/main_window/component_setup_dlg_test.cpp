@@ -59,8 +59,8 @@ std::vector<std::string> Lines(const QListWidget* list) {
 class MainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    testing::WidgetTestApp().ShowError = [this](const std::string&, const std::string& text) {
-      errors.push_back(text);
+    testing::WidgetTestApp().ShowError = [this](const std::string&, const MessageText& text) {
+      errors.push_back(text.Utf8());
     };
     AllocateCurrentDef();
     folder = testing::MakeTempFolder();

@@ -106,7 +106,9 @@ TEST_F(MainWindowClashTest, AHandlerThatClashesIsWarnedOfAndTrapsNoOtherField) {
 
   // The event's name field holds only its name, which is free.
   LeaveQuietly(window->EventName);
+  // Nor does the method's header field, which the user has not changed.
   ClickLine(kMethodsPage, "Toggle");
+  LeaveQuietly(window->MethodHeader);
   LeaveQuietly(window->MethodDescription);
   ClickLine(kEventsPage, "OnClick");
   ClickInto(window->EventName);
@@ -183,6 +185,7 @@ TEST_F(MainWindowClashTest, ALedWhoseHandlerIsNamedAsItsPaintMethod) {
   EXPECT_EQ(Text(window->HandlerDecl->text()), "Paint");
   LeaveQuietly(window->EventName);
   ClickLine(kMethodsPage, "Paint");
+  LeaveQuietly(window->MethodHeader);
   LeaveQuietly(window->MethodDescription);
   ClickTab(kPropertiesPage);
   ClickLine(kPropertiesPage, "Lit : Boolean");

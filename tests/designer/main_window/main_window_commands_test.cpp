@@ -514,7 +514,7 @@ TEST_F(MainWindowCommandsTest, AddDataLinkAsksByTheLinksPresentAndTheRoomLeft) {
     std::vector<std::string> asked;
     for (std::size_t i = callsBefore; i < ui.Calls().size(); ++i) {
       EXPECT_EQ(ui.Calls()[i].message.caption, "Add data link");
-      asked.push_back(ui.Calls()[i].message.text);
+      asked.push_back(ui.Calls()[i].message.text.Utf8());
     }
     EXPECT_EQ(asked, c.questions);
     EXPECT_EQ(CurrentDef->Count, countBefore);
@@ -617,7 +617,7 @@ TEST_F(MainWindowCommandsTest, TheOptionCommandsAskThenWriteTheirKeyAtOnce) {
     std::vector<Shown> boxes;
     for (std::size_t i = callsBefore; i < ui.Calls().size(); ++i)
       boxes.push_back({ui.Calls()[i].message.type, ui.Calls()[i].message.caption,
-                       ui.Calls()[i].message.text});
+                       ui.Calls()[i].message.text.Utf8()});
     EXPECT_EQ(boxes, c.boxes);
     EXPECT_EQ(SettingsKey(c.section, c.key), c.written);
     c.check();

@@ -64,8 +64,8 @@ class MainWindowDriving : public ::testing::Test {
   static void SetUpTestSuite() { WidgetTestApp(); }
 
   void SetUp() override {
-    WidgetTestApp().ShowError = [this](const std::string&, const std::string& text) {
-      errors.push_back(text);
+    WidgetTestApp().ShowError = [this](const std::string&, const MessageText& text) {
+      errors.push_back(text.Utf8());
     };
     AllocateCurrentDef();
     folder = MakeTempFolder();
@@ -248,7 +248,7 @@ class MainWindowDriving : public ::testing::Test {
     for (; seenCalls_ < calls.size(); ++seenCalls_)
       if (calls[seenCalls_].kind == UiCall::Kind::Message)
         boxes.push_back({calls[seenCalls_].message.type, calls[seenCalls_].message.caption,
-                         calls[seenCalls_].message.text});
+                         calls[seenCalls_].message.text.Utf8()});
     return boxes;
   }
 

@@ -296,7 +296,7 @@ TEST_F(MainWindowFieldsTest, TextWindows1252CannotHoldIsRefusedWhereItIsEntered)
   ClickInto(window->Description);
   testing::TypeCharacters(window->Description, QString::fromUtf8("Größe Ω → €"));
   QApplication::processEvents();
-  EXPECT_EQ(NewBoxes(), std::vector<Box>{refusal("characters U+03A9 and U+2192")});
+  EXPECT_EQ(NewBoxes(), std::vector<Box>{refusal("characters Ω (U+03A9) and → (U+2192)")});
   EXPECT_EQ(CurrentDef->Global.Descr.str(), "Gr\xF6\xDF" "e   \x80");
 
   ClickTab(kVariablesPage);
@@ -306,7 +306,7 @@ TEST_F(MainWindowFieldsTest, TextWindows1252CannotHoldIsRefusedWhereItIsEntered)
   ClickInto(window->VariableDefault);
   QTest::keyClick(window->VariableDefault, Qt::Key_V, Qt::ControlModifier);
   QApplication::processEvents();
-  EXPECT_EQ(NewBoxes(), std::vector<Box>{refusal("character U+03A9")});
+  EXPECT_EQ(NewBoxes(), std::vector<Box>{refusal("character Ω (U+03A9)")});
   EXPECT_EQ(LastItem().Var.Default.str(), "");
 
   // The name dialog of Add, answered with Cancel once the name is refused.
@@ -316,7 +316,7 @@ TEST_F(MainWindowFieldsTest, TextWindows1252CannotHoldIsRefusedWhereItIsEntered)
     EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
     testing::TypeCharacters(dialog->NewItemName, QString::fromUtf8("Ω"));
     QApplication::processEvents();
-    EXPECT_EQ(NewBoxes(), std::vector<Box>{refusal("character U+03A9")});
+    EXPECT_EQ(NewBoxes(), std::vector<Box>{refusal("character Ω (U+03A9)")});
     QTest::mouseClick(dialog->CancelBtn, Qt::LeftButton);
   }, window.get());
   QTest::mouseClick(window->AddBtn, Qt::LeftButton);

@@ -6,7 +6,9 @@
 
 #include <unistd.h>
 
+#include <QLineEdit>
 #include <QPushButton>
+#include <QtTest/QTest>
 #include <filesystem>
 #include <optional>
 
@@ -166,6 +168,30 @@ TEST_F(SaveQuestionTest, EachAnswerAndEachEndOfTheSave) {
       EXPECT_TRUE(ui.AllAnswersUsed());
       window.reset();
     }
+  }
+}
+
+// A definition in a folder named beyond ASCII: the question names its file
+// as the file system has it, as the window's caption does.
+TEST_F(SaveQuestionTest, TheQuestionNamesTheFileAsItIs) {
+  for (const char* name :
+       {"f\xC3\xBCr",
+        "\xD0\x9A\xD0\xBE\xD0\xBC\xD0\xBF\xD0\xBE\xD0\xBD\xD0\xB5\xD0\xBD\xD1\x82\xD1\x8B"}) {
+    SCOPED_TRACE(name);
+    const std::string inFolder = folder + name + "/";
+    std::filesystem::create_directories(inFolder);
+    const std::string file = testing::WriteSampleDefinition(inFolder);
+    Start({file});
+    window->Description->setFocus();
+    QTest::keyClicks(window->Description, "x");
+    ui.AnswerMessage(mrCancel);
+    const std::size_t before = ui.Calls().size();
+    Choose(window->File1, window->ExitItem);
+    ASSERT_EQ(ui.Calls().size(), before + 1);
+    EXPECT_EQ(ui.Calls()[before].message.text.Utf8(), "Save " + file + "?");
+    EXPECT_EQ(window->windowTitle().toStdString(), "Component Definition - " + file);
+    EXPECT_TRUE(window->isVisible());
+    window.reset();
   }
 }
 

@@ -48,8 +48,8 @@ TEST(ApplicationErrors, AnErrorFromAnEventHandlerIsShownAndTheProgramGoesOn) {
   } restore{app, app.ShowError};
   QCoreApplication::setApplicationName("Tarnholt");
   std::vector<std::pair<std::string, std::string>> shown;
-  app.ShowError = [&](const std::string& title, const std::string& text) {
-    shown.emplace_back(title, text);
+  app.ShowError = [&](const std::string& title, const MessageText& text) {
+    shown.emplace_back(title, text.Utf8());
   };
   Thrower thrower;
   QCoreApplication::postEvent(&thrower, new QEvent(QEvent::User));

@@ -97,6 +97,25 @@ TEST_F(QtUiTest, MessageShowsTheRequestAndAnswersTheButton) {
   EXPECT_EQ(helpAsked, std::vector<int>{511});
 }
 
+// A message's own texts are Windows-1252, the file names in it the file
+// system's: the box shows both as they are.
+TEST_F(QtUiTest, MessageShowsTextsAndFileNamesAsTheyAre) {
+  QtUi ui;
+  QString text;
+  WhenModal([&](QWidget* modal) {
+    text = qobject_cast<QMessageBox*>(modal)->text();
+    qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Ok)->click();
+  });
+  MessageRequest request;
+  request.text =
+      "Caf\xE9 \x80: " +
+      MessageText::Path(
+          "/home/ann/f\xC3\xBCr/\xD0\x9F\xD1\x80\xD0\xB8\xD0\xBC\xD0\xB5\xD1\x80/led.cd") +
+      "?";
+  ui.Message(request);
+  EXPECT_EQ(text, QString::fromUtf8("Café €: /home/ann/für/Пример/led.cd?"));
+}
+
 TEST_F(QtUiTest, MessageClosedWithoutAnswerIsCancel) {
   QtUi ui;
   QString title;
@@ -141,7 +160,7 @@ TEST_F(QtUiTest, TheInputBoxRefusesWhatWindows1252CannotHold) {
     testing::TypeCharacters(edit, QString::fromUtf8(" Ω"));
   });
   EXPECT_EQ(ui.Input("New class", "Class name:", "TClock"), "TClock ");
-  EXPECT_EQ(told, "Windows-1252, the character set of Tarnholt's texts, has no character U+03A9.  "
+  EXPECT_EQ(told, "Windows-1252, the character set of Tarnholt's texts, has no character Ω (U+03A9).  "
                   "What was typed or pasted has not been put in.");
 }
 

@@ -91,7 +91,7 @@ TEST_F(TypedTextGuardTest, WhatTheCodePageCannotHoldIsRefusedAndNamedOnce) {
     ui_.AnswerMessage(mrOk);
     control->setFocus();
     testing::TypeCharacters(control, typed);
-    EXPECT_EQ(Messages(), std::vector<std::string>{Refusal("characters U+03A9 and U+2192")});
+    EXPECT_EQ(Messages(), std::vector<std::string>{Refusal("characters Ω (U+03A9) and → (U+2192)")});
   }
   EXPECT_EQ(Cp1252FromQString(edit_->text()), kept);
   EXPECT_EQ(Cp1252FromQString(combo_->currentText()), kept);
@@ -105,7 +105,7 @@ TEST_F(TypedTextGuardTest, WhatTheCodePageCannotHoldIsRefusedAndNamedOnce) {
     ui_.AnswerMessage(mrOk);
     edit_->setFocus();
     paste();
-    EXPECT_EQ(Messages(), std::vector<std::string>{Refusal("character U+03A9")});
+    EXPECT_EQ(Messages(), std::vector<std::string>{Refusal("character Ω (U+03A9)")});
   }
   EXPECT_EQ(Cp1252FromQString(edit_->text()), kept);
   EXPECT_EQ(memo_->Text(), kept);
@@ -116,7 +116,7 @@ TEST_F(TypedTextGuardTest, WhatTheCodePageCannotHoldIsRefusedAndNamedOnce) {
     QInputMethodEvent composed;
     composed.setCommitString(QString::fromUtf8("→"));
     QApplication::sendEvent(control, &composed);
-    EXPECT_EQ(Messages(), std::vector<std::string>{Refusal("character U+2192")});
+    EXPECT_EQ(Messages(), std::vector<std::string>{Refusal("character → (U+2192)")});
   }
   EXPECT_EQ(Cp1252FromQString(edit_->text()), kept);
   EXPECT_EQ(memo_->Text(), kept);
