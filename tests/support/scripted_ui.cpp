@@ -36,6 +36,7 @@ int ScriptedUi::Message(const MessageRequest& request) {
   call.kind = UiCall::Kind::Message;
   call.message = request;
   calls_.push_back(call);
+  if (messages_.empty() && acceptByDefault_) return (request.buttons & mbYes) != 0 ? mrYes : mrOk;
   if (messages_.empty()) {
     ADD_FAILURE() << "unexpected message box: [" << request.caption << "] " << request.text.Utf8();
     return mrCancel;
@@ -53,6 +54,7 @@ std::optional<std::string> ScriptedUi::Input(const std::string& caption, const s
   call.prompt = prompt;
   call.value = value;
   calls_.push_back(call);
+  if (inputs_.empty() && acceptByDefault_) return value;
   return Take(inputs_, "input box", std::optional<std::string>());
 }
 

@@ -40,6 +40,11 @@ class ScriptedUi : public Ui {
     importFields_.push_back(std::move(answer));
   }
 
+  // From now on a message with no queued answer gets its default button (Yes
+  // where it has one, else OK) and an input box its start value, instead of
+  // failing the test; every call is still recorded.
+  void AcceptByDefault() { acceptByDefault_ = true; }
+
   const std::vector<UiCall>& Calls() const { return calls_; }
   // The texts of every message box shown, in order, in UTF-8 as they show.
   std::vector<std::string> MessageTexts() const;
@@ -59,6 +64,7 @@ class ScriptedUi : public Ui {
 
  private:
   std::vector<UiCall> calls_;
+  bool acceptByDefault_ = false;
   std::deque<int> messages_;
   std::deque<std::optional<std::string>> inputs_;
   std::deque<std::optional<std::string>> files_;
