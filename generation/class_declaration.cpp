@@ -265,11 +265,19 @@ bool TypeCanTakeDefault(std::string_view typeName, std::string_view value) {
   // A colour is a number (or a colour constant, an identifier).
   if (type == "TCOLOR") return kind == ValueKind::WholeNumber;
   if (IsCharType(type)) {
-    // One character; an expression that begins with a literal is not judged.
     const std::optional<std::string> characters = StringLiteralValue(Trim(value));
-    return kind == ValueKind::Text && (!characters || characters->size() == 1);
+    return kind == ValueKind::Text && characters && characters->size() == 1;
   }
+  // An object's only constant is nil, a name.
+  if (InVclClassTable(type)) return false;
   return true;
+}
+
+bool IsPlainValueType(std::string_view typeName) {
+  const std::string type = UpperCase(Trim(typeName));
+  return IsWholeNumberType(type) || IsRealNumberType(type) || IsCharType(type) ||
+         OneOf(type, {"BOOLEAN", "BYTEBOOL", "WORDBOOL", "LONGBOOL", "TCOLOR"}) ||
+         IsStringType(type);
 }
 
 bool TypeCanTakeDefault(const ComponentDef& def, ItemKind kind, std::string_view typeName,
@@ -283,6 +291,8 @@ bool TypeCanTakeDefault(const ComponentDef& def, ItemKind kind, std::string_view
     if (OneOf(upper, {"MAXINT", "MAXLONGINT"})) return true;
   } else if (type == "TCOLOR") {
     if (upper.starts_with("CL")) return true;
+  } else if (InVclClassTable(type)) {
+    if (upper == "NIL") return true;
   } else if (!IsCharType(type)) {
     return true;  // the constants of other types are not known here
   }

@@ -31,17 +31,21 @@ bool IsFloatOrStringType(std::string_view typeName);
 // else; a Boolean True or False and no other identifier; a character a
 // literal of one character; a whole-number or real type no quoted text,
 // truth value or set, and no number of the wrong kind; a colour no text,
-// truth value, set or real number. A quoted text that never ends fits no
-// type. Other identifiers and expressions may be constants of any type, and
-// other types are not judged.
+// truth value, set or real number; a class of the catalogue nothing but a
+// name. A quoted text that never ends fits no type. Other identifiers and
+// expressions may be constants of any type, and other types are not judged.
 bool TypeCanTakeDefault(std::string_view typeName, std::string_view value);
 // The same for the default of an item of Kind in Def, where an identifier
-// given to a number, character or colour type must also be a constant the
-// unit sees: MaxInt, MaxLongint or a colour's cl... constant, or one of the
-// definition's own declarations (a property's at the top of the interface
-// part, a variable's there or at the top of the implementation part).
+// given to a number, character, colour or catalogue class type must also be
+// a constant the unit sees: MaxInt, MaxLongint, a colour's cl... constant or
+// nil, or one of the definition's own declarations (a property's at the top
+// of the interface part, a variable's there or at the top of the
+// implementation part).
 bool TypeCanTakeDefault(const ComponentDef& def, ItemKind kind, std::string_view typeName,
                         std::string_view value);
+// The language's own number, truth, character and string types, and TColor:
+// types whose values are no objects.
+bool IsPlainValueType(std::string_view typeName);
 // A property's declaration as one, two or three lines, without the class's
 // indentation.
 StringList PropertyDeclarationLines(const ItemDef& item);

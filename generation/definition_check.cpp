@@ -102,6 +102,24 @@ std::string DefaultProblem(const ComponentDef& def, const ItemDef& item) {
   return {};
 }
 
+// What a property's or variable's type and special kind leave the unit
+// unable to declare or make.
+std::string TypeProblem(const ItemDef& item) {
+  if (item.Kind == ItemKind::Variable && Trim(item.Var.DataType.view()).empty())
+    return "The variable " + item.Var.Name + " has no data type.";
+  if (item.Kind != ItemKind::Property || item.Prop.IN) return {};
+  const PropertyDef& prop = item.Prop;
+  if (Trim(prop.PropType.view()).empty()) return "The property " + prop.Name + " has no data type.";
+  if (IsObjectKind(prop.SP) && IsPlainValueType(prop.PropType.view()))
+    return "The property " + prop.Name + " is of type " + prop.PropType +
+           ", which is no object type: its special kind can be None or an Index kind only.";
+  // No field stands behind an array property.
+  if (IsIndexedKind(prop.SP) && (!prop.RM || (!prop.RO && !prop.WM)))
+    return "The array property " + prop.Name + " must read through its read method and write "
+           "through its write method.  Pick its special kind again to give it them.";
+  return {};
+}
+
 // An array property's read method made from its template returns a value
 // of its type; for a type without a zero literal only the developer can say
 // which.
@@ -154,6 +172,7 @@ std::string DefinitionProblem(const ComponentDef& def) {
     if (ItemName(item).empty())
       return std::string("A ") + ItemKindWord(item.Kind) + " of the definition has no name.";
     if (std::string problem = DeclarationProblem(item); !problem.empty()) return problem;
+    if (std::string problem = TypeProblem(item); !problem.empty()) return problem;
     if (std::string problem = NameProblem(item); !problem.empty()) return problem;
   }
   if (std::string problem = NameClash(def); !problem.empty()) return problem;

@@ -187,8 +187,15 @@ void TComponentSetupDlg::DescriptionEnter() { EnterItemEdit(Description, nullptr
 
 void TComponentSetupDlg::MethodKindChange() {
   if (MethodKind->currentIndex() < 0) return;
-  if (ItemDef* item = ChangedItem(kMethodsPage))
-    item->Method.MethodKind = static_cast<std::uint8_t>(MethodKind->currentIndex());
+  ItemDef* item = ChangedItem(kMethodsPage);
+  if (item == nullptr) return;
+  item->Method.MethodKind = static_cast<std::uint8_t>(MethodKind->currentIndex());
+  // A function's header has a result type and no other kind's has: said at
+  // once, as when the header is left, so that the header is mended before
+  // generating refuses it.
+  if (const std::string problem = CheckMethodHeader(item->Method.Header, item->Method.MethodKind);
+      !item->Method.Header.empty() && !problem.empty())
+    MessageDlg(UserInterface(), "Warning: " + problem, MsgType::Information, mbOK);
 }
 
 void TComponentSetupDlg::MethodHeaderChange() {

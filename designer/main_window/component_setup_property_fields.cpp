@@ -129,6 +129,11 @@ void TComponentSetupDlg::ReadOnlyClick() {
     PropEditorBtn->setEnabled(false);
     SetBox(UseWriteMethod, false, false);
     prop.WM = false;
+  } else if (IsIndexedKind(prop.SP)) {
+    // An array property has no field to write: it writes through its method.
+    SetBox(UseWriteMethod, true, false);
+    prop.WM = true;
+    PropEditorBtn->setEnabled(true);
   } else if (prop.Link.empty()) {
     UseWriteMethod->setEnabled(!prop.IN);
     PropEditorBtn->setEnabled(true);

@@ -139,6 +139,10 @@ TEST(ClassDeclaration, DefaultsATypeCanTake) {
       {"TColor", "'2.5'", false},
       {"TColor", "2.5", false},
       {"TColor", "True", false},
+      {"Char", "'Hi' she said", false},
+      {"TStringList", "-1", false},  // an object's one constant is nil
+      {"TStringList", "'0'", false},
+      {"TStringList", "nil", true},
   };
   for (const Case& c : cases) EXPECT_EQ(TypeCanTakeDefault(c.type, c.value), c.takes) << c.type << " " << c.value;
 }
@@ -169,6 +173,8 @@ TEST(ClassDeclaration, NamedDefaultsMustBeConstantsTheUnitSees) {
       {ItemKind::Property, "TColor", "Hello", false},
       {ItemKind::Property, "TAlign", "alClient", true},  // its constants are not known here
       {ItemKind::Property, "Boolean", "MaxLevel", false},
+      {ItemKind::Variable, "TStringList", "clRed", false},
+      {ItemKind::Variable, "TStringList", "nil", true},
   };
   for (const Case& c : cases)
     EXPECT_EQ(TypeCanTakeDefault(def, c.kind, c.type, c.value), c.takes) << c.type << " " << c.value;

@@ -114,8 +114,17 @@ TEST(DefinitionCheck, EachFaultIsNamed) {
   readOnlyEta.Prop.RO = true;
   ItemDef flag = Variable("FFlag");
   flag.Var.Default = "False";
+  ItemDef untyped = Property("Size", "");
+  ItemDef untypedVariable = Variable("FSize", "");
+  ItemDef linkedWord = Property("Lamp", "Word");
+  linkedWord.Prop.SP = psLinkComponent;
+  ItemDef unwritten = Property("Titles", "String");
+  unwritten.Prop.SP = psIndexedI;
+  unwritten.Prop.RM = true;
   ItemDef corners = Property("Corners", "TPoint");
   corners.Prop.SP = psIndexedI;
+  corners.Prop.RM = true;
+  corners.Prop.WM = true;
   ItemDef editor = Property("Face");
   editor.Prop.Editor.EC = "2Editors";
   editor.Prop.Editor.EU = "TFaceEditor";
@@ -178,6 +187,14 @@ TEST(DefinitionCheck, EachFaultIsNamed) {
        "The default 12 of property Zeta does not suit its type Boolean."},
       {"an initial value of another kind", {flag},
        "The initial value False of variable FFlag does not suit its type Integer."},
+      {"a property without a type", {untyped}, "The property Size has no data type."},
+      {"a variable without a type", {untypedVariable}, "The variable FSize has no data type."},
+      {"a number as a component link", {linkedWord},
+       "The property Lamp is of type Word, which is no object type: its special kind can be None "
+       "or an Index kind only."},
+      {"an array without its write method", {unwritten},
+       "The array property Titles must read through its read method and write through its write "
+       "method.  Pick its special kind again to give it them."},
       {"an array of a type without a zero literal", {corners},
        "The read method of property Corners has no value of type TPoint to return.  Write the "
        "value it returns in its code (Code on the Properties page), then generate again."},
@@ -199,6 +216,9 @@ TEST(DefinitionCheck, EachFaultIsNamed) {
   // read method returns what the developer wrote, or a number type's 0.
   ItemDef levels = Property("Levels", "Word");
   levels.Prop.SP = psIndexedI;
+  levels.Prop.RM = true;
+  levels.Prop.WM = true;
+  corners.Prop.RO = true;
   corners.Prop.ReadCode = StringList{"begin", "     Result := Point(0, 0);", "end;"};
   std::unique_ptr<ComponentDef> def = CleanDefinition();
   for (const ItemDef& item :

@@ -166,6 +166,13 @@ TEST_F(MainWindowFieldsTest, ThePropertyBoxesKeepTheAccessMethodsInStep) {
     EXPECT_EQ(prop.WM, c.boxes.writeChecked);
     EXPECT_EQ(Text(window->PropVarName->text()), c.varName);
   }
+  // An array property made read-only and then writable again writes through
+  // its method, as before.
+  ClickBox(window->ReadOnly);
+  EXPECT_FALSE(prop.WM);
+  ClickBox(window->ReadOnly);
+  EXPECT_TRUE(prop.WM);
+  EXPECT_EQ(MethodBoxes(), (Boxes{true, false, true, false}));
   Retype(window->PropType, "TButton");
   Leave();
   EXPECT_EQ(prop.SP, psLinkComponent);
@@ -336,10 +343,16 @@ TEST_F(MainWindowFieldsTest, AMethodsFieldsStoreAsTheyAreTyped) {
   EXPECT_EQ(window->DoOverride->currentIndex(), 3);  // static, not overriding
   EXPECT_EQ(window->MethodScope->ItemIndex(), 0);
 
+  // A kind the header does not fit is said at once.
   window->Modified = false;
+  ui.AnswerMessage(mrOk);
   PickRow(window->MethodKind, "procedure");
   EXPECT_TRUE(window->Modified);
   EXPECT_EQ(item.Method.MethodKind, mkProcedure);
+  EXPECT_EQ(NewBoxes(), (std::vector<testing::Box>{
+                            {MsgType::Information, "",
+                             "Warning: \"Spin(Turns : Integer) : Boolean\" is not a valid procedure "
+                             "header: only a function has a result type"}}));
 
   const std::string longHeader = "Spin(" + std::string(300, 'x');
   window->Modified = false;
