@@ -21,6 +21,7 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <utility>
 
 #include "definition/class_catalogue.h"
 #include "definition/item_rules.h"
@@ -330,11 +331,16 @@ class RandomWalkTest : public testing::MainWindowDriving {
   // --- Making up the next step from what the window shows ---
 
   std::string NextStep() {
-    QWidget* focused = QApplication::focusWidget();
-    // A user told that a name cannot stand types another one.
+    QWidget* focused = FocusedField();
+    // A user told that a name or a type cannot stand types another one.
     if (!stepBoxes_.empty() && stepBoxes_.back().type == MsgType::Information &&
         IsTextField(focused))
       return Joined({"fix", MendedText(focused)});
+    // A handler named as a method, to see the clash warned of, is put back.
+    if (!handlerToRestore_.empty() && CurrentItem() != nullptr &&
+        CurrentItem()->Kind == ItemKind::ExistingEvent)
+      return Joined({"handler", std::exchange(handlerToRestore_, std::string())});
+    handlerToRestore_.clear();
     if (lastWasRename_ && Chance(30)) return "generate";
     const int roll = static_cast<int>(Pick(100));
     if (roll < 20) return AddStep();
@@ -344,11 +350,21 @@ class RandomWalkTest : public testing::MainWindowDriving {
     return "generate";
   }
 
+  // The field the focus is in, taken as the box it edits; the type boxes are
+  // combo boxes.
+  QWidget* FocusedField() const {
+    QWidget* focused = QApplication::focusWidget();
+    if (focused != nullptr && qobject_cast<QComboBox*>(focused->parentWidget()) != nullptr)
+      return focused->parentWidget();
+    return focused;
+  }
+
   bool IsTextField(QWidget* widget) const {
     for (QWidget* field :
          {static_cast<QWidget*>(window->PropName), static_cast<QWidget*>(window->MethodHeader),
           static_cast<QWidget*>(window->EventName), static_cast<QWidget*>(window->VariableName),
-          static_cast<QWidget*>(window->HandlerDecl)})
+          static_cast<QWidget*>(window->HandlerDecl), static_cast<QWidget*>(window->PropType),
+          static_cast<QWidget*>(window->VariableDataType)})
       if (widget == field) return true;
     return false;
   }
@@ -512,7 +528,10 @@ class RandomWalkTest : public testing::MainWindowDriving {
             for (int i = 1; i <= CurrentDef->Count; ++i)
               if (CurrentDef->Item(i).Kind == ItemKind::Method)
                 methods.push_back(ItemName(CurrentDef->Item(i)));
-            if (!methods.empty()) return Joined({"handler", PickFrom(methods)});
+            if (!methods.empty()) {
+              handlerToRestore_ = item.Event.HandlerDecl.str();
+              return Joined({"handler", PickFrom(methods)});
+            }
           }
           if (item.Event.Ov)
             return Joined(
@@ -601,8 +620,10 @@ class RandomWalkTest : public testing::MainWindowDriving {
     errors.resize(errorsBefore);
     if (failure.empty() && FailedParts() > failuresBefore)
       failure = "a check of the window failed (above)";
-    // Every way out of a field gives the same complaint.
-    sameBoxSteps_ = !boxes.empty() && boxes == stepBoxes_ ? sameBoxSteps_ + 1 : 0;
+    // Every way out of a field gives the same complaint. (Ctrl+F9 refusing
+    // the same fault again leaves nobody in a field.)
+    sameBoxSteps_ =
+        verb != "generate" && !boxes.empty() && boxes == stepBoxes_ ? sameBoxSteps_ + 1 : 0;
     stepBoxes_ = boxes;
     if (failure.empty() && sameBoxSteps_ >= 4)
       failure = "the same box on each of the last 5 steps: " + boxes.back().text;
@@ -737,6 +758,9 @@ class RandomWalkTest : public testing::MainWindowDriving {
     if (auto* edit = qobject_cast<QLineEdit*>(field)) {
       editedField_ = field;
       textBefore_ = Text(edit->text());
+    } else if (auto* combo = qobject_cast<QComboBox*>(field)) {
+      editedField_ = field;
+      textBefore_ = Text(combo->currentText());
     }
     const bool dropFirst = text.rfind("X2", 0) == 0;
     Retype(field, text);
@@ -770,7 +794,7 @@ class RandomWalkTest : public testing::MainWindowDriving {
       return TypeInto(NameField(page), value);
     }
     if (verb == "fix") {
-      QWidget* focused = QApplication::focusWidget();
+      QWidget* focused = FocusedField();
       if (!IsTextField(focused)) return Note("no field to mend");
       lastWasRename_ = true;
       return TypeInto(focused, value);
@@ -895,6 +919,8 @@ class RandomWalkTest : public testing::MainWindowDriving {
   int freshNames_ = 0;
   // The text field the last step typed into, and what it held before.
   QWidget* editedField_ = nullptr;
+  // The handler an overridden event had before the walk named it as a method.
+  std::string handlerToRestore_;
   std::string textBefore_;
   // The type the last Add gave its new item.
   std::string addedType_;
