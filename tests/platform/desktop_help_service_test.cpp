@@ -205,11 +205,16 @@ TEST(WineHelp, WinHelpFilesOpenInWinesViewerFromTheFoldersWinHelpSearches) {
   service.ShowContents(program + "Weftline/Weftline.hlp");
   service.ShowContents("Tarnholt.hlp");
   std::string weftline = WindowsPathOf(program + "Weftline/Weftline.hlp");
-  EXPECT_EQ(wine.Runs(3), (std::vector<std::vector<std::string>>{
-                              {"winhlp32", "C:\\Program Files\\Borland\\Delphi 3\\Help\\Delphi3.hlp"},
-                              {"winhlp32", "C:\\DELPHI\\BIN\\cwg.hlp"},
-                              {"winhlp32", weftline},
-                          }));
+  // The viewers are not waited for: they may start in any order.
+  std::vector<std::vector<std::string>> runs = wine.Runs(3);
+  std::sort(runs.begin(), runs.end());
+  std::vector<std::vector<std::string>> expected = {
+      {"winhlp32", "C:\\Program Files\\Borland\\Delphi 3\\Help\\Delphi3.hlp"},
+      {"winhlp32", "C:\\DELPHI\\BIN\\cwg.hlp"},
+      {"winhlp32", weftline},
+  };
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(runs, expected);
   EXPECT_TRUE(weftline.starts_with("Z:\\")) << weftline;
   // The product's own pages are still the browser's.
   EXPECT_EQ(opener.opened, std::vector<std::string>{program + "help/index.html"});

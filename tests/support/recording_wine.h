@@ -67,7 +67,8 @@ class RecordingWine {
   // The runs so far, each its arguments; waits up to a second for Count.
   std::vector<std::vector<std::string>> Runs(std::size_t count = 0) const {
     std::vector<std::vector<std::string>> runs;
-    for (int attempt = 0; attempt < 100; ++attempt) {
+    // Runs started without waiting may take a while on a loaded machine.
+    for (int attempt = 0; attempt < 1000; ++attempt) {
       runs = ReadRuns();
       if (runs.size() >= count) break;
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -103,7 +104,10 @@ class RecordingWine {
 folder='%FOLDER%'
 charmap=$(/usr/bin/locale charmap 2>/dev/null)
 printf '%s\n' "$charmap" >> "${folder}charmap.log"
-{ for a in "$@"; do printf '%s\n' "$a"; done; echo --; } >> "${folder}wine.log"
+# A run's lines go in one write, so that runs started side by side, without
+# waiting, never mix them.
+run=$(for a in "$@"; do printf '%s\n' "$a"; done; echo --)
+printf '%s\n' "$run" >> "${folder}wine.log"
 if [ -f "${folder}stderr" ]; then
   while IFS= read -r line; do printf '%s\n' "$line" >&2; done < "${folder}stderr"
 fi

@@ -282,6 +282,8 @@ class RandomWalkTest : public testing::MainWindowDriving {
     log_.clear();
     sameBoxSteps_ = 0;
     stepBoxes_.clear();
+    lastVerb_.clear();
+    handlerToRestore_.clear();
     const std::size_t count = given_ + static_cast<std::size_t>(random);
     CrashReporting reporting;
     const testing::TimeLimit limit(static_cast<unsigned>(120 + 3 * count));
@@ -332,9 +334,10 @@ class RandomWalkTest : public testing::MainWindowDriving {
 
   std::string NextStep() {
     QWidget* focused = FocusedField();
-    // A user told that a name or a type cannot stand types another one.
-    if (!stepBoxes_.empty() && stepBoxes_.back().type == MsgType::Information &&
-        IsTextField(focused))
+    // A user told that a name or a type cannot stand types another one (a
+    // refused Ctrl+F9 is about the whole definition, not the field).
+    if (lastVerb_ != "generate" && !stepBoxes_.empty() &&
+        stepBoxes_.back().type == MsgType::Information && IsTextField(focused))
       return Joined({"fix", MendedText(focused)});
     // A handler named as a method, to see the clash warned of, is put back.
     if (!handlerToRestore_.empty() && CurrentItem() != nullptr &&
@@ -620,6 +623,7 @@ class RandomWalkTest : public testing::MainWindowDriving {
     errors.resize(errorsBefore);
     if (failure.empty() && FailedParts() > failuresBefore)
       failure = "a check of the window failed (above)";
+    lastVerb_ = verb;
     // Every way out of a field gives the same complaint. (Ctrl+F9 refusing
     // the same fault again leaves nobody in a field.)
     sameBoxSteps_ =
@@ -921,6 +925,7 @@ class RandomWalkTest : public testing::MainWindowDriving {
   QWidget* editedField_ = nullptr;
   // The handler an overridden event had before the walk named it as a method.
   std::string handlerToRestore_;
+  std::string lastVerb_;
   std::string textBefore_;
   // The type the last Add gave its new item.
   std::string addedType_;
