@@ -173,6 +173,9 @@ void TComponentSetupDlg::VariableIsObjectClick() {
                          IsSimpleDataType(type) ? type + " is not an object type." : ""))
       return;
     var.IsObject = true;
+    // Made an object by the user: its class's unit comes as with Add. (A
+    // type change sets the box itself and brings the unit of the new type.)
+    if (Focus().IsActiveControl(VariableIsObject)) AddUnitOfItemClass(*item);
   } else {
     if (!ConfirmBoxClick(VariableIsObject,
                          InVclClassTable(type) ? type + " is a Delphi object type." : ""))

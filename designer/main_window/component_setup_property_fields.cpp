@@ -116,6 +116,8 @@ void TComponentSetupDlg::InheritedPropClick() {
     prop.SP = DefaultSpecialType(prop);
     PropSpecialCombo->setEnabled(true);
     PropSpecialCombo->SetSelection(prop.SP);
+    // The class's own property of an object type needs the type's unit.
+    AddUnitOfItemClass(*item);
   }
   UpdatePropertyLabels();
 }
@@ -177,6 +179,7 @@ void TComponentSetupDlg::PropSpecialComboChange() {
   PropertyDef& prop = item->Prop;
   ChangeWithBodies(*item, *CurrentDef,
                    [this](ItemDef& changed) { changed.Prop.SP = PropSpecialCombo->Selection(); });
+  AddUnitOfItemClass(*item);
   switch (prop.SP) {
     case psIndexedI:
     case psIndexedIJ:

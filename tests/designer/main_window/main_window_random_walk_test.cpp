@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QToolButton>
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -126,6 +127,12 @@ const std::vector<const char*> kVariableNames = {"FCount", "FLit",  "FColor", "C
 const std::vector<const char*> kTypes = {
     "Integer", "Longint", "Word",   "Byte",  "Boolean", "String",      "AnsiString", "ShortString",
     "Double",  "Char",    "TColor", "TFont", "TTimer",  "TStringList", "TBitmap"};
+// Whether Type is one the walks give: only the developer knows which values
+// another type (the parent's TModalResult, say) takes.
+bool IsWalkedType(const std::string& type) {
+  return std::any_of(kTypes.begin(), kTypes.end(),
+                     [&type](const char* walked) { return SameText(walked, type); });
+}
 const std::vector<const char*> kDefaults = {
     "0",     "3",    "-1",         "2.5",           "True",     "False", "Hello",
     "clRed", "It's", "The users'", "'Hi' she said", "'Don''t'", ""};
@@ -466,10 +473,10 @@ class RandomWalkTest : public testing::MainWindowDriving {
           return Joined({"type", item.Prop.IN && !ParentPropertyType(item.Prop.Name.str()).empty()
                                      ? ParentPropertyType(item.Prop.Name.str())
                                      : std::string(PickFrom(kTypes))});
-        if (roll < 65 && window->PropDefault->isEnabled())
+        if (roll < 65 && window->PropDefault->isEnabled() && IsWalkedType(item.Prop.PropType.str()))
           return Joined({"default", PickFrom(kDefaults)});
         if (roll < 75 && window->PropSpecialCombo->isEnabled() &&
-            window->PropSpecialCombo->count() > 0)
+            window->PropSpecialCombo->count() > 0 && IsWalkedType(item.Prop.PropType.str()))
           return Joined({"special",
                          Text(window->PropSpecialCombo->itemText(static_cast<int>(
                              Pick(static_cast<std::size_t>(window->PropSpecialCombo->count())))))});
@@ -556,7 +563,7 @@ class RandomWalkTest : public testing::MainWindowDriving {
       case ItemKind::Variable: {
         if (roll < 25) return Joined({"name", TypedName(PickFrom(kVariableNames))});
         if (roll < 50) return Joined({"type", PickFrom(kTypes)});
-        if (roll < 70 && window->VariableDefault->isEnabled())
+        if (roll < 70 && window->VariableDefault->isEnabled() && IsWalkedType(item.Var.DataType.str()))
           return Joined({"default", PickFrom(kDefaults)});
         if (roll < 80) return Joined({"scope", std::to_string(Pick(3))});
         // Checked only where the type is one, so that no question is

@@ -325,6 +325,33 @@ TEST_F(MainWindowTextsTest, UneditedBodiesFollowARename) {
 // Types changed after the fact: a class brings in its unit as Add does, the
 // bodies follow also after a rename, and an initial value the new type
 // cannot take goes.
+// A property taken over from the parent that becomes the class's own, and a
+// variable the user makes an object, need their class's unit as Add gives it.
+TEST_F(MainWindowTextsTest, APropertyMadeOwnOrAVariableMadeAnObjectBringsItsUnit) {
+  ComponentDef def = testing::EmptyDefinition(folder);
+  ItemDef item;
+  InitPropertyItem(item, "Ticker");
+  item.Prop.PropType = "TTimer";
+  item.Prop.IN = true;
+  def.Item(++def.Count) = item;
+  InitVariableItem(item, "FPicker");
+  item.Var.DataType = "TOpenDialog";
+  def.Item(++def.Count) = item;
+  Open(def);
+  ClickLine(kPropertiesPage, "Ticker : TTimer");
+  testing::ClickBox(window->InheritedProp);
+  EXPECT_EQ(Named("Ticker").Prop.SP, psLinkComponent);
+  ClickLine(kVariablesPage, "FPicker : TOpenDialog");
+  testing::ClickBox(window->VariableIsObject);
+  EXPECT_TRUE(Named("FPicker").Var.IsObject);
+  EXPECT_TRUE(NewBoxes().empty());
+  ClickTab(kMainPage);
+  EXPECT_EQ(ListedUnits(), (std::vector<std::string>{"Classes", "Controls", "Extctrls", "Dialogs"}));
+  const std::string unit = GenerateByKeys();
+  TARNHOLT_SKIP_WITHOUT_FPC();
+  testing::ExpectCompiles({unit, {}});
+}
+
 TEST_F(MainWindowTextsTest, AChangedTypeBringsItsUnitAndItsBodies) {
   ComponentDef def = testing::EmptyDefinition(folder);
   def.MainInfo.Units->push_back("StdCtrls");
