@@ -84,7 +84,8 @@ std::string ReadWholeFile(const std::string& name) {
   // A FIFO or a device named as the file would hang the opening or never end.
   std::error_code error;
   if (!std::filesystem::is_regular_file(name, error) || !std::ifstream(name, std::ios::binary)) {
-    throw DefinitionReadError("Could not open " + MessageText::Path(name) + OpenFailureReason(name));
+    throw DefinitionReadError("Could not open " + MessageText::Path(name) +
+                              OpenFailureReason(name));
   }
   std::optional<std::string> bytes = ReadFileContents(name);
   if (!bytes) throw DefinitionReadError("Could not read " + MessageText::Path(name));
@@ -257,7 +258,8 @@ std::vector<std::string> DefinitionReader::IncompleteItems() const {
   const int listed = std::min(def_.Count, static_cast<int>(listedNames_.size()));
   for (int i = 1; i <= listed; ++i) {
     const auto at = static_cast<std::size_t>(i);
-    if (!itemRead_[at] || itemCut_[at]) names.push_back(WithoutTrailingBlanks(listedNames_[at - 1]));
+    if (!itemRead_[at] || itemCut_[at])
+      names.push_back(WithoutTrailingBlanks(listedNames_[at - 1]));
   }
   return names;
 }
@@ -450,7 +452,8 @@ std::optional<std::vector<std::string>> CreateListedItems(ComponentDef& def, Ui&
   // would lose them at the next save, so it is rejected instead.
   if (!foundItemList && sawMainInfo && !sawLooseItemList) return std::vector<std::string>{};
   if (!foundItemList || file.Eof()) {
-    MessageDlg(ui, MessageText::Path(name) + " is not a component definition file.", MsgType::Error, mbOK);
+    MessageDlg(ui, MessageText::Path(name) + " is not a component definition file.", MsgType::Error,
+               mbOK);
     return std::nullopt;
   }
 
@@ -462,7 +465,8 @@ std::optional<std::vector<std::string>> CreateListedItems(ComponentDef& def, Ui&
     itemLines.push_back(line);
   }
   if (itemLines.empty()) {
-    MessageDlg(ui, MessageText::Path(name) + " is empty or is not a component definition file.", MsgType::Error, mbOK);
+    MessageDlg(ui, MessageText::Path(name) + " is empty or is not a component definition file.",
+               MsgType::Error, mbOK);
     return std::nullopt;
   }
   if (itemLines.size() > static_cast<std::size_t>(kMaxItems)) {
@@ -495,8 +499,8 @@ std::optional<std::vector<std::string>> CreateListedItems(ComponentDef& def, Ui&
     const std::size_t width = ListedNameWidth(item.Kind);
     if ((item.Kind == ItemKind::Method ? Trim(itemName) : itemName).size() > width) {
       MessageDlg(ui,
-                 MessageText::Path(name) + " cannot be read: the name of the item " + itemName + " is longer than " +
-                     std::to_string(width) + " characters.",
+                 MessageText::Path(name) + " cannot be read: the name of the item " + itemName +
+                     " is longer than " + std::to_string(width) + " characters.",
                  MsgType::Error, mbOK);
       return std::nullopt;
     }
@@ -508,7 +512,8 @@ std::optional<std::vector<std::string>> CreateListedItems(ComponentDef& def, Ui&
       if (!SameText(ItemName(earlier), ItemName(item))) continue;
       const std::string earlierName = WithoutTrailingBlanks(earlierListed);
       MessageDlg(ui,
-                 MessageText::Path(name) + " cannot be read: it lists the item " + earlierName + " twice" +
+                 MessageText::Path(name) + " cannot be read: it lists the item " + earlierName +
+                     " twice" +
                      (earlierName == itemName ? "" : ", the second time as " + itemName) + ".",
                  MsgType::Error, mbOK);
       return std::nullopt;
@@ -588,8 +593,8 @@ bool LoadDefinition(ComponentDef& def, const std::string& fileName, Ui& ui,
   // A cut path would name another file, which the next save would write.
   if (name.size() > kFileNameWidth) {
     MessageDlg(ui,
-               "The path of " + MessageText::Path(name) + " is longer than " + std::to_string(kFileNameWidth) +
-                   " characters.",
+               "The path of " + MessageText::Path(name) + " is longer than " +
+                   std::to_string(kFileNameWidth) + " characters.",
                MsgType::Error, mbOK);
     return false;
   }
@@ -603,8 +608,8 @@ bool LoadDefinition(ComponentDef& def, const std::string& fileName, Ui& ui,
   if (!reader.TooLongTargetDir().empty()) {
     MessageDlg(ui,
                MessageText::Path(name) + " cannot be read: its target directory " +
-                   MessageText::Path(reader.TooLongTargetDir()) +
-                   " is longer than " + std::to_string(kFileNameWidth) + " characters.",
+                   MessageText::Path(reader.TooLongTargetDir()) + " is longer than " +
+                   std::to_string(kFileNameWidth) + " characters.",
                MsgType::Error, mbOK);
     // As every refused file: no items, the file's name kept.
     ResetComponentDef(def, defaultTargetDir);

@@ -161,7 +161,8 @@ void AddCommentLine(StringList& list, std::string_view text) {
 
 bool IsFloatOrStringType(std::string_view typeName) {
   const std::string upper = UpperCase(typeName);
-  static constexpr std::string_view kTypes[] = {"REAL", "SINGLE", "DOUBLE", "EXTENDED", "COMP", "CURRENCY"};
+  static constexpr std::string_view kTypes[] = {"REAL",     "SINGLE", "DOUBLE",
+                                                "EXTENDED", "COMP",   "CURRENCY"};
   for (std::string_view type : kTypes) {
     if (upper == type) return true;
   }
@@ -252,7 +253,8 @@ bool HoldsWord(const OptionalList& lines, std::string_view word) {
 bool TypeCanTakeDefault(std::string_view typeName, std::string_view value) {
   if (Trim(value).empty()) return true;  // no default
   if (HasUnendedString(value)) return false;
-  // Typing makes every string default one whole literal (QuoteValue), so nothing else stands for one.
+  // Typing makes every string default one whole literal (QuoteValue), so
+  // nothing else stands for one.
   if (IsStringType(typeName)) return StringLiteralValue(Trim(value)).has_value();
   const ValueKind kind = KindOfValue(value);
   if (kind == ValueKind::Other) return true;
@@ -261,7 +263,8 @@ bool TypeCanTakeDefault(std::string_view typeName, std::string_view value) {
   if (OneOf(type, {"BOOLEAN", "BYTEBOOL", "WORDBOOL", "LONGBOOL"})) return kind == ValueKind::Truth;
   if (kind == ValueKind::Identifier) return true;
   if (IsWholeNumberType(type)) return kind == ValueKind::WholeNumber;
-  if (IsRealNumberType(type)) return kind == ValueKind::WholeNumber || kind == ValueKind::RealNumber;
+  if (IsRealNumberType(type))
+    return kind == ValueKind::WholeNumber || kind == ValueKind::RealNumber;
   // A colour is a number (or a colour constant, an identifier).
   if (type == "TCOLOR") return kind == ValueKind::WholeNumber;
   if (IsCharType(type)) {

@@ -3,9 +3,9 @@
 #include <map>
 #include <vector>
 
+#include "definition/class_catalogue.h"
 #include "definition/item_rules.h"
 #include "definition/method_header.h"
-#include "definition/class_catalogue.h"
 #include "generation/class_declaration.h"
 #include "generation/default_bodies.h"
 #include "platform/text.h"

@@ -121,8 +121,8 @@ void TComponentSetupDlg::LeaveDefaultField(int page) {
                           value)) {
     MessageDlg(UserInterface(),
                value + " is not " + (IsVowel(type.empty() ? ' ' : type.front()) ? "an " : "a ") +
-                   type + " value, so the " +
-                   (property ? "default value" : "initial value") + " is cleared.",
+                   type + " value, so the " + (property ? "default value" : "initial value") +
+                   " is cleared.",
                MsgType::Warning, mbOK);
     value.clear();
   }
@@ -200,8 +200,9 @@ void TComponentSetupDlg::MethodKindChange() {
 
 void TComponentSetupDlg::MethodHeaderChange() {
   if (ItemDef* item = ChangedItem(kMethodsPage))
-    ChangeWithBodies(*item, *CurrentDef,
-                     [this](ItemDef& changed) { changed.Method.Header = Text(MethodHeader->text()); });
+    ChangeWithBodies(*item, *CurrentDef, [this](ItemDef& changed) {
+      changed.Method.Header = Text(MethodHeader->text());
+    });
 }
 
 void TComponentSetupDlg::MethodDescriptionChange() {

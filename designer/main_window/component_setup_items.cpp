@@ -59,7 +59,8 @@ bool NeedsUnitOfType(PropSpecialType kind) {
 void TComponentSetupDlg::AddUnitOfItemClass(const ItemDef& item) {
   std::string_view type;
   if (item.Kind == ItemKind::Variable && item.Var.IsObject) type = item.Var.DataType.view();
-  if (item.Kind == ItemKind::Property && NeedsUnitOfType(item.Prop.SP)) type = item.Prop.PropType.view();
+  if (item.Kind == ItemKind::Property && NeedsUnitOfType(item.Prop.SP))
+    type = item.Prop.PropType.view();
   if (type.empty()) return;
   AddUsesUnit(CurrentDef->MainInfo.Units, UnitOfVclClass(type));
   FillUnitList();
