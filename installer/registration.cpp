@@ -204,15 +204,15 @@ void AddToIdeTools(Registry& registry, Ui& ui, const std::string& dir, std::stri
   std::vector<NamedText> titles;
   for (const RegistryValue& value : registry.Values(kRoot, transfer))
     if (value.type == RegistryValueType::String) titles.emplace_back(value.name, value.data);
-  int found = FindTarnholtEntry(titles, count);
-  if (found == -1) {
-    registry.WriteString(kRoot, transfer, kCountName, std::to_string(count + 1));
-    found = count;
-  }
-  registry.WriteString(kRoot, transfer, EntryName("Title", found), kToolsEntryTitle);
-  registry.WriteString(kRoot, transfer, EntryName("Path", found), values.path);
-  registry.WriteString(kRoot, transfer, EntryName("WorkingDir", found), values.workingDir);
-  registry.WriteString(kRoot, transfer, EntryName("Params", found), "");
+  const int found = FindTarnholtEntry(titles, count);
+  const int entry = found == -1 ? count : found;
+  registry.WriteString(kRoot, transfer, EntryName("Title", entry), kToolsEntryTitle);
+  registry.WriteString(kRoot, transfer, EntryName("Path", entry), values.path);
+  registry.WriteString(kRoot, transfer, EntryName("WorkingDir", entry), values.workingDir);
+  registry.WriteString(kRoot, transfer, EntryName("Params", entry), "");
+  // Counted last, so that a value Wine did not keep as written leaves the
+  // IDE no entry that cannot start the program.
+  if (found == -1) registry.WriteString(kRoot, transfer, kCountName, std::to_string(count + 1));
 }
 
 void RegisterDefinitionFileClass(Registry& registry, const std::string& exePath, EntryPaths paths) {

@@ -739,11 +739,11 @@ std::vector<std::vector<std::string>> RegAddsOfAnInstall(const std::string& fold
   const std::string classes = "HKEY_LOCAL_MACHINE\\SOFTWARE\\Classes";
   // Keys that the prefix has are not made again.
   return {
-      add(transfer, "Count", count),
       add(transfer, "Title" + n, "Tarnholt 4.0"),
       add(transfer, "Path" + n, exe),
       add(transfer, "WorkingDir" + n, folder),
       add(transfer, "Params" + n, ""),
+      add(transfer, "Count", count),
       add(classes + "\\.cd", "", "Tarnholt"),
       {"reg", "add", classes + "\\Tarnholt\\Shell\\Open", "/f"},
       add(classes + "\\Tarnholt\\Shell\\Open\\Command", "", "\"" + exe + "\" \"%1\""),
@@ -887,6 +887,11 @@ TEST_F(InstallFormTest, AValueWineDoesNotKeepAsWrittenEndsTheRun) {
   EXPECT_TRUE(ui.Calls().empty());
   EXPECT_TRUE(form->isVisible());
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  // The Tools list does not count the entry that cannot start the program.
+  EXPECT_EQ(WineRegistry(wine.program)
+                .ReadString(RegistryRoot::CurrentUser, "software\\borland\\delphi\\3.0\\Transfer",
+                            "Count"),
+            "1");
 }
 
 // An IDE open under Wine keeps the registry in its wineserver, which saves
@@ -1058,7 +1063,7 @@ TEST_F(InstallFormTest, AnErrorOfTheRunEndsInTheErrorBoxAtTheHandler) {
   wine.Fail(1, "reg: Unable to add the value");
   ClickInstall();
   const std::string regFailed =
-      "Could not write HKEY_CURRENT_USER\\software\\borland\\delphi\\3.0\\Transfer, value Count "
+      "Could not write HKEY_CURRENT_USER\\software\\borland\\delphi\\3.0\\Transfer, value Title1 "
       "through Wine's reg command: exit code 1 (reg: Unable to add the value).";
   EXPECT_EQ(errors, std::vector<std::string>{regFailed});
   EXPECT_TRUE(ui.Calls().empty());
