@@ -561,14 +561,12 @@ std::string CapitalizeWord(std::string_view text) {
 std::string DefaultValueLiteral(std::string_view typeName) {
   const std::string upper = UpperCase(typeName);
   if (upper.empty()) return {};
-  if (upper == "BOOLEAN") return "False";
+  if (IsBooleanType(upper)) return "False";
   // Every number type of Delphi 1 to 4 takes 0.
-  if (OneOf(upper, {"BYTE", "INTEGER", "LONGINT", "REAL", "DOUBLE", "WORD", "SMALLINT", "SHORTINT",
-                    "CARDINAL", "LONGWORD", "INT64", "SINGLE", "EXTENDED", "COMP", "CURRENCY"}))
-    return "0";
+  if (IsWholeNumberType(upper) || IsRealNumberType(upper)) return "0";
   if (upper == "TCOLOR") return "clWhite";
   // An empty string literal is no Char constant: Char's zero is #0.
-  if (upper == "CHAR") return "#0";
+  if (IsCharType(upper)) return "#0";
   if (IsStringType(upper)) return "''";
   if (InVclClassTable(upper)) return "nil";
   return {};

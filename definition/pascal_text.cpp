@@ -83,6 +83,63 @@ bool IsStringType(std::string_view typeName) {
   return size.starts_with('[') && size.ends_with(']');
 }
 
+namespace {
+
+struct WholeNumberType {
+  std::string_view name;
+  std::int64_t lowest;
+  std::int64_t highest;
+};
+
+constexpr WholeNumberType kWholeNumberTypes[] = {
+    {"SHORTINT", -128, 127},
+    {"SMALLINT", -32768, 32767},
+    {"INTEGER", -2147483648LL, 2147483647LL},
+    {"LONGINT", -2147483648LL, 2147483647LL},
+    {"INT64", INT64_MIN, INT64_MAX},
+    {"BYTE", 0, 255},
+    {"WORD", 0, 65535},
+    {"CARDINAL", 0, 4294967295LL},
+    {"LONGWORD", 0, 4294967295LL},
+};
+
+const WholeNumberType* FindWholeNumberType(std::string_view typeName) {
+  const std::string upper = UpperCase(Trim(typeName));
+  for (const WholeNumberType& type : kWholeNumberTypes)
+    if (upper == type.name) return &type;
+  return nullptr;
+}
+
+bool IsOneOf(std::string_view typeName, std::initializer_list<std::string_view> names) {
+  const std::string upper = UpperCase(Trim(typeName));
+  for (std::string_view name : names)
+    if (upper == name) return true;
+  return false;
+}
+
+}  // namespace
+
+bool IsBooleanType(std::string_view typeName) {
+  return IsOneOf(typeName, {"BOOLEAN", "BYTEBOOL", "WORDBOOL", "LONGBOOL"});
+}
+
+bool IsWholeNumberType(std::string_view typeName) {
+  return FindWholeNumberType(typeName) != nullptr;
+}
+
+bool IsRealNumberType(std::string_view typeName) {
+  return IsOneOf(typeName, {"REAL", "REAL48", "SINGLE", "DOUBLE", "EXTENDED", "COMP", "CURRENCY"});
+}
+
+bool IsCharType(std::string_view typeName) {
+  return IsOneOf(typeName, {"CHAR", "ANSICHAR", "WIDECHAR"});
+}
+
+bool WholeNumberTypeHolds(std::string_view typeName, std::int64_t value) {
+  const WholeNumberType* type = FindWholeNumberType(typeName);
+  return type != nullptr && value >= type->lowest && value <= type->highest;
+}
+
 CommentMarks CommentMarksFor(std::string_view text) {
   if (HoldsClosingBrace(text)) return {"(*", "*)"};
   return {"{", "}"};

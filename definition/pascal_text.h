@@ -3,6 +3,7 @@
 // inside string literals, written so that the comment or the literal ends
 // where it is meant to.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,15 @@ std::string QuoteValue(std::string_view value);
 // The string types of Delphi 1 to 4, in any case: String, AnsiString,
 // ShortString, WideString and the sized String[n].
 bool IsStringType(std::string_view typeName);
+// The language's own Boolean, whole-number, real-number and character types
+// of Delphi 1 to 4, in any case.
+bool IsBooleanType(std::string_view typeName);
+bool IsWholeNumberType(std::string_view typeName);
+bool IsRealNumberType(std::string_view typeName);
+bool IsCharType(std::string_view typeName);
+// Whether a whole-number type holds Value; a type not sized alike in every
+// version (Integer, Cardinal) is taken at its 32-bit range.
+bool WholeNumberTypeHolds(std::string_view typeName, std::int64_t value);
 
 // The marks of a comment that is to hold a text: a brace comment, unless the
 // text holds a closing brace; then a "(* ... *)" comment.

@@ -1,5 +1,6 @@
 #include "generation/class_declaration.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <initializer_list>
@@ -56,40 +57,45 @@ constexpr TemplateLine kClassEnd[] = {
     {2, "end;"},
 };
 
-bool IsWholeNumber(std::string_view text) {
+// The value of a whole number as Pascal writes one: decimal within the
+// 32-bit range, or hexadecimal up to $FFFFFFFF.
+std::optional<std::int64_t> WholeNumberValue(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size() && text[i] == ' ') ++i;
   text.remove_prefix(i);
-  if (text.empty()) return false;
+  if (text.empty()) return std::nullopt;
   if (text.front() == '$') {
     text.remove_prefix(1);
-    if (text.empty()) return false;
+    if (text.empty()) return std::nullopt;
     std::uint64_t value = 0;
     for (char c : text) {
-      if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
+      if (!std::isxdigit(static_cast<unsigned char>(c))) return std::nullopt;
       const int digit = std::isdigit(static_cast<unsigned char>(c))
                             ? c - '0'
                             : std::toupper(static_cast<unsigned char>(c)) - 'A' + 10;
       value = value * 16 + static_cast<std::uint64_t>(digit);
-      if (value > 0xFFFFFFFFull) return false;
+      if (value > 0xFFFFFFFFull) return std::nullopt;
     }
-    return true;
+    return static_cast<std::int64_t>(value);
   }
   bool negative = false;
   if (text.front() == '+' || text.front() == '-') {
     negative = text.front() == '-';
     text.remove_prefix(1);
   }
-  if (text.empty()) return false;
+  if (text.empty()) return std::nullopt;
   std::uint64_t value = 0;
   const std::uint64_t limit = negative ? 2147483648ull : 2147483647ull;
   for (char c : text) {
-    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+    if (!std::isdigit(static_cast<unsigned char>(c))) return std::nullopt;
     value = value * 10 + static_cast<std::uint64_t>(c - '0');
-    if (value > limit) return false;
+    if (value > limit) return std::nullopt;
   }
-  return true;
+  const auto magnitude = static_cast<std::int64_t>(value);
+  return negative ? -magnitude : magnitude;
 }
+
+bool IsWholeNumber(std::string_view text) { return WholeNumberValue(text).has_value(); }
 
 // Scope numbers above published are taken as public.
 std::size_t SectionOf(std::uint8_t scope) { return scope <= scPublished ? scope : std::size_t{scPublic}; }
@@ -160,13 +166,7 @@ void AddCommentLine(StringList& list, std::string_view text) {
 }
 
 bool IsFloatOrStringType(std::string_view typeName) {
-  const std::string upper = UpperCase(typeName);
-  static constexpr std::string_view kTypes[] = {"REAL",     "SINGLE", "DOUBLE",
-                                                "EXTENDED", "COMP",   "CURRENCY"};
-  for (std::string_view type : kTypes) {
-    if (upper == type) return true;
-  }
-  return IsStringType(typeName);
+  return IsRealNumberType(typeName) || IsStringType(typeName);
 }
 
 namespace {
@@ -219,33 +219,28 @@ bool HasUnendedString(std::string_view text) {
   return quoted;
 }
 
-bool IsWholeNumberType(const std::string& upper) {
-  return OneOf(upper, {"INTEGER", "LONGINT", "SHORTINT", "SMALLINT", "BYTE", "WORD", "CARDINAL",
-                       "LONGWORD", "INT64"});
-}
-
-bool IsRealNumberType(const std::string& upper) {
-  return OneOf(upper, {"REAL", "REAL48", "SINGLE", "DOUBLE", "EXTENDED", "COMP", "CURRENCY"});
-}
-
-bool IsCharType(const std::string& upper) { return OneOf(upper, {"CHAR", "ANSICHAR", "WIDECHAR"}); }
-
-// Whether Lines hold Word as a whole word, in any case: declarations of the
-// developer's own constants.
-bool HoldsWord(const OptionalList& lines, std::string_view word) {
-  if (!lines) return false;
+// How Lines, declarations of the developer's own, declare Word (in any
+// case): not at all (nothing), as a constant "Word = Value;" (its value), or
+// some other way (an empty text, which is not judged).
+std::optional<std::string> DeclarationOf(const OptionalList& lines, std::string_view word) {
+  if (!lines) return std::nullopt;
   const std::string upperWord = UpperCase(word);
   const auto isPart = [](char c) { return IsAsciiLetter(c) || IsAsciiDigit(c) || c == '_'; };
   for (const std::string& line : *lines) {
     const std::string upper = UpperCase(line);
     for (std::size_t at = upper.find(upperWord); at != std::string::npos;
          at = upper.find(upperWord, at + 1)) {
-      const std::size_t end = at + upperWord.size();
-      if ((at == 0 || !isPart(upper[at - 1])) && (end == upper.size() || !isPart(upper[end])))
-        return true;
+      std::size_t end = at + upperWord.size();
+      if ((at != 0 && isPart(upper[at - 1])) || (end != upper.size() && isPart(upper[end])))
+        continue;
+      while (end < line.size() && line[end] == ' ') ++end;
+      if (end == line.size() || line[end] != '=') return std::string();
+      const std::size_t semicolon = line.find(';', end);
+      if (semicolon == std::string::npos) return std::string();
+      return Trim(std::string_view(line).substr(end + 1, semicolon - end - 1));
     }
   }
-  return false;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -258,11 +253,13 @@ bool TypeCanTakeDefault(std::string_view typeName, std::string_view value) {
   if (IsStringType(typeName)) return StringLiteralValue(Trim(value)).has_value();
   const ValueKind kind = KindOfValue(value);
   if (kind == ValueKind::Other) return true;
-  const std::string type = UpperCase(Trim(typeName));
-  // True and False are the language's only Boolean constants.
-  if (OneOf(type, {"BOOLEAN", "BYTEBOOL", "WORDBOOL", "LONGBOOL"})) return kind == ValueKind::Truth;
+  // A name may be a constant: whether the unit sees one is judged with the
+  // definition.
   if (kind == ValueKind::Identifier) return true;
-  if (IsWholeNumberType(type)) return kind == ValueKind::WholeNumber;
+  const std::string type = UpperCase(Trim(typeName));
+  if (IsBooleanType(type)) return kind == ValueKind::Truth;
+  if (IsWholeNumberType(type))
+    return kind == ValueKind::WholeNumber && WholeNumberTypeHolds(type, *WholeNumberValue(value));
   if (IsRealNumberType(type))
     return kind == ValueKind::WholeNumber || kind == ValueKind::RealNumber;
   // A colour is a number (or a colour constant, an identifier).
@@ -277,11 +274,23 @@ bool TypeCanTakeDefault(std::string_view typeName, std::string_view value) {
 }
 
 bool IsPlainValueType(std::string_view typeName) {
-  const std::string type = UpperCase(Trim(typeName));
-  return IsWholeNumberType(type) || IsRealNumberType(type) || IsCharType(type) ||
-         OneOf(type, {"BOOLEAN", "BYTEBOOL", "WORDBOOL", "LONGBOOL", "TCOLOR"}) ||
-         IsStringType(type);
+  return IsBooleanType(typeName) || IsWholeNumberType(typeName) || IsRealNumberType(typeName) ||
+         IsCharType(typeName) || SameText(Trim(typeName), "TColor") || IsStringType(typeName);
 }
+
+namespace {
+
+// Whether Name is a constant of the units a component unit uses that fits
+// a number type: the language's own, and the Windows API's, which are
+// written in capitals with an underscore (VK_F1, WM_USER).
+bool IsKnownNumberConstant(const std::string& upper, bool real, std::string_view name) {
+  if (OneOf(upper, {"MAXINT", "MAXLONGINT"})) return true;
+  if (real && upper == "PI") return true;
+  return name.find('_') != std::string_view::npos &&
+         std::none_of(name.begin(), name.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
+}  // namespace
 
 bool TypeCanTakeDefault(const ComponentDef& def, ItemKind kind, std::string_view typeName,
                         std::string_view value) {
@@ -290,8 +299,11 @@ bool TypeCanTakeDefault(const ComponentDef& def, ItemKind kind, std::string_view
   if (KindOfValue(name) != ValueKind::Identifier) return true;
   const std::string type = UpperCase(Trim(typeName));
   const std::string upper = UpperCase(name);
-  if (IsWholeNumberType(type) || IsRealNumberType(type)) {
-    if (OneOf(upper, {"MAXINT", "MAXLONGINT"})) return true;
+  if (IsBooleanType(type)) {
+    // True and False are the language's only Boolean constants.
+    if (upper == "TRUE" || upper == "FALSE") return true;
+  } else if (IsWholeNumberType(type) || IsRealNumberType(type)) {
+    if (IsKnownNumberConstant(upper, IsRealNumberType(type), name)) return true;
   } else if (type == "TCOLOR") {
     if (upper.starts_with("CL")) return true;
   } else if (InVclClassTable(type)) {
@@ -301,8 +313,11 @@ bool TypeCanTakeDefault(const ComponentDef& def, ItemKind kind, std::string_view
   }
   // A property's default stands in the class declaration, which sees only
   // the declarations at the top of the interface part.
-  return HoldsWord(def.Global.Code, name) ||
-         (kind != ItemKind::Property && HoldsWord(def.ImpGlobal.Code, name));
+  std::optional<std::string> declared = DeclarationOf(def.Global.Code, name);
+  if (!declared && kind != ItemKind::Property) declared = DeclarationOf(def.ImpGlobal.Code, name);
+  if (!declared) return false;
+  // A constant of the developer's own fits where its value would.
+  return declared->empty() || TypeCanTakeDefault(typeName, *declared);
 }
 
 StringList PropertyDeclarationLines(const ItemDef& item) {

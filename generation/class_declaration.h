@@ -28,19 +28,20 @@ bool IsFloatOrStringType(std::string_view typeName);
 // Whether a property of TypeName can take Value as its default (an empty
 // value is no default and always fits). Judged only for the language's own
 // types: a string takes one whole literal (StringLiteralValue) and nothing
-// else; a Boolean True or False and no other identifier; a character a
-// literal of one character; a whole-number or real type no quoted text,
-// truth value or set, and no number of the wrong kind; a colour no text,
-// truth value, set or real number; a class of the catalogue nothing but a
-// name. A quoted text that never ends fits no type. Other identifiers and
-// expressions may be constants of any type, and other types are not judged.
+// else; a Boolean True or False; a character a literal of one character; a
+// whole-number type a whole number in its range; a real type a number; a
+// colour a whole number; a class of the catalogue nothing but a name. A
+// quoted text that never ends fits no type. Identifiers and expressions may
+// be constants of any type (identifiers are judged with the definition,
+// below), and other types are not judged.
 bool TypeCanTakeDefault(std::string_view typeName, std::string_view value);
 // The same for the default of an item of Kind in Def, where an identifier
-// given to a number, character, colour or catalogue class type must also be
-// a constant the unit sees: MaxInt, MaxLongint, a colour's cl... constant or
-// nil, or one of the definition's own declarations (a property's at the top
-// of the interface part, a variable's there or at the top of the
-// implementation part).
+// given to a Boolean, number, character, colour or catalogue class type must
+// also be a constant the unit sees: True or False, MaxInt, MaxLongint, Pi for
+// a real type, a Windows API constant (capitals with an underscore, VK_F1)
+// for a number type, a colour's cl... constant, nil, or one of the
+// definition's own declarations (a property's at the top of the interface
+// part, a variable's there or at the top of the implementation part).
 bool TypeCanTakeDefault(const ComponentDef& def, ItemKind kind, std::string_view typeName,
                         std::string_view value);
 // The language's own number, truth, character and string types, and TColor:

@@ -117,18 +117,26 @@ void TComponentSetupDlg::LeaveDefaultField(int page) {
   const std::string type = Text((property ? PropType : VariableDataType)->currentText());
   const std::string typed = Text(field->currentText());
   std::string value = IsStringType(type) ? QuoteValue(typed) : typed;
-  if (!TypeCanTakeDefault(*CurrentDef, property ? ItemKind::Property : ItemKind::Variable, type,
+  SavedValue<128>& stored = property ? item->Prop.PropDefault : item->Var.Default;
+  const std::string what = property ? "default value" : "initial value";
+  if (value.size() > stored.kCapacity) {
+    // Cut to its field, the literal would lose its closing apostrophe.
+    MessageDlg(UserInterface(),
+               value + " is longer than the " + std::to_string(stored.kCapacity) +
+                   " characters the " + what + " holds, so it is cleared.",
+               MsgType::Warning, mbOK);
+    value.clear();
+  } else if (!TypeCanTakeDefault(*CurrentDef, property ? ItemKind::Property : ItemKind::Variable, type,
                           value)) {
     MessageDlg(UserInterface(),
                value + " is not " + (IsVowel(type.empty() ? ' ' : type.front()) ? "an " : "a ") +
-                   type + " value, so the " + (property ? "default value" : "initial value") +
-                   " is cleared.",
+                   type + " value, so the " + what + " is cleared.",
                MsgType::Warning, mbOK);
     value.clear();
   }
   if (value == typed) return;
   SetComboText(field, value);
-  (property ? item->Prop.PropDefault : item->Var.Default) = value;
+  stored = value;
   if (!property) RefreshCurrentListEntry(VarListBox);
 }
 

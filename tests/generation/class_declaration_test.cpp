@@ -107,13 +107,24 @@ TEST(ClassDeclaration, DefaultsATypeCanTake) {
       {"Boolean", "", true},  // no default
       {"Boolean", "true", true},
       {"WordBool", "False", true},
-      {"Boolean", "Hello", false},  // True and False are its only constants
       {"Boolean", "not Quiet", true},
       {"Boolean", "1", false},
       {"Integer", "MaxLevel", true},
       {"Integer", "-3", true},
       {"Integer", "2.5", false},
+      {"Byte", "255", true},
+      {"Byte", "300", false},  // each whole-number type within its range
+      {"Byte", "$FF", true},
+      {"Byte", "$100", false},
+      {"ShortInt", "-128", true},
+      {"ShortInt", "128", false},
+      {"Word", "-1", false},
+      {"SmallInt", "40000", false},
+      {"Cardinal", "-1", false},
+      {"LongInt", "-2147483648", true},
       {"Byte", "True", false},
+      {"Real48", "2.5", true},
+      {"LongBool", "1", false},
       {"Double", "2.5", true},
       {"Double", "'x'", false},
       {"String", "'Hello'", true},
@@ -151,7 +162,7 @@ TEST(ClassDeclaration, DefaultsATypeCanTake) {
 // where the unit sees one.
 TEST(ClassDeclaration, NamedDefaultsMustBeConstantsTheUnitSees) {
   ComponentDef def;
-  def.Global.Code = StringList{"const", "  MaxLevel = 10;"};
+  def.Global.Code = StringList{"const", "  MaxLevel = 10;", "  Quiet = True;"};
   def.ImpGlobal.Code = StringList{"const Step = 2; {maxstep}"};
   struct Case {
     ItemKind kind;
@@ -173,6 +184,13 @@ TEST(ClassDeclaration, NamedDefaultsMustBeConstantsTheUnitSees) {
       {ItemKind::Property, "TColor", "Hello", false},
       {ItemKind::Property, "TAlign", "alClient", true},  // its constants are not known here
       {ItemKind::Property, "Boolean", "MaxLevel", false},
+      {ItemKind::Property, "Boolean", "Hello", false},  // True and False its only own constants
+      {ItemKind::Property, "Boolean", "Quiet", true},
+      {ItemKind::Variable, "Double", "Pi", true},
+      {ItemKind::Variable, "Integer", "Pi", false},
+      {ItemKind::Property, "Word", "VK_F1", true},  // the Windows API's, in capitals
+      {ItemKind::Property, "Word", "Vk_F1", false},
+      {ItemKind::Property, "Integer", "WM_USER", true},
       {ItemKind::Variable, "TStringList", "clRed", false},
       {ItemKind::Variable, "TStringList", "nil", true},
   };
