@@ -35,8 +35,10 @@ std::string FilteredIdentifier(std::string_view prefix, std::string_view text) {
 
 std::string PrefixedOnce(std::string_view prefix, std::string_view text) {
   const std::size_t n = prefix.size();
+  // Only the prefix itself before a capital is a second prefix: "OnOnline"
+  // is the event Online typed after the box's "On".
   const bool repeated = n > 0 && text.size() > 2 * n && SameText(text.substr(0, n), prefix) &&
-                        SameText(text.substr(n, n), prefix);
+                        text.substr(n, n) == prefix && text[2 * n] >= 'A' && text[2 * n] <= 'Z';
   return std::string(repeated ? text.substr(n) : text);
 }
 

@@ -20,7 +20,8 @@ void ReportMissingEntry(Ui& ui, std::string_view what);
 // prefix; a lone digit is taken out.
 std::string FilteredIdentifier(std::string_view prefix, std::string_view text);
 // Text without its prefix repeated: a name typed whole after the prefix
-// ("OnClick" or "onclick" after "On") is that name, not "OnOnClick". A text
+// ("OnClick" after "On") is that name, not "OnOnClick". The second prefix
+// counts only as written and before a capital ("OnOnline" stays), and a text
 // of the prefix twice and nothing more stays.
 std::string PrefixedOnce(std::string_view prefix, std::string_view text);
 // Puts the filtered text into Edit when it differs, keeping the caret where

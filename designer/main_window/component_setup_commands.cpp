@@ -260,7 +260,7 @@ void TComponentSetupDlg::Newcomponentdefinition1Click() { NewDefinition(); }
 void TComponentSetupDlg::Opencomponentdefinition1Click() { OpenDefinition(); }
 
 SaveOutcome TComponentSetupDlg::Savecomponentdef1Click() {
-  if (!NameFieldSettled()) return SaveOutcome::Failed;
+  if (!FieldsSettled()) return SaveOutcome::Failed;
   const SaveOutcome outcome = Actions().Savecomponentdef1Click();
   if (outcome == SaveOutcome::Written) {
     Modified = false;
@@ -270,7 +270,7 @@ SaveOutcome TComponentSetupDlg::Savecomponentdef1Click() {
 }
 
 SaveOutcome TComponentSetupDlg::SaveItemClick() {
-  if (!NameFieldSettled()) return SaveOutcome::Failed;
+  if (!FieldsSettled()) return SaveOutcome::Failed;
   const SaveOutcome outcome = Actions().SaveItemClick();
   if (outcome == SaveOutcome::Written) {
     Modified = false;
@@ -295,7 +295,7 @@ void TComponentSetupDlg::closeEvent(QCloseEvent* event) {
 }
 
 void TComponentSetupDlg::Printcomponentdefinition1Click() {
-  if (!NameFieldSettled()) return;
+  if (!FieldsSettled()) return;
   Actions().Printcomponentdefinition1Click();
   FillUnitList();
 }
@@ -328,7 +328,7 @@ void TComponentSetupDlg::Paste1Click() {
 void TComponentSetupDlg::Adddatalink1Click() {
   // The link's names are checked against the items as they stand, and the
   // pages are filled again afterwards.
-  if (!NameFieldSettled()) return;
+  if (!FieldsSettled()) return;
   Ui& ui = UserInterface();
   TAddDataLinkDlg& dialog = AddDataLinkDialog(this, ui);
   const bool present = HasDataLink(*CurrentDef);
@@ -374,7 +374,7 @@ void TComponentSetupDlg::ItemsSorted(const ItemMoves& moves) {
 }
 
 void TComponentSetupDlg::Code1Click() {
-  if (!NameFieldSettled()) return;
+  if (!FieldsSettled()) return;
   Actions().Code1Click();
   // The unit writer may have added to the uses list.
   FillUnitList();
@@ -382,15 +382,15 @@ void TComponentSetupDlg::Code1Click() {
 
 // The commands that write files wait for a refused name to be mended.
 void TComponentSetupDlg::Propertyeditors1Click() {
-  if (NameFieldSettled()) Actions().PropEditCode1Click();
+  if (FieldsSettled()) Actions().PropEditCode1Click();
 }
 
 void TComponentSetupDlg::Palettebitmap1Click() {
-  if (NameFieldSettled()) Actions().ResourceFile1Click();
+  if (FieldsSettled()) Actions().ResourceFile1Click();
 }
 
 void TComponentSetupDlg::Documentation1Click() {
-  if (NameFieldSettled()) Actions().Documentation1Click();
+  if (FieldsSettled()) Actions().Documentation1Click();
 }
 
 void TComponentSetupDlg::Sourcedirectory1Click() { Definitions1Click(); }

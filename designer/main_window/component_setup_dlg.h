@@ -126,8 +126,9 @@ class TComponentSetupDlg : public QMainWindow {
   void SetModified() { Modified = true; }
   // Whether the commands that write files or fill the pages again may run:
   // false, after the complaint, while the name field being edited holds a
-  // name that leaving it would refuse; the focus stays there.
-  bool NameFieldSettled();
+  // name that leaving it would refuse; the focus stays there. A default or
+  // type field being edited is first taken as when it is left.
+  bool FieldsSettled();
   // The window's Enter and Exit events and its active control.
   FormFocus& Focus() const { return *focus_; }
   // Where the window's messages and questions go; given at creation.

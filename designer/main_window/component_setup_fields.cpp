@@ -116,7 +116,10 @@ void TComponentSetupDlg::LeaveDefaultField(int page) {
   TDataValueCombo* field = property ? PropDefault : VariableDefault;
   const std::string type = Text((property ? PropType : VariableDataType)->currentText());
   const std::string typed = Text(field->currentText());
-  std::string value = IsStringType(type) ? QuoteValue(typed) : typed;
+  // A string's default, and a character typed for a character type, become
+  // literals as the developer means them.
+  const bool literal = IsStringType(type) || (IsCharType(type) && typed.size() == 1);
+  std::string value = literal ? QuoteValue(typed) : typed;
   SavedValue<128>& stored = property ? item->Prop.PropDefault : item->Var.Default;
   const std::string what = property ? "default value" : "initial value";
   if (value.size() > stored.kCapacity) {
@@ -344,7 +347,6 @@ void TComponentSetupDlg::VariableDataTypeChange() {
   item->Var.IsSubComponent = IsStandardComponentClass(type);
   VariableIsSubComponent->setChecked(item->Var.IsSubComponent);
   ChangeWithBodies(*item, *CurrentDef, [&type](ItemDef& changed) { changed.Var.DataType = type; });
-  AddUnitOfItemClass(*item);
   FollowTypeWithDefault(type, item->Var.Default, VariableDefault);
 }
 
@@ -362,6 +364,8 @@ void TComponentSetupDlg::VariableScopeClick() {
 
 void TComponentSetupDlg::VariableDataTypeExit() {
   setAsideDefault_.clear();
+  // The type as left brings its unit, not each class passed while typing it.
+  if (ItemDef* item = PageItem(kVariablesPage)) AddUnitOfItemClass(*item);
   if (ExitActsOn(kVariablesPage))
     LeaveListedField(kVariablesPage, VariableDataType,
                      VariableDataType->currentText().isEmpty(), "data type");

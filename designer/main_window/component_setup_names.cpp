@@ -19,6 +19,8 @@
 #include "definition/message_boxes.h"
 #include "definition/method_header.h"
 #include "definition/uses_list.h"
+#include "designer/entries/data_type_combo.h"
+#include "designer/entries/data_value_combo.h"
 #include "designer/entries/entry_helpers.h"
 #include "designer/main_window/component_setup_controls.h"
 #include "designer/main_window/component_setup_dlg.h"
@@ -102,7 +104,9 @@ bool TComponentSetupDlg::NameAccepted(QWidget* field,
                                       const std::function<void()>& beforeComplaint) {
   // An event's whole name typed over the "On" the box keeps gives "OnOnClick";
   // the name dialog takes such a name with one prefix, and so does the box.
-  if (field == EventName) {
+  // A name as shown or last taken is left as it is.
+  if (const auto settled = settledNames_.find(field);
+      field == EventName && (settled == settledNames_.end() || settled->second != Text(EventName->text()))) {
     const std::string typed = Text(EventName->text());
     if (const std::string once = PrefixedOnce("On", typed); once != typed)
       SetEditText(EventName, once);  // its change handler stores it
@@ -159,8 +163,18 @@ void TComponentSetupDlg::NameLeftWithPage(int leftPage) {
   });
 }
 
-bool TComponentSetupDlg::NameFieldSettled() {
+bool TComponentSetupDlg::FieldsSettled() {
   QWidget* field = Focus().ActiveControl();
+  if (field == PropDefault || field == VariableDefault) {
+    const int valuePage = field == PropDefault ? kPropertiesPage : kVariablesPage;
+    if (ExitActsOn(valuePage)) LeaveDefaultField(valuePage);
+    return true;
+  }
+  if (field == PropType || field == VariableDataType) {
+    if (ItemDef* item = PageItem(field == PropType ? kPropertiesPage : kVariablesPage))
+      AddUnitOfItemClass(*item);
+    return true;
+  }
   const int page = NameFieldPage(field);
   return page < 0 || !ExitActsOn(page) || NameAccepted(field);
 }
@@ -174,12 +188,12 @@ void TComponentSetupDlg::VariableNameExit() { NameFieldExit(VariableName); }
 
 void TComponentSetupDlg::ShowInheritedEventsBtnClick() {
   // The buttons take no focus: the event name is not left by a click on them.
-  if (!NameFieldSettled()) return ShowNewEventsBtn->setChecked(true);
+  if (!FieldsSettled()) return ShowNewEventsBtn->setChecked(true);
   FillPage(CurrentPage());
 }
 
 void TComponentSetupDlg::ShowNewEventsBtnClick() {
-  if (!NameFieldSettled()) return ShowInheritedEventsBtn->setChecked(true);
+  if (!FieldsSettled()) return ShowInheritedEventsBtn->setChecked(true);
   FillPage(CurrentPage());
 }
 

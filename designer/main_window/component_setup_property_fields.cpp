@@ -74,7 +74,6 @@ void TComponentSetupDlg::PropTypeChange() {
     changed.Prop.PropType = type;
     changed.Prop.SP = DefaultSpecialType(changed.Prop);
   });
-  AddUnitOfItemClass(*item);
   FollowTypeWithDefault(type, prop.PropDefault, PropDefault);
   if (!prop.IN) {
     PropSpecialCombo->SetDataType(type);
@@ -214,6 +213,8 @@ void TComponentSetupDlg::PropSpecialComboChange() {
 
 void TComponentSetupDlg::PropTypeExit() {
   setAsideDefault_.clear();
+  // The type as left brings its unit, not each class passed while typing it.
+  if (ItemDef* item = PageItem(kPropertiesPage)) AddUnitOfItemClass(*item);
   if (ExitActsOn(kPropertiesPage))
     LeaveListedField(kPropertiesPage, PropType, PropType->currentText().isEmpty(),
                      "data type for the selected property");

@@ -41,9 +41,10 @@ TEST(PrefixedOnce, ANameTypedWholeAfterThePrefixKeepsOnePrefix) {
     const char* once;
   };
   const Case cases[] = {
-      {"On", "OnOnClick", "OnClick"}, {"On", "OnOnclick", "Onclick"},
-      {"On", "OnClick", "OnClick"},   {"On", "OnOn", "OnOn"},
-      {"On", "OnOffer", "OnOffer"},   {"", "OnOnClick", "OnOnClick"},
+      {"On", "OnOnClick", "OnClick"},   {"On", "OnOnclick", "OnOnclick"},
+      {"On", "OnOnline", "OnOnline"},   {"On", "OnOneShot", "OnOneShot"},
+      {"On", "OnClick", "OnClick"},     {"On", "OnOn", "OnOn"},
+      {"On", "OnOffer", "OnOffer"},     {"", "OnOnClick", "OnOnClick"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(PrefixedOnce(c.prefix, c.text), c.once) << c.prefix << "|" << c.text;
@@ -99,7 +100,7 @@ TEST_F(AskNameDlgTest, TheEventNameKeepsItsPrefixWhileTyped) {
     EXPECT_EQ(name->cursorPosition(), 2);
     Click(dialog.OKBtn);
     EXPECT_TRUE(dialog.isVisible());
-    QTest::keyClicks(name, "onmyclick");
+    QTest::keyClicks(name, "OnMyclick");
     Click(dialog.OKBtn);
   });
   EXPECT_EQ(result, mrOk);

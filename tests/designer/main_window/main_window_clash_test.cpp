@@ -344,5 +344,33 @@ TEST_F(MainWindowClashTest, InheritedEventsAddedByTheirWholeNameOrUnknown) {
   EXPECT_EQ(NewBoxes(), std::vector<Box>{});
 }
 
+// A new event whose name begins with "On" after the box's own "On": typed
+// after it, both stay unless a capital follows; as the file gave it, the name
+// is left alone.
+TEST_F(MainWindowClashTest, ANewEventsOwnOnIsNoPrefixTypedTwice) {
+  ComponentDef def = testing::EmptyDefinition(folder);
+  ItemDef item;
+  InitNewEventItem(item, "OnOnTop");
+  testing::AppendItem(def, item);
+  Open(def);
+  ClickTab(kEventsPage);
+  QTest::mouseClick(window->ShowNewEventsBtn, Qt::LeftButton);
+  ClickLine(kEventsPage, "OnOnTop");
+  LeaveQuietly(window->EventName);
+  EXPECT_EQ(ItemName(Item(1)), "OnOnTop");
+  EXPECT_FALSE(window->Modified);
+  const std::pair<const char*, const char*> typed[] = {
+      {"Online", "OnOnline"}, {"OneShot", "OnOneShot"}, {"OnSwitch", "OnSwitch"}};
+  for (const auto& [text, kept] : typed) {
+    SCOPED_TRACE(text);
+    Retype(window->EventName, text);
+    Leave();
+    EXPECT_EQ(NewBoxes(), std::vector<Box>{});
+    EXPECT_EQ(ItemName(Item(1)), kept);
+    EXPECT_EQ(Text(window->EventName->text()), kept);
+    ClickInto(window->EventName);
+  }
+}
+
 }  // namespace
 }  // namespace tarnholt

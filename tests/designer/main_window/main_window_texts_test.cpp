@@ -403,6 +403,46 @@ TEST_F(MainWindowTextsTest, AChangedTypeBringsItsUnitAndItsBodies) {
 
 // Only a value that is one whole Pascal character string stays as typed;
 // any other becomes one, its apostrophes doubled, for every string type.
+// A type typed key by key brings the unit of the class it ends as, not of
+// each class passed on the way (TImage on the way to TImageList), when its
+// field is left or a command runs from it; so is a default being typed taken
+// as when its field is left.
+TEST_F(MainWindowTextsTest, TheFieldBeingEditedIsTakenAsLeftByTheCommands) {
+  Open(testing::EmptyDefinition(folder));
+  const std::vector<std::string> before = ListedUnits();
+  const auto added = [&] {
+    std::vector<std::string> units;
+    for (const std::string& unit : ListedUnits())
+      if (std::find(before.begin(), before.end(), unit) == before.end()) units.push_back(unit);
+    return units;
+  };
+  ClickTab(kPropertiesPage);
+  Add("Images", "Integer");
+  Retype(window->PropType, "TImageList");
+  Leave();
+  ClickTab(kVariablesPage);
+  Add("FStream", "Integer");
+  Retype(window->VariableDataType, "TMemoryStream");
+  Leave();
+  EXPECT_EQ(added(), std::vector<std::string>{});
+
+  Add("FTicker", "Integer");
+  Retype(window->VariableDataType, "TTimer");
+  const std::string unit = GenerateByKeys();
+  EXPECT_EQ(added(), std::vector<std::string>{"Extctrls"});
+  EXPECT_TRUE(IsActive(window->VariableDataType));
+  ClickTab(kPropertiesPage);
+  Add("Title", "String");
+  Retype(window->PropDefault, "Bob's");
+  Shortcut(Qt::Key_S);
+  EXPECT_EQ(Named("Title").Prop.PropDefault, "'Bob''s'");
+  EXPECT_NE(testing::ReadFileBytes(folder + "edited.cd").find("PropDefault='Bob''s'"), std::string::npos);
+  EXPECT_TRUE(NewBoxes().empty());
+  TARNHOLT_SKIP_WITHOUT_FPC();
+  // TImageList came with Delphi 2.
+  testing::ExpectCompiles({GenerateByKeys(), {}}, testing::kDelphi32Versions);
+}
+
 TEST_F(MainWindowTextsTest, AStringDefaultBecomesOneWholeLiteral) {
   struct Case {
     int page;
@@ -423,6 +463,9 @@ TEST_F(MainWindowTextsTest, AStringDefaultBecomesOneWholeLiteral) {
       {kVariablesPage, "String[20]", "'Line'#13#10'two'", "'Line'#13#10'two'"},
       {kVariablesPage, "string [8]", "#$41#66", "#$41#66"},
       {kVariablesPage, "String[8]", "Tab's", "'Tab''s'"},
+      {kPropertiesPage, "Char", "A", "'A'"},  // a character typed for a character
+      {kVariablesPage, "Char", "'", "''''"},
+      {kVariablesPage, "Char", "#9", "#9"},
   };
   // The type boxes take identifiers only: the sized types come from the file.
   ComponentDef def = testing::EmptyDefinition(folder);

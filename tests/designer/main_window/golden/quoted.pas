@@ -23,6 +23,8 @@ type
       { Private fields of TDial }
         { Storage for property P1 }
         FP1 : String;
+        { Storage for property P13 }
+        FP13 : Char;
         { Storage for property P2 }
         FP2 : String;
         { Storage for property P3 }
@@ -40,6 +42,8 @@ type
         P10 : String[20];
         P11 : string [8];
         P12 : String[8];
+        P14 : Char;
+        P15 : Char;
         P9 : AnsiString;
 
       { Private methods of TDial }
@@ -61,6 +65,7 @@ type
     published
       { Published properties of TDial }
         property P1 : String read FP1 write FP1;
+        property P13 : Char read FP13 write FP13;
         property P2 : String read FP2 write FP2;
         property P3 : String read FP3 write FP3;
         property P4 : String read FP4 write FP4;
@@ -88,8 +93,11 @@ begin
      P10 := 'Line'#13#10'two';
      P11 := #$41#66;
      P12 := 'Tab''s';
+     P14 := '''';
+     P15 := #9;
      P9 := 'Owner''s';
      FP1 := 'The users''';
+     FP13 := 'A';
      FP2 := '''Hi'' she said';
      FP3 := '''open';
      FP4 := '''a'' ''b''';
