@@ -25,7 +25,15 @@ std::string FunctionHeaderToCall(std::string_view header);
 
 // Empty when Header is acceptable for a method of MethodKind, else the
 // message to show (it ends without a full stop). A function's header ends
-// with its result type, and no other kind's has one.
+// with ":" and its result type, one type name; nothing follows another
+// kind's parameter list, or its name when it has none.
 std::string CheckMethodHeader(std::string_view header, std::uint8_t methodKind);
+
+// Empty when Message may follow "message" in a method's declaration, or is
+// empty (the method handles none), else the message to show (it ends without
+// a full stop). A message is a constant expression of identifiers, possibly
+// unit-qualified, and whole numbers, decimal or $hex, with the integer
+// operators and parentheses, as "WM_SIZE", "$0400" or "WM_USER + 1".
+std::string CheckMessageConstant(std::string_view message);
 
 }  // namespace tarnholt

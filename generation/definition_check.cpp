@@ -28,6 +28,16 @@ std::string HeaderProblem(const MainInfoDef& info) {
     for (const std::string& unit : *info.Units)
       if (std::string problem = IdentifierProblem(unit); !problem.empty())
         return At(problem, "a unit of the uses list");
+  // Delphi takes neither a unit that uses itself nor one unit used twice.
+  if (info.Units)
+    for (auto unit = info.Units->begin(); unit != info.Units->end(); ++unit) {
+      if (SameText(*unit, info.UnitName.view()))
+        return *unit + " is both the unit name and a unit of the uses list.";
+      for (auto earlier = info.Units->begin(); earlier != unit; ++earlier)
+        if (SameText(*earlier, *unit)) return "The uses list holds the unit " + *unit + " twice.";
+    }
+  if (SameText(info.NewClassName.view(), info.ParentClassName.view()))
+    return info.NewClassName + " is both the class name and the name of its parent class.";
   return {};
 }
 
@@ -39,6 +49,9 @@ std::string DeclarationProblem(const ItemDef& item) {
       if (std::string problem = CheckMethodHeader(item.Method.Header, item.Method.MethodKind);
           !problem.empty())
         return At(problem, "the header of " + where);
+      if (std::string problem = CheckMessageConstant(item.Method.WinMessage.view());
+          !problem.empty())
+        return At(problem, "the Windows message of " + where);
       break;
     case ItemKind::ExistingEvent:
       // Only an overridden handler is declared.
@@ -80,6 +93,11 @@ std::string NameProblem(const ItemDef& item) {
     if (!editor.EU.empty())
       if (std::string problem = IdentifierProblem(editor.EU.view()); !problem.empty())
         return At(problem, "the editor class of property " + name);
+    // Only a shown property's custom editor is registered, by its class name.
+    if (!editor.DefEdit && !item.Prop.Hide && editor.EU.empty())
+      return "The property " + name + " has a custom property editor, but no editor class.  "
+             "Give the class name in its property editor options (the \">>>...\" button), or "
+             "choose the default property editor there.";
   }
   return {};
 }
@@ -105,8 +123,14 @@ std::string DefaultProblem(const ComponentDef& def, const ItemDef& item) {
 // What a property's or variable's type and special kind leave the unit
 // unable to declare or make.
 std::string TypeProblem(const ItemDef& item) {
-  if (item.Kind == ItemKind::Variable && Trim(item.Var.DataType.view()).empty())
-    return "The variable " + item.Var.Name + " has no data type.";
+  if (item.Kind == ItemKind::Variable) {
+    const VariableDef& var = item.Var;
+    if (Trim(var.DataType.view()).empty()) return "The variable " + var.Name + " has no data type.";
+    if (var.IsObject && IsPlainValueType(var.DataType.view()))
+      return "The variable " + var.Name + " is of type " + var.DataType +
+             ", which is no object type: its \"Is object\" box must be unchecked.";
+    return {};
+  }
   if (item.Kind != ItemKind::Property || item.Prop.IN) return {};
   const PropertyDef& prop = item.Prop;
   if (Trim(prop.PropType.view()).empty()) return "The property " + prop.Name + " has no data type.";

@@ -13,9 +13,13 @@ namespace tarnholt {
 // The first problem of Def, as the message to show; empty when Def may be
 // generated. The unit and class names, the units used and the names of the
 // property editors are identifiers and no reserved words; so is every name
-// an item gives the unit, and no two items give one name; method headers,
-// the handler declarations of overridden inherited events and the argument
-// lists of new events parse; no default is of another kind than its type.
+// an item gives the unit, and no two items give one name; the uses list
+// holds each unit once and not the unit itself, and the class is not its
+// own parent; a custom property editor that is registered has a class name;
+// method headers, their messages, the handler declarations of overridden
+// inherited events and the argument lists of new events parse; a variable
+// made an object is of no value type; no default is of another kind than
+// its type.
 std::string DefinitionProblem(const ComponentDef& def);
 
 }  // namespace tarnholt

@@ -205,6 +205,7 @@ class TComponentSetupDlg : public QMainWindow {
   void MethodScopeClick();
   void DoOverrideChange();
   void WinMessageChange();
+  void WinMessageExit();
   void WinMessageKeyPress(char& key);
   void MethodHeaderExit();
   void MethodHeaderEnter();

@@ -72,7 +72,7 @@ void TComponentSetupDlg::ConnectHandlers() {
       {PropSpecialCombo, &T::PropSpecialComboChange, nullptr, nullptr},
       {MethodKind, &T::MethodKindChange, nullptr, nullptr},
       {DoOverride, &T::DoOverrideChange, nullptr, nullptr},
-      {WinMessage, &T::WinMessageChange, nullptr, nullptr},
+      {WinMessage, &T::WinMessageChange, nullptr, &T::WinMessageExit},
       {VariableDataType, &T::VariableDataTypeChange, nullptr, &T::VariableDataTypeExit},
       {VariableDefault, &T::VariableDefaultChange, nullptr, &T::VariableDefaultExit},
   };

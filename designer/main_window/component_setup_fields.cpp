@@ -241,6 +241,15 @@ void TComponentSetupDlg::WinMessageChange() {
     item->Method.WinMessage = Text(WinMessage->currentText());
 }
 
+// A pasted message may hold what typing keeps out; it is only warned of, and
+// generating refuses it.
+void TComponentSetupDlg::WinMessageExit() {
+  if (!ExitActsOn(kMethodsPage)) return;
+  if (const std::string problem = CheckMessageConstant(Text(WinMessage->currentText()));
+      !problem.empty())
+    MessageDlg(UserInterface(), "Warning: " + problem, MsgType::Information, mbOK);
+}
+
 void TComponentSetupDlg::WinMessageKeyPress(char& key) {
   key = key == ' ' ? '\0' : UpperCase(std::string_view(&key, 1))[0];
 }

@@ -92,8 +92,70 @@ TEST(MethodHeaderTest, CheckMethodHeader) {
       {"Count(A: Integer) Integer", mkFunction,
        "\"Count(A: Integer) Integer\" is not a valid function header: it has no result type"},
       {"Count :", mkFunction, "\"Count :\" is not a valid function header: it has no result type"},
+      // Nothing follows the parameter list but a function's one type name.
+      {"Run(A : Integer) Boolean", mkProcedure,
+       "\"Run(A : Integer) Boolean\" is not a valid procedure header: nothing may follow its "
+       "parameter list"},
+      {"Paint(Canvas : TCanvas);", mkProcedure,
+       "\"Paint(Canvas : TCanvas);\" is not a valid procedure header: nothing may follow its "
+       "parameter list"},
+      {"Count(A : Integer) : Integer Junk", mkFunction,
+       "\"Count(A : Integer) : Integer Junk\" is not a valid function header: its result type "
+       "\"Integer Junk\" is not a type name"},
+      {"Count : Integer;", mkFunction,
+       "\"Count : Integer;\" is not a valid function header: its result type \"Integer;\" is not "
+       "a type name"},
+      {"Caption : string[20]", mkFunction,
+       "\"Caption : string[20]\" is not a valid function header: its result type \"string[20]\" "
+       "is not a type name"},
+      {"Count : Begin", mkFunction,
+       "\"Count : Begin\" is not a valid function header: its result type \"Begin\" is not a type "
+       "name"},
+      {"Stamp : SysUtils.", mkFunction,
+       "\"Stamp : SysUtils.\" is not a valid function header: its result type \"SysUtils.\" is "
+       "not a type name"},
+      {"Caption : string", mkFunction, ""},
+      {"Stamp(const S: String): SysUtils.TDateTime", mkFunction, ""},
   };
   for (const Case& c : cases) EXPECT_EQ(CheckMethodHeader(c.header, c.kind), c.msg) << c.header;
+}
+
+TEST(MethodHeaderTest, CheckMessageConstant) {
+  struct Case {
+    const char* message;
+    bool constant;
+  };
+  const Case cases[] = {
+      {"", true},  // no message handled
+      {"WM_SIZE", true},
+      {"  wm_paint ", true},
+      {"Messages.WM_SIZE", true},
+      {"1024", true},
+      {"$04ff", true},
+      {"WM_USER + 1", true},
+      {"CM_BASE+$20", true},
+      {"-(WM_USER shl 1) or not 1", true},
+      {"WM SIZE", false},  // a pasted blank
+      {"WM_USER 1", false},
+      {"WM_USER +", false},
+      {"* 2", false},
+      {"(WM_USER + 1", false},
+      {"WM_USER)", false},
+      {"()", false},
+      {" ", false},
+      {"$", false},
+      {"12AB", false},
+      {"1.5", false},
+      {"WM_USER / 2", false},
+      {"'WM_SIZE'", false},
+      {"Messages.", false},
+      {"Begin", false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(CheckMessageConstant(c.message).empty(), c.constant) << c.message;
+  EXPECT_EQ(CheckMessageConstant("WM SIZE"),
+            "\"WM SIZE\" is not a message constant: a message is an identifier, a number or a "
+            "constant expression of them");
 }
 
 }  // namespace

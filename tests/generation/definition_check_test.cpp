@@ -128,6 +128,13 @@ TEST(DefinitionCheck, EachFaultIsNamed) {
   ItemDef editor = Property("Face");
   editor.Prop.Editor.EC = "2Editors";
   editor.Prop.Editor.EU = "TFaceEditor";
+  ItemDef unnamedEditor = Property("Level");
+  unnamedEditor.Prop.Editor.DefEdit = false;
+  unnamedEditor.Prop.Editor.EC = "DialEdit";
+  ItemDef countObject = Variable("FCount");
+  countObject.Var.IsObject = true;
+  ItemDef spacedMessage = Method("WMSize(var Msg : TWMSize)");
+  spacedMessage.Method.WinMessage = "WM SIZE";
   const Case cases[] = {
       {"a method and a handler", {Method("Toggle2"), Event("OnDblClick", "Toggle2")},
        "Toggle2 is both the method Toggle2 and the handler for event OnDblClick."},
@@ -159,6 +166,14 @@ TEST(DefinitionCheck, EachFaultIsNamed) {
       {"a reserved word in the uses list", {},
        "Begin is a reserved word of Object Pascal.  It is a unit of the uses list.",
        [](ComponentDef& def) { def.MainInfo.Units->push_back("Begin"); }},
+      {"the unit in its own uses list", {},
+       "dials is both the unit name and a unit of the uses list.",
+       [](ComponentDef& def) { def.MainInfo.Units->push_back("dials"); }},
+      {"a unit used twice", {}, "The uses list holds the unit classes twice.",
+       [](ComponentDef& def) { def.MainInfo.Units->push_back("classes"); }},
+      {"a class its own parent", {},
+       "TGraphicControl is both the class name and the name of its parent class.",
+       [](ComponentDef& def) { def.MainInfo.NewClassName = "TGraphicControl"; }},
       {"a property name beginning with a digit", {Property("2D")},
        "\"2D\"" + notIdentifier + "  It is the name of the property 2D."},
       {"a derived reserved word", {Property("ile")},
@@ -173,6 +188,16 @@ TEST(DefinitionCheck, EachFaultIsNamed) {
       {"a function without one", {Method("Count", mkFunction)},
        "\"Count\" is not a valid function header: it has no result type.  It is the header of the "
        "method Count."},
+      {"a procedure with text after its parameters", {Method("Run(A : Integer) Boolean")},
+       "\"Run(A : Integer) Boolean\" is not a valid procedure header: nothing may follow its "
+       "parameter list.  It is the header of the method Run."},
+      {"a function with text after its result type",
+       {Method("Count(A : Integer) : Integer Junk", mkFunction)},
+       "\"Count(A : Integer) : Integer Junk\" is not a valid function header: its result type "
+       "\"Integer Junk\" is not a type name.  It is the header of the method Count."},
+      {"a message that is no constant", {spacedMessage},
+       "\"WM SIZE\" is not a message constant: a message is an identifier, a number or a "
+       "constant expression of them.  It is the Windows message of the method WMSize."},
       {"an overridden handler without a declaration", {Event("OnDblClick", "")},
        "The handler of the inherited event OnDblClick is overridden, but it has no declaration.  "
        "Put the header of its handler method in the \"Handler\" box, or uncheck \"Override "
@@ -189,6 +214,9 @@ TEST(DefinitionCheck, EachFaultIsNamed) {
        "The initial value False of variable FFlag does not suit its type Integer."},
       {"a property without a type", {untyped}, "The property Size has no data type."},
       {"a variable without a type", {untypedVariable}, "The variable FSize has no data type."},
+      {"a number made an object", {countObject},
+       "The variable FCount is of type Integer, which is no object type: its \"Is object\" box "
+       "must be unchecked."},
       {"a number as a component link", {linkedWord},
        "The property Lamp is of type Word, which is no object type: its special kind can be None "
        "or an Index kind only."},
@@ -200,6 +228,10 @@ TEST(DefinitionCheck, EachFaultIsNamed) {
        "value it returns in its code (Code on the Properties page), then generate again."},
       {"an editor unit beginning with a digit", {editor},
        "\"2Editors\"" + notIdentifier + "  It is the editor unit of property Face."},
+      {"a custom editor without a class", {unnamedEditor},
+       "The property Level has a custom property editor, but no editor class.  Give the class "
+       "name in its property editor options (the \">>>...\" button), or choose the default "
+       "property editor there."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fault);
@@ -212,17 +244,24 @@ TEST(DefinitionCheck, EachFaultIsNamed) {
     EXPECT_EQ(DefinitionProblem(*def), c.problem);
   }
   // What the unit does not declare is not judged: the default of a
-  // read-only property, a plain inherited event's declaration. An array's
-  // read method returns what the developer wrote, or a number type's 0.
+  // read-only property, a plain inherited event's declaration, the custom
+  // editor of a hidden property. An array's read method returns what the
+  // developer wrote, or a number type's 0. A message may be an expression,
+  // a result type unit-qualified, and an object of any class type.
   ItemDef levels = Property("Levels", "Word");
   levels.Prop.SP = psIndexedI;
   levels.Prop.RM = true;
   levels.Prop.WM = true;
   corners.Prop.RO = true;
   corners.Prop.ReadCode = StringList{"begin", "     Result := Point(0, 0);", "end;"};
+  hiddenColor.Prop.Editor = unnamedEditor.Prop.Editor;
+  spacedMessage.Method.WinMessage = "WM_USER + 1";
+  ItemDef listObject = Variable("FList", "TStringList");
+  listObject.Var.IsObject = true;
   std::unique_ptr<ComponentDef> def = CleanDefinition();
   for (const ItemDef& item :
-       {readOnlyEta, Event("OnKeyUp", "KeyUp(var Key: Word", false), levels, corners}) {
+       {readOnlyEta, Event("OnKeyUp", "KeyUp(var Key: Word", false), levels, corners, hiddenColor,
+        spacedMessage, Method("Stamp : SysUtils.TDateTime", mkFunction), listObject}) {
     ++def->Count;
     def->Item(def->Count) = item;
   }

@@ -401,6 +401,17 @@ TEST_F(MainWindowFieldsTest, AMethodsFieldsStoreAsTheyAreTyped) {
   QTest::keyClick(window->WinMessage, Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(item.Method.WinMessage, "cm_ mouseenter");
   EXPECT_TRUE(NewBoxes().empty());
+  // Left, a message that is no constant is warned of and kept.
+  ui.AnswerMessage(mrOk);
+  Leave();
+  EXPECT_EQ(NewBoxes(), (std::vector<testing::Box>{
+                            {MsgType::Information, "",
+                             "Warning: \"cm_ mouseenter\" is not a message constant: a message "
+                             "is an identifier, a number or a constant expression of them"}}));
+  EXPECT_EQ(item.Method.WinMessage, "cm_ mouseenter");
+  Retype(window->WinMessage, "wm_user+1");
+  Leave();
+  EXPECT_TRUE(NewBoxes().empty());
 }
 
 // A header the Code command would refuse to edit is refused when it is
