@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
+#include <set>
 #include <system_error>
 
 #include "definition/class_catalogue.h"
@@ -12,6 +14,7 @@
 #include "definition/item_rules.h"
 #include "definition/uses_list.h"
 #include "platform/file_contents.h"
+#include "platform/line_writer.h"
 #include "platform/text.h"
 
 namespace tarnholt {
@@ -92,6 +95,147 @@ std::string ReadWholeFile(const std::string& name) {
   return std::move(*bytes);
 }
 
+// A section of a definition text as far as the text goes: the keys it holds
+// or, when its first line is a count line, whether all the lines it counts
+// follow.
+struct SectionOutline {
+  std::set<std::string> Keys;
+  bool List = false;
+  bool Whole = false;
+};
+
+struct TextOutline {
+  // By upper-case name, and the names in the order their headers come.
+  std::map<std::string, SectionOutline> Sections;
+  std::vector<std::string> Order;
+};
+
+std::string HeaderName(const std::string& trimmedLine) {
+  return UpperCase(trimmedLine.size() >= 2 ? trimmedLine.substr(1, trimmedLine.size() - 2) : "");
+}
+
+std::string KeyOf(const std::string& line) { return Trim(line.substr(0, line.find('='))); }
+
+// Takes the lines of a list section as the reader does: after the count
+// line, as many lines as it counts, whatever they hold.
+TextOutline OutlineOf(const std::vector<std::string>& lines) {
+  TextOutline outline;
+  SectionOutline* section = nullptr;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string line = Trim(lines[i]);
+    if (!line.empty() && line.front() == '[') {
+      const std::string name = HeaderName(line);
+      outline.Order.push_back(name);
+      section = &outline.Sections[name];
+      if (i + 1 < lines.size() && SameText(KeyOf(lines[i + 1]), "LINES")) {
+        const std::string& countLine = lines[i + 1];
+        const long long count = std::max(
+            0LL, ParseInteger(Trim(countLine.substr(countLine.find('=') + 1))).value_or(0));
+        const std::size_t left = lines.size() - (i + 2);
+        section->List = true;
+        section->Whole = static_cast<long long>(left) >= count;
+        i += 1 + (section->Whole ? static_cast<std::size_t>(count) : left);
+      }
+      continue;
+    }
+    if (section != nullptr && line.find('=') != std::string::npos)
+      section->Keys.insert(UpperCase(KeyOf(line)));
+  }
+  return outline;
+}
+
+template <typename Write>
+std::vector<std::string> WrittenLines(const std::string& fileName, Write write) {
+  StringLineWriter text;
+  {
+    TExtIniFile ini(fileName, text);
+    write(ini);
+  }
+  return SplitLines(text.Text());
+}
+
+// Whether Lines open as this version writes a file: with the lines of its
+// header section (Head, as the writer puts them), key for key in their order
+// and with this version's number. A file that stops within them, or whose
+// last line there lacks its end, is one cut short there.
+bool OpensAsThisVersionWrites(const std::vector<std::string>& lines, bool ended,
+                              const std::vector<std::string>& head) {
+  if (lines.empty() || head.empty() || !SameText(Trim(lines[0]), head[0])) return false;
+  const std::size_t whole = ended ? lines.size() : lines.size() - 1;
+  for (std::size_t i = 1; i < head.size() && head[i].front() != '['; ++i) {
+    if (i >= whole) return true;
+    const std::string key = KeyOf(lines[i]);
+    if (!SameText(key, KeyOf(head[i]))) return false;
+    if (SameText(key, "TNVER") &&
+        Trim(lines[i].substr(lines[i].find('=') + 1)) != head[i].substr(head[i].find('=') + 1))
+      return false;
+  }
+  return true;
+}
+
+// Whether File holds every section and key of Written, each list with all
+// the lines its count promises.
+bool HoldsAll(const TextOutline& file, const TextOutline& written) {
+  for (const auto& [name, wanted] : written.Sections) {
+    const auto found = file.Sections.find(name);
+    if (found == file.Sections.end()) return false;
+    const SectionOutline& held = found->second;
+    if (wanted.List) {
+      if (!held.List || !held.Whole) return false;
+    } else if (!std::includes(held.Keys.begin(), held.Keys.end(), wanted.Keys.begin(),
+                              wanted.Keys.end())) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// For a file as this version writes it, by part (0 for the definition's own
+// sections, then the items): whether the file lacks a section, key or list
+// line that a save always writes for that part, or holds the part's last
+// line without its line end. Head outlines the definition's own sections.
+// The items' sections go by their item-list names (ListedNames), as the
+// reader finds them: a name that a cut value changed keeps its sections.
+std::vector<bool> PartsCutShort(const ComponentDef& def,
+                                const std::vector<std::string>& listedNames,
+                                const std::string& fileName,
+                                const std::vector<std::string>& lines, bool ended,
+                                TextOutline head) {
+  // The item list made the items: what it lists is there.
+  head.Sections.erase("ITEMLIST$");
+  std::vector<TextOutline> parts{std::move(head)};
+  const int listed = std::min(def.Count, static_cast<int>(listedNames.size()));
+  for (int i = 1; i <= listed; ++i)
+    parts.push_back(OutlineOf(WrittenLines(fileName, [&](TExtIniFile& ini) {
+      WriteItemSection(ini, def.Item(i),
+                       WithoutTrailingBlanks(listedNames[static_cast<std::size_t>(i - 1)]));
+    })));
+  std::map<std::string, std::size_t> partOf;
+  for (std::size_t p = 0; p < parts.size(); ++p)
+    for (const auto& section : parts[p].Sections) partOf.emplace(section.first, p);
+
+  const TextOutline file = OutlineOf(lines);
+  std::vector<bool> cut(parts.size(), false);
+  for (std::size_t p = 0; p < parts.size(); ++p) cut[p] = !HoldsAll(file, parts[p]);
+  // An unended last line belongs to the section before it; an unended header
+  // opens its own, and one cut before its "]" none (the part that lacks the
+  // whole header lacks that section too).
+  if (!ended && !lines.empty()) {
+    const std::string last = Trim(lines.back());
+    const bool header = !last.empty() && last.front() == '[';
+    if (!header || last.back() == ']') {
+      for (auto name = file.Order.rbegin(); name != file.Order.rend(); ++name) {
+        if (const auto found = partOf.find(*name); found != partOf.end()) {
+          cut[found->second] = true;
+          break;
+        }
+        if (header) break;
+      }
+    }
+  }
+  return cut;
+}
+
 struct Entry {
   std::string Section;
   std::string ListKind;
@@ -104,18 +248,25 @@ struct Entry {
 
 class DefinitionReader {
  public:
+  // LastLineCut: the file was cut short within its last line.
   DefinitionReader(ComponentDef& def, Ui& ui, DefinitionTextFile& file,
-                   std::vector<std::string> listedNames)
-      : def_(def), ui_(ui), file_(file), listedNames_(std::move(listedNames)) {}
+                   std::vector<std::string> listedNames, bool lastLineCut)
+      : def_(def),
+        ui_(ui),
+        file_(file),
+        listedNames_(std::move(listedNames)),
+        lastLineCut_(lastLineCut) {}
 
   void ReadSections();
   void ConvertOlderVersions();
   // A target folder the file holds that is longer than its field; empty
   // when there is none.
   const std::string& TooLongTargetDir() const { return tooLongTargetDir_; }
+  const std::vector<std::string>& ListedNames() const { return listedNames_; }
   // The item-list names of the items the file does not hold whole: no
-  // section of theirs, or a list of theirs that the end of the file cut.
-  std::vector<std::string> IncompleteItems() const;
+  // section of theirs, a list of theirs that the end of the file cut, or
+  // CutShort, by item from 1 on, says so.
+  std::vector<std::string> IncompleteItems(const std::vector<bool>& cutShort) const;
 
  private:
   Entry ReadNextEntry(bool upperKeys);
@@ -130,6 +281,7 @@ class DefinitionReader {
   DefinitionTextFile& file_;
   // The item-list name of each item, by index from 1 on.
   std::vector<std::string> listedNames_;
+  bool lastLineCut_;
   std::string fileVersion_;
   std::string tooLongTargetDir_;
   std::string oldUnitsText_;
@@ -253,12 +405,13 @@ void DefinitionReader::ReadSections() {
   storeCurrent();
 }
 
-std::vector<std::string> DefinitionReader::IncompleteItems() const {
+std::vector<std::string> DefinitionReader::IncompleteItems(
+    const std::vector<bool>& cutShort) const {
   std::vector<std::string> names;
   const int listed = std::min(def_.Count, static_cast<int>(listedNames_.size()));
   for (int i = 1; i <= listed; ++i) {
     const auto at = static_cast<std::size_t>(i);
-    if (!itemRead_[at] || itemCut_[at])
+    if (!itemRead_[at] || itemCut_[at] || (at < cutShort.size() && cutShort[at]))
       names.push_back(WithoutTrailingBlanks(listedNames_[at - 1]));
   }
   return names;
@@ -278,10 +431,12 @@ void DefinitionReader::ReadFormFile(const std::string& value) {
 void DefinitionReader::ReadMainInfoKey(const std::string& key, const std::string& value) {
   MainInfoDef& info = def_.MainInfo;
   const std::string k = UpperCase(key);
+  // A value the cut may have shortened warns of nothing.
+  const bool cutValue = lastLineCut_ && file_.Eof();
   if (k == "TNVER") {
     fileVersion_ = value;
   } else if (k == "COMPATIBLE40") {
-    if (value != "1")
+    if (value != "1" && !cutValue)
       MessageDlg(ui_,
                  "This component definition file is from a later version of Tarnholt.  Some "
                  "information may be lost if the file is read into this version and then saved "
@@ -289,7 +444,7 @@ void DefinitionReader::ReadMainInfoKey(const std::string& key, const std::string
                  MsgType::Warning, mbOK);
   } else if (k == "LANG") {
     const std::string lang = UpperCase(value);
-    if (lang != "PASC" && lang != "PASCAL")
+    if (lang != "PASC" && lang != "PASCAL" && !cutValue)
       MessageDlg(ui_,
                  "This component definition file is for a component written in a language other "
                  "than Pascal.  This version of Tarnholt generates only Pascal code.",
@@ -432,9 +587,12 @@ std::size_t ListedNameWidth(ItemKind kind) {
 
 // The first pass: the items that the item list names, and by item the name
 // it was made from. None when the file was rejected (the user has been told).
+// OfThisVersion: the file opens as this version writes one, so one that ends
+// within its item list was cut short there and holds what it lists.
 std::optional<std::vector<std::string>> CreateListedItems(ComponentDef& def, Ui& ui,
                                                           DefinitionTextFile& file,
-                                                          const std::string& name) {
+                                                          const std::string& name,
+                                                          bool ofThisVersion) {
   bool sawMainInfo = false;
   bool sawLooseItemList = false;
   bool foundItemList = false;
@@ -451,6 +609,7 @@ std::optional<std::vector<std::string>> CreateListedItems(ComponentDef& def, Ui&
   // whose item list header carries blanks does list items: loading it empty
   // would lose them at the next save, so it is rejected instead.
   if (!foundItemList && sawMainInfo && !sawLooseItemList) return std::vector<std::string>{};
+  if (foundItemList && file.Eof() && ofThisVersion) return std::vector<std::string>{};
   if (!foundItemList || file.Eof()) {
     MessageDlg(ui, MessageText::Path(name) + " is not a component definition file.", MsgType::Error,
                mbOK);
@@ -464,6 +623,7 @@ std::optional<std::vector<std::string>> CreateListedItems(ComponentDef& def, Ui&
     if (line.front() == '[') break;
     itemLines.push_back(line);
   }
+  if (itemLines.empty() && file.Eof() && ofThisVersion) return std::vector<std::string>{};
   if (itemLines.empty()) {
     MessageDlg(ui, MessageText::Path(name) + " is empty or is not a component definition file.",
                MsgType::Error, mbOK);
@@ -600,10 +760,18 @@ bool LoadDefinition(ComponentDef& def, const std::string& fileName, Ui& ui,
   }
   def.MainInfo.FileName = name;
 
-  DefinitionTextFile file(SplitLines(bytes));
-  std::optional<std::vector<std::string>> listedNames = CreateListedItems(def, ui, file, name);
+  const std::vector<std::string> lines = SplitLines(bytes);
+  const bool ended = !bytes.empty() && bytes.back() == '\n';
+  // Which sections and keys a save writes before the items does not hang on
+  // the definition's values: the reset definition shows them.
+  const std::vector<std::string> head =
+      WrittenLines(name, [&](TExtIniFile& ini) { WriteDefinitionHead(ini, def); });
+  const bool ofThisVersion = OpensAsThisVersionWrites(lines, ended, head);
+  DefinitionTextFile file(lines);
+  std::optional<std::vector<std::string>> listedNames =
+      CreateListedItems(def, ui, file, name, ofThisVersion);
   if (!listedNames) return false;
-  DefinitionReader reader(def, ui, file, std::move(*listedNames));
+  DefinitionReader reader(def, ui, file, std::move(*listedNames), ofThisVersion && !ended);
   reader.ReadSections();
   if (!reader.TooLongTargetDir().empty()) {
     MessageDlg(ui,
@@ -616,10 +784,21 @@ bool LoadDefinition(ComponentDef& def, const std::string& fileName, Ui& ui,
     def.MainInfo.FileName = name;
     return false;
   }
-  if (const std::vector<std::string> missing = reader.IncompleteItems(); !missing.empty()) {
+  // Older versions wrote other sections and keys; only a file as this version
+  // writes it is held to all that a save writes, and to its last line end.
+  const std::vector<bool> cutShort =
+      ofThisVersion
+          ? PartsCutShort(def, reader.ListedNames(), name, lines, ended, OutlineOf(head))
+          : std::vector<bool>{};
+  const bool headCutShort = !cutShort.empty() && cutShort[0];
+  const std::vector<std::string> missing = reader.IncompleteItems(cutShort);
+  if (headCutShort || !missing.empty()) {
+    std::string lacks = headCutShort ? "it is cut short in its header" : "";
+    if (!missing.empty())
+      lacks += std::string(headCutShort ? " and" : "it") + " lacks all or part of the " +
+               (missing.size() == 1 ? "item " : "items ") + JoinedNames(missing);
     MessageDlg(ui,
-               MessageText::Path(name) + " is incomplete: it lacks all or part of the " +
-                   (missing.size() == 1 ? "item " : "items ") + JoinedNames(missing) +
+               MessageText::Path(name) + " is incomplete: " + lacks +
                    ".  The definition holds default values for what is missing.",
                MsgType::Warning, mbOK);
     if (incomplete != nullptr) *incomplete = true;

@@ -23,8 +23,9 @@ class DefinitionReadError : public MessageError {
 // definition was read; false when the file was rejected, which the user has
 // been told through Ui. Throws DefinitionReadError, leaving Def untouched,
 // when the file cannot be opened. Incomplete, when given, tells whether the
-// file lacked part of its items (the user has been told), so that the
-// definition, which holds defaults in their place, differs from its file.
+// file lacked part of its items or, being one this version writes, was cut
+// short (the user has been told), so that the definition, which holds
+// defaults in their place, differs from its file.
 bool LoadDefinition(ComponentDef& def, const std::string& fileName, Ui& ui,
                     const std::string& defaultTargetDir, bool* incomplete = nullptr);
 

@@ -61,12 +61,7 @@ void WriteMainInfo(TExtIniFile& ini, const MainInfoDef& info) {
 }
 
 void WriteDefinition(TExtIniFile& ini, const ComponentDef& def) {
-  WriteMainInfo(ini, def.MainInfo);
-  WriteStringList(ini, "UNITS$", def.MainInfo.Units);
-  for (int i = 1; i <= def.Count; ++i)
-    ini.WriteString("ITEMLIST$", ItemName(def.Item(i)), KindName(def.Item(i).Kind));
-  WriteItemSection(ini, def.Global, kGlobalSection);
-  WriteItemSection(ini, def.ImpGlobal, kImpGlobalSection);
+  WriteDefinitionHead(ini, def);
   for (int i = 1; i <= def.Count; ++i) WriteItemSection(ini, def.Item(i), ItemName(def.Item(i)));
 }
 
@@ -207,6 +202,15 @@ void WriteItemSection(TExtIniFile& ini, const ItemDef& item, std::string_view se
       break;
   }
   WriteItemLists(ini, item, sectionName);
+}
+
+void WriteDefinitionHead(TExtIniFile& ini, const ComponentDef& def) {
+  WriteMainInfo(ini, def.MainInfo);
+  WriteStringList(ini, "UNITS$", def.MainInfo.Units);
+  for (int i = 1; i <= def.Count; ++i)
+    ini.WriteString("ITEMLIST$", ItemName(def.Item(i)), KindName(def.Item(i).Kind));
+  WriteItemSection(ini, def.Global, kGlobalSection);
+  WriteItemSection(ini, def.ImpGlobal, kImpGlobalSection);
 }
 
 void CheckDefinitionSections(const ComponentDef& def, const std::string& fileName) {

@@ -29,6 +29,9 @@ void WriteStringList(TExtIniFile& ini, std::string_view section, const OptionalL
 void WriteEditorDef(TExtIniFile& ini, const EditorDef& editor, std::string_view section);
 void WriteItemLists(TExtIniFile& ini, const ItemDef& item, std::string_view sectionName);
 void WriteItemSection(TExtIniFile& ini, const ItemDef& item, std::string_view sectionName);
+// The definition's own sections, which open its file and come before the
+// items' sections: "MAININFO$" to the lists of "IMPGLOBAL$".
+void WriteDefinitionHead(TExtIniFile& ini, const ComponentDef& def);
 
 // Throws TIniFileException naming the items when two parts of Def would share
 // a section, or an item has no name, so that a save fails before it writes.

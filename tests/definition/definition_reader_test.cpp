@@ -447,6 +447,179 @@ TEST(DefinitionReader, AFileCutShortNamesTheItemsItLacks) {
   EXPECT_TRUE(quiet.Calls().empty());
 }
 
+std::string JoinedForMessage(const std::vector<std::string>& names) {
+  std::string text;
+  for (std::size_t i = 0; i < names.size(); ++i)
+    text += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
+  return text;
+}
+
+// What the message says a file cut short lacks.
+std::string Lacking(bool header, const std::vector<std::string>& items) {
+  std::string text = header ? "it is cut short in its header" : "";
+  if (!items.empty())
+    text += std::string(header ? " and" : "it") + " lacks all or part of the " +
+            (items.size() == 1 ? "item " : "items ") + JoinedForMessage(items);
+  return text;
+}
+
+std::string IncompleteMessage(const std::string& file, const std::string& lacking) {
+  return file + " is incomplete: " + lacking +
+         ".  The definition holds default values for what is missing.";
+}
+
+std::string SavedBytes(const ComponentDef& def, const std::string& file) {
+  SaveDefinition(def, file);
+  return ReadFileBytes(file);
+}
+
+// A saved definition cut at every byte: a cut within the first line leaves no
+// definition file; any other loads, changed, with one message that names the
+// item the cut falls in and those after it, and says so when the cut falls
+// before the items' sections. Only the whole file loads without a word.
+TEST(DefinitionReader, EveryCutOfASavedFileIsSaid) {
+  const std::string saved = testing::TestDataPath("definition/deffiles/gauge2.cd");
+  const std::string whole = ReadFileBytes(saved);
+  const std::string folder = MakeTempFolder();
+  ComponentDef wholeDef;
+  ScriptedUi quiet;
+  ASSERT_TRUE(LoadDefinition(wholeDef, saved, quiet, "/default/"));
+  const std::string wholeData = SavedBytes(wholeDef, folder + "whole.cd");
+
+  // Where each item's sections begin.
+  std::vector<std::size_t> itemStart;
+  std::vector<std::string> itemNames;
+  for (int i = 1; i <= wholeDef.Count; ++i) {
+    itemNames.push_back(ItemName(wholeDef.Item(i)));
+    itemStart.push_back(whole.find("\r\n[" + itemNames.back() + "]\r\n") + 2);
+    ASSERT_LT(itemStart.back(), whole.size());
+  }
+  const std::size_t firstLine = whole.find("\r\n");
+
+  for (std::size_t cut = 0; cut <= whole.size(); ++cut) {
+    SCOPED_TRACE("cut at byte " + std::to_string(cut) + " after \"" +
+                 whole.substr(cut < 30 ? 0 : cut - 30, cut < 30 ? cut : 30) + "\"");
+    // A new file each time: rewriting one would wait for the disk at each close.
+    const std::string name = folder + "cut" + std::to_string(cut) + ".cd";
+    WriteFileBytes(name, whole.substr(0, cut));
+    ComponentDef def;
+    ScriptedUi ui;
+    ui.AnswerMessage(mrOk);
+    bool incomplete = false;
+    const bool loaded = LoadDefinition(def, name, ui, "/default/", &incomplete);
+    if (cut == whole.size()) {
+      EXPECT_TRUE(loaded);
+      EXPECT_TRUE(ui.Calls().empty());
+      EXPECT_FALSE(incomplete);
+      EXPECT_EQ(SavedBytes(def, folder + "again.cd"), wholeData);
+      continue;
+    }
+    if (cut < firstLine) {
+      EXPECT_FALSE(loaded);
+      EXPECT_EQ(ui.MessageTexts(),
+                std::vector<std::string>{name + " is not a component definition file."});
+      continue;
+    }
+    ASSERT_TRUE(loaded);
+    EXPECT_TRUE(incomplete);
+    const auto after = std::upper_bound(itemStart.begin(), itemStart.end(), cut);
+    const bool inHeader = after == itemStart.begin();
+    std::vector<std::string> lacking;
+    if (inHeader) {
+      // Only the items listed before the cut are known, none with its sections.
+      ASSERT_LE(def.Count, wholeDef.Count);
+      lacking.assign(itemNames.begin(), itemNames.begin() + def.Count);
+    } else {
+      lacking.assign(itemNames.begin() + (after - itemStart.begin() - 1), itemNames.end());
+    }
+    EXPECT_EQ(ui.MessageTexts(),
+              std::vector<std::string>{IncompleteMessage(name, Lacking(inHeader, lacking))});
+  }
+}
+
+// Cuts of a saved definition at points that once lost data without a word.
+TEST(DefinitionReader, CutsThatLostDataUnsaidAreSaid) {
+  ComponentDef saved;
+  ResetComponentDef(saved, "/default/");
+  saved.MainInfo.UnitName = "Lamps";
+  ItemDef item;
+  InitPropertyItem(item, "Lit");
+  item.Prop.PropType = "Boolean";
+  saved.Item(++saved.Count) = item;
+  InitMethodItem(item, "Paint");
+  item.Code = StringList{"begin", "end;"};
+  saved.Item(++saved.Count) = item;
+  InitNewEventItem(item, "OnAlarm");
+  item.NewEvent.Arglist = "(Sender : TObject)";
+  saved.Item(++saved.Count) = item;
+  const std::string folder = MakeTempFolder();
+  SaveDefinitionFile(saved, folder + "lamps.cd");
+  const std::string whole = ReadFileBytes(folder + "lamps.cd");
+  const auto through = [&](const std::string& marker) {
+    const std::size_t at = whole.find(marker);
+    EXPECT_NE(at, std::string::npos) << marker;
+    return whole.substr(0, at + marker.size());
+  };
+  const auto before = [&](const std::string& marker) {
+    return whole.substr(0, whole.find(marker));
+  };
+
+  struct CutCase {
+    const char* what;
+    std::string text;
+    std::string lacking;  // empty: no message
+    std::function<void(const ComponentDef&)> check;
+  };
+  const CutCase cases[] = {
+      {"within a key", through("PropTy"), Lacking(false, {"Lit", "Paint", "OnAlarm"}),
+       [](const ComponentDef& def) { EXPECT_EQ(def.Item(1).Prop.PropType.str(), "String"); }},
+      {"before a code list", before("[PaintCODE$]"), Lacking(false, {"Paint", "OnAlarm"}),
+       [](const ComponentDef& def) { EXPECT_FALSE(def.Item(2).Code.has_value()); }},
+      {"within a value", through("Arglist=(Sender : TObj"), Lacking(false, {"OnAlarm"}),
+       [](const ComponentDef& def) {
+         EXPECT_EQ(def.Item(3).NewEvent.Arglist.str(), "(Sender : TObj");
+       }},
+      {"before the last line end", whole.substr(0, whole.size() - 1), Lacking(false, {"OnAlarm"}),
+       nullptr},
+      {"within the header section", through("UnitName="), Lacking(true, {}),
+       [](const ComponentDef& def) { EXPECT_EQ(def.Count, 0); }},
+      {"within its first key", through("[MAININFO$]\r\nTNV"), Lacking(true, {}), nullptr},
+      // A value the cut shortened gives no warning of another version or language.
+      {"within the version flag", through("Compatible40="), Lacking(true, {}), nullptr},
+      {"within the language", through("Lang=Pa"), Lacking(true, {}), nullptr},
+      {"within the item list", through("Lit=Property\r\nPai"), Lacking(true, {"Lit"}),
+       [](const ComponentDef& def) { EXPECT_EQ(def.Count, 1); }},
+      {"right after the item list header", through("[ITEMLIST$]\r\n"), Lacking(true, {}),
+       nullptr},
+      {"before the global declarations", before("[GLOBAL$]"),
+       Lacking(true, {"Lit", "Paint", "OnAlarm"}), nullptr},
+      {"before the items' sections", before("[Lit]"), Lacking(false, {"Lit", "Paint", "OnAlarm"}),
+       nullptr},
+      // Older versions wrote other keys and sections; their files are not held
+      // to this version's.
+      {"an older version's file", [&] {
+         std::string older = before("[OnAlarmCODE$]");
+         older.replace(older.find("TNVer=4.0"), 9, "TNVer=3.0");
+         return older;
+       }(), "", nullptr},
+  };
+  for (const CutCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string name = folder + c.what + ".cd";
+    WriteFileBytes(name, c.text);
+    ComponentDef def;
+    ScriptedUi ui;
+    ui.AnswerMessage(mrOk);
+    bool incomplete = false;
+    ASSERT_TRUE(LoadDefinition(def, name, ui, "/default/", &incomplete));
+    EXPECT_EQ(incomplete, !c.lacking.empty());
+    EXPECT_EQ(ui.MessageTexts(),
+              c.lacking.empty() ? std::vector<std::string>{}
+                                : std::vector<std::string>{IncompleteMessage(name, c.lacking)});
+    if (c.check) c.check(def);
+  }
+}
+
 // Hand-edited item lists: a second item of one name refuses the file, naming
 // it; a blank before "=" still finds the item's sections.
 TEST(DefinitionReader, HandEditedItemLists) {
