@@ -129,8 +129,8 @@ void TComponentSetupDlg::LeaveDefaultField(int page) {
                    " characters the " + what + " holds, so it is cleared.",
                MsgType::Warning, mbOK);
     value.clear();
-  } else if (!TypeCanTakeDefault(*CurrentDef, property ? ItemKind::Property : ItemKind::Variable, type,
-                          value)) {
+  } else if (!TypeCanTakeDefault(*CurrentDef, property ? ItemKind::Property : ItemKind::Variable,
+                                 type, value)) {
     MessageDlg(UserInterface(),
                value + " is not " + (IsVowel(type.empty() ? ' ' : type.front()) ? "an " : "a ") +
                    type + " value, so the " + what + " is cleared.",

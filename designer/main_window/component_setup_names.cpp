@@ -105,9 +105,9 @@ bool TComponentSetupDlg::NameAccepted(QWidget* field,
   // An event's whole name typed over the "On" the box keeps gives "OnOnClick";
   // the name dialog takes such a name with one prefix, and so does the box.
   // A name as shown or last taken is left as it is.
-  if (const auto settled = settledNames_.find(field);
-      field == EventName && (settled == settledNames_.end() || settled->second != Text(EventName->text()))) {
-    const std::string typed = Text(EventName->text());
+  const auto settled = settledNames_.find(field);
+  const std::string typed = Text(static_cast<QLineEdit*>(field)->text());
+  if (field == EventName && (settled == settledNames_.end() || settled->second != typed)) {
     if (const std::string once = PrefixedOnce("On", typed); once != typed)
       SetEditText(EventName, once);  // its change handler stores it
   }

@@ -436,7 +436,8 @@ TEST_F(MainWindowTextsTest, TheFieldBeingEditedIsTakenAsLeftByTheCommands) {
   Retype(window->PropDefault, "Bob's");
   Shortcut(Qt::Key_S);
   EXPECT_EQ(Named("Title").Prop.PropDefault, "'Bob''s'");
-  EXPECT_NE(testing::ReadFileBytes(folder + "edited.cd").find("PropDefault='Bob''s'"), std::string::npos);
+  EXPECT_NE(testing::ReadFileBytes(folder + "edited.cd").find("PropDefault='Bob''s'"),
+            std::string::npos);
   EXPECT_TRUE(NewBoxes().empty());
   TARNHOLT_SKIP_WITHOUT_FPC();
   // TImageList came with Delphi 2.
