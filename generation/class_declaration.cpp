@@ -280,14 +280,22 @@ bool IsPlainValueType(std::string_view typeName) {
 
 namespace {
 
-// Whether Name is a constant of the units a component unit uses that fits
-// a number type: the language's own, and the Windows API's, which are
-// written in capitals with an underscore (VK_F1, WM_USER).
-bool IsKnownNumberConstant(const std::string& upper, bool real, std::string_view name) {
-  if (OneOf(upper, {"MAXINT", "MAXLONGINT"})) return true;
+// Whether Name is a constant that fits a number Type in a unit using Units:
+// the language's own (MaxInt only where the type holds it), and those of the
+// Windows API's units, written in capitals with an underscore (VK_F1).
+bool IsKnownNumberConstant(std::string_view type, std::string_view name,
+                           const OptionalList& units) {
+  const std::string upper = UpperCase(name);
+  const bool real = IsRealNumberType(type);
+  if (OneOf(upper, {"MAXINT", "MAXLONGINT"})) return real || WholeNumberTypeHolds(type, 2147483647);
   if (real && upper == "PI") return true;
-  return name.find('_') != std::string_view::npos &&
-         std::none_of(name.begin(), name.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+  const bool windowsConstant =
+      name.find('_') != std::string_view::npos &&
+      std::none_of(name.begin(), name.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+  return windowsConstant && units &&
+         std::any_of(units->begin(), units->end(), [](const std::string& unit) {
+           return OneOf(UpperCase(unit), {"WINDOWS", "WINTYPES", "WINPROCS", "MESSAGES"});
+         });
 }
 
 }  // namespace
@@ -303,7 +311,7 @@ bool TypeCanTakeDefault(const ComponentDef& def, ItemKind kind, std::string_view
     // True and False are the language's only Boolean constants.
     if (upper == "TRUE" || upper == "FALSE") return true;
   } else if (IsWholeNumberType(type) || IsRealNumberType(type)) {
-    if (IsKnownNumberConstant(upper, IsRealNumberType(type), name)) return true;
+    if (IsKnownNumberConstant(type, name, def.MainInfo.Units)) return true;
   } else if (type == "TCOLOR") {
     if (upper.starts_with("CL")) return true;
   } else if (InVclClassTable(type)) {

@@ -39,7 +39,8 @@ bool TypeCanTakeDefault(std::string_view typeName, std::string_view value);
 // given to a Boolean, number, character, colour or catalogue class type must
 // also be a constant the unit sees: True or False, MaxInt, MaxLongint, Pi for
 // a real type, a Windows API constant (capitals with an underscore, VK_F1)
-// for a number type, a colour's cl... constant, nil, or one of the
+// for a number type in a unit that uses Windows, WinTypes, WinProcs or
+// Messages, a colour's cl... constant, nil, or one of the
 // definition's own declarations (a property's at the top of the interface
 // part, a variable's there or at the top of the implementation part).
 bool TypeCanTakeDefault(const ComponentDef& def, ItemKind kind, std::string_view typeName,

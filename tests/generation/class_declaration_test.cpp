@@ -164,6 +164,7 @@ TEST(ClassDeclaration, NamedDefaultsMustBeConstantsTheUnitSees) {
   ComponentDef def;
   def.Global.Code = StringList{"const", "  MaxLevel = 10;", "  Quiet = True;"};
   def.ImpGlobal.Code = StringList{"const Step = 2; {maxstep}"};
+  def.MainInfo.Units = StringList{"WinTypes", "Classes"};
   struct Case {
     ItemKind kind;
     const char* type;
@@ -174,6 +175,7 @@ TEST(ClassDeclaration, NamedDefaultsMustBeConstantsTheUnitSees) {
       {ItemKind::Property, "Integer", "MaxLevel", true},
       {ItemKind::Property, "Byte", "maxlevel", true},
       {ItemKind::Property, "Integer", "MaxInt", true},
+      {ItemKind::Property, "Word", "MaxInt", false},  // beyond its range
       {ItemKind::Property, "Integer", "Hello", false},
       {ItemKind::Property, "Integer", "Max", false},  // part of a word only
       {ItemKind::Property, "Integer", "Step", false},  // below the class declaration
@@ -196,6 +198,9 @@ TEST(ClassDeclaration, NamedDefaultsMustBeConstantsTheUnitSees) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(TypeCanTakeDefault(def, c.kind, c.type, c.value), c.takes) << c.type << " " << c.value;
+  // The Windows API's constants only where the unit uses its units.
+  def.MainInfo.Units = StringList{"Classes", "Controls"};
+  EXPECT_FALSE(TypeCanTakeDefault(def, ItemKind::Property, "Word", "VK_F1"));
 }
 
 struct DeclarationCase {

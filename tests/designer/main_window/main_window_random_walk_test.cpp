@@ -135,7 +135,8 @@ bool IsWalkedType(const std::string& type) {
 }
 const std::vector<const char*> kDefaults = {
     "0",     "3",    "-1",         "2.5",           "True",     "False", "Hello",
-    "clRed", "It's", "The users'", "'Hi' she said", "'Don''t'", ""};
+    "clRed", "It's", "The users'", "'Hi' she said", "'Don''t'", "",      "300",
+    "Pi",    "A",    "VK_RETURN",  "MaxInt"};
 const std::vector<const char*> kArgumentLists = {"(Sender : TObject)",
                                                  "Sender : TObject; Level : Integer", "", "()",
                                                  "(Sender : TObject; var Allow : Boolean)"};
