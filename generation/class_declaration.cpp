@@ -307,16 +307,15 @@ bool TypeCanTakeDefault(const ComponentDef& def, ItemKind kind, std::string_view
   if (KindOfValue(name) != ValueKind::Identifier) return true;
   const std::string type = UpperCase(Trim(typeName));
   const std::string upper = UpperCase(name);
-  if (IsBooleanType(type)) {
-    // True and False are the language's only Boolean constants.
-    if (upper == "TRUE" || upper == "FALSE") return true;
-  } else if (IsWholeNumberType(type) || IsRealNumberType(type)) {
+  // Beside True and False (no names here), a Boolean or a character takes
+  // only the developer's own constants.
+  if (IsWholeNumberType(type) || IsRealNumberType(type)) {
     if (IsKnownNumberConstant(type, name, def.MainInfo.Units)) return true;
   } else if (type == "TCOLOR") {
     if (upper.starts_with("CL")) return true;
   } else if (InVclClassTable(type)) {
     if (upper == "NIL") return true;
-  } else if (!IsCharType(type)) {
+  } else if (!IsCharType(type) && !IsBooleanType(type)) {
     return true;  // the constants of other types are not known here
   }
   // A property's default stands in the class declaration, which sees only
