@@ -110,17 +110,10 @@ const WholeNumberType* FindWholeNumberType(std::string_view typeName) {
   return nullptr;
 }
 
-bool IsOneOf(std::string_view typeName, std::initializer_list<std::string_view> names) {
-  const std::string upper = UpperCase(Trim(typeName));
-  for (std::string_view name : names)
-    if (upper == name) return true;
-  return false;
-}
-
 }  // namespace
 
 bool IsBooleanType(std::string_view typeName) {
-  return IsOneOf(typeName, {"BOOLEAN", "BYTEBOOL", "WORDBOOL", "LONGBOOL"});
+  return SameTextAsOneOf(Trim(typeName), {"BOOLEAN", "BYTEBOOL", "WORDBOOL", "LONGBOOL"});
 }
 
 bool IsWholeNumberType(std::string_view typeName) {
@@ -128,11 +121,12 @@ bool IsWholeNumberType(std::string_view typeName) {
 }
 
 bool IsRealNumberType(std::string_view typeName) {
-  return IsOneOf(typeName, {"REAL", "REAL48", "SINGLE", "DOUBLE", "EXTENDED", "COMP", "CURRENCY"});
+  return SameTextAsOneOf(Trim(typeName),
+                         {"REAL", "REAL48", "SINGLE", "DOUBLE", "EXTENDED", "COMP", "CURRENCY"});
 }
 
 bool IsCharType(std::string_view typeName) {
-  return IsOneOf(typeName, {"CHAR", "ANSICHAR", "WIDECHAR"});
+  return SameTextAsOneOf(Trim(typeName), {"CHAR", "ANSICHAR", "WIDECHAR"});
 }
 
 bool WholeNumberTypeHolds(std::string_view typeName, std::int64_t value) {

@@ -205,12 +205,6 @@ ValueKind KindOfValue(std::string_view value) {
   return ValueKind::Other;
 }
 
-bool OneOf(std::string_view upper, std::initializer_list<std::string_view> names) {
-  for (std::string_view name : names)
-    if (upper == name) return true;
-  return false;
-}
-
 // True when a quoted string in Text never ends: no type takes such a text.
 bool HasUnendedString(std::string_view text) {
   bool quoted = false;
@@ -285,16 +279,16 @@ namespace {
 // Windows API's units, written in capitals with an underscore (VK_F1).
 bool IsKnownNumberConstant(std::string_view type, std::string_view name,
                            const OptionalList& units) {
-  const std::string upper = UpperCase(name);
   const bool real = IsRealNumberType(type);
-  if (OneOf(upper, {"MAXINT", "MAXLONGINT"})) return real || WholeNumberTypeHolds(type, 2147483647);
-  if (real && upper == "PI") return true;
+  if (SameTextAsOneOf(name, {"MAXINT", "MAXLONGINT"}))
+    return real || WholeNumberTypeHolds(type, 2147483647);
+  if (real && SameText(name, "Pi")) return true;
   const bool windowsConstant =
       name.find('_') != std::string_view::npos &&
       std::none_of(name.begin(), name.end(), [](char c) { return c >= 'a' && c <= 'z'; });
   return windowsConstant && units &&
          std::any_of(units->begin(), units->end(), [](const std::string& unit) {
-           return OneOf(UpperCase(unit), {"WINDOWS", "WINTYPES", "WINPROCS", "MESSAGES"});
+           return SameTextAsOneOf(unit, {"WINDOWS", "WINTYPES", "WINPROCS", "MESSAGES"});
          });
 }
 

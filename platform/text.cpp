@@ -57,6 +57,12 @@ bool SameText(std::string_view a, std::string_view b) {
   return true;
 }
 
+bool SameTextAsOneOf(std::string_view text, std::initializer_list<std::string_view> names) {
+  for (std::string_view name : names)
+    if (SameText(text, name)) return true;
+  return false;
+}
+
 std::string TrimLeft(std::string_view text) {
   std::size_t start = 0;
   while (start < text.size() && IsBlankOrControl(text[start])) ++start;

@@ -2,6 +2,7 @@
 // Byte-string helpers with the ASCII rules that the Windows programs relied on:
 // texts are single-byte Windows-1252 and only A-Z/a-z change case.
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,8 @@ char Cp1252ByteOf(char32_t character);
 std::string UpperCase(std::string_view text);
 std::string LowerCase(std::string_view text);
 bool SameText(std::string_view a, std::string_view b);
+// Whether Text is one of Names, without regard to case.
+bool SameTextAsOneOf(std::string_view text, std::initializer_list<std::string_view> names);
 // Removes blanks and control characters (bytes up to 32) at both ends.
 std::string Trim(std::string_view text);
 std::string TrimLeft(std::string_view text);
