@@ -127,6 +127,14 @@ const std::vector<Parent>& Parents() {
        {"Click"},
        kControlMembers,
        {"ParentFont"}},
+      // A container: its new properties may link with a sub-component's.
+      {"TGroupBox",
+       testing::kAllDelphiVersions,
+       kWinControlEvents,
+       kControlProperties,
+       {"Paint", "Click"},
+       kControlMembers,
+       {"ParentFont"}},
       {"TTimer", testing::kAllDelphiVersions, {}, {"Enabled", "Interval", "Tag"}, {"Loaded"}},
       // A 32-bit common control, whose Click takes the button pressed.
       {"TUpDown",
@@ -159,6 +167,10 @@ const std::vector<const char*> kVariableNames = {"FCount", "FLit",  "FColor", "C
 const std::vector<const char*> kTypes = {
     "Integer", "Longint", "Word",   "Byte",  "Boolean", "String",      "AnsiString", "ShortString",
     "Double",  "Char",    "TColor", "TFont", "TTimer",  "TStringList", "TBitmap"};
+// A container's sub-components, and the types of the properties a new
+// property may link with (Tag, Name).
+const std::vector<const char*> kSubComponentTypes = {"TTimer", "TButton"};
+const std::vector<const char*> kLinkableTypes = {"Integer", "Longint", "String"};
 // Whether Type is one the walks give: only the developer knows which values
 // another type (the parent's TModalResult, say) takes.
 bool IsWalkedType(const std::string& type) {
@@ -658,6 +670,11 @@ class RandomWalkTest : public testing::MainWindowDriving {
     return false;
   }
 
+  // Whether a new property is asked to link with a sub-component.
+  bool LinksWanted() const {
+    return IsContainerClass(parent_->name) && HasSubComponentVariable(*CurrentDef);
+  }
+
   // An event the parent has, now and then one of the standard table's that
   // it cannot have.
   std::string InheritedEventName() {
@@ -676,7 +693,7 @@ class RandomWalkTest : public testing::MainWindowDriving {
       case kPropertiesPage:
         return Joined({"add", where,
                        TypedName(PickFrom(Chance(20) ? parent_->properties : kPropertyNames)),
-                       PickFrom(kTypes)});
+                       LinksWanted() && Chance(50) ? PickFrom(kLinkableTypes) : PickFrom(kTypes)});
       case kMethodsPage: {
         const std::string kind = kMethodKinds[Chance(80) ? Pick(2) : 2 + Pick(2)];
         const std::string name = Chance(15) && !parent_->methods.empty()
@@ -695,7 +712,11 @@ class RandomWalkTest : public testing::MainWindowDriving {
             {"add", view.newEvents || parent_->events.empty() ? "Events new" : where, name});
       }
       default:
-        return Joined({"add", where, TypedName(PickFrom(kVariableNames)), PickFrom(kTypes)});
+        return Joined({"add", where, TypedName(PickFrom(kVariableNames)),
+                       IsContainerClass(parent_->name) && !HasSubComponentVariable(*CurrentDef) &&
+                               Chance(40)
+                           ? PickFrom(kSubComponentTypes)
+                           : PickFrom(kTypes)});
     }
   }
 
@@ -1310,7 +1331,7 @@ TEST_P(SuiteWalk, EveryUnitWrittenCompiles) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SuiteWalk,
-                         ::testing::Values(1u, 2u, 3u, 5u, 14u, 17u, 24u, 29u, 185u));
+                         ::testing::Values(1u, 5u, 6u, 7u, 14u, 17u, 24u, 29u, 185u));
 
 // The longer runs of scripts/random-walks.sh, and replays.
 TEST_F(RandomWalkTest, FromTheEnvironment) {
