@@ -670,9 +670,15 @@ class RandomWalkTest : public testing::MainWindowDriving {
     return false;
   }
 
-  // Whether a new property is asked to link with a sub-component.
-  bool LinksWanted() const {
-    return IsContainerClass(parent_->name) && HasSubComponentVariable(*CurrentDef);
+  // The types a linked property may take: those of the sub-component's
+  // property, which only the developer knows (the walk links Tag and Name).
+  static std::vector<const char*> LinkedTypes(const ItemDef& item) {
+    const std::string link = item.Prop.Link.str();
+    if (link.empty()) return {};
+    const std::string linked = link.substr(link.find('.') + 1);
+    if (SameText(linked, "Tag")) return {"Integer", "Longint"};
+    if (SameText(linked, "Name")) return {"String"};
+    return {};
   }
 
   // An event the parent has, now and then one of the standard table's that
@@ -687,13 +693,25 @@ class RandomWalkTest : public testing::MainWindowDriving {
   std::string TypedName(const std::string& name) { return Chance(3) ? "X2" + name : name; }
 
   std::string AddStep() {
+    // In a container, a sub-component and properties that link with it;
+    // the sub-component shown, to be renamed or deleted.
+    if (IsContainerClass(parent_->name) && Chance(30)) {
+      if (!HasSubComponentVariable(*CurrentDef))
+        return Joined({"add", "Variables", TypedName(PickFrom(kVariableNames)),
+                       PickFrom(kSubComponentTypes)});
+      for (int i = 1; i <= CurrentDef->Count; ++i)
+        if (IsLinked(CurrentDef->Item(i)) && Chance(50))
+          return Joined({"select", "Variables", ListEntryText(CurrentDef->Item(i))});
+      return Joined(
+          {"add", "Properties", TypedName(PickFrom(kPropertyNames)), PickFrom(kLinkableTypes)});
+    }
     const PageView& view = kPageViews[Pick(std::size(kPageViews))];
     const std::string where = view.word;
     switch (view.page) {
       case kPropertiesPage:
         return Joined({"add", where,
                        TypedName(PickFrom(Chance(20) ? parent_->properties : kPropertyNames)),
-                       LinksWanted() && Chance(50) ? PickFrom(kLinkableTypes) : PickFrom(kTypes)});
+                       PickFrom(kTypes)});
       case kMethodsPage: {
         const std::string kind = kMethodKinds[Chance(80) ? Pick(2) : 2 + Pick(2)];
         const std::string name = Chance(15) && !parent_->methods.empty()
@@ -712,11 +730,7 @@ class RandomWalkTest : public testing::MainWindowDriving {
             {"add", view.newEvents || parent_->events.empty() ? "Events new" : where, name});
       }
       default:
-        return Joined({"add", where, TypedName(PickFrom(kVariableNames)),
-                       IsContainerClass(parent_->name) && !HasSubComponentVariable(*CurrentDef) &&
-                               Chance(40)
-                           ? PickFrom(kSubComponentTypes)
-                           : PickFrom(kTypes)});
+        return Joined({"add", where, TypedName(PickFrom(kVariableNames)), PickFrom(kTypes)});
     }
   }
 
@@ -749,9 +763,11 @@ class RandomWalkTest : public testing::MainWindowDriving {
         if (roll < 25)
           return Joined(
               {"name", TypedName(PickFrom(Chance(20) ? parent_->properties : kPropertyNames))});
+        const std::vector<const char*> linkedTypes = LinkedTypes(item);
         if (roll < 45)
           return TypeStep(item.Prop.PropDefault.str(),
-                          item.Prop.IN && !ParentPropertyType(item.Prop.Name.str()).empty()
+                          !linkedTypes.empty() ? std::string(PickFrom(linkedTypes))
+                          : item.Prop.IN && !ParentPropertyType(item.Prop.Name.str()).empty()
                               ? ParentPropertyType(item.Prop.Name.str())
                               : std::string(PickFrom(kTypes)));
         if (roll < 65 && window->PropDefault->isEnabled() && IsWalkedType(item.Prop.PropType.str()))
@@ -762,8 +778,9 @@ class RandomWalkTest : public testing::MainWindowDriving {
                          Text(window->PropSpecialCombo->itemText(static_cast<int>(
                              Pick(static_cast<std::size_t>(window->PropSpecialCombo->count())))))});
         const std::string box = PickFrom(kPropertyBoxes);
-        // Only a property the parent has is taken over.
+        // Only a property the parent has is taken over, and none that links.
         const bool takesOver = box == "InheritedProp" && !window->InheritedProp->isChecked();
+        if (takesOver && !linkedTypes.empty()) return Joined({"box", "ReadOnly"});
         bool parentHas = false;
         for (const char* name : parent_->properties)
           parentHas = parentHas || SameText(name, item.Prop.Name.str());
