@@ -257,6 +257,24 @@ const PageView kPageViews[] = {{"Properties", kPropertiesPage, false},
                                {"Events new", kEventsPage, true},
                                {"Variables", kVariablesPage, false}};
 
+// The page view that lists Item, as the steps name it.
+const char* PageViewOf(const ItemDef& item) {
+  switch (item.Kind) {
+    case ItemKind::Property:
+      return "Properties";
+    case ItemKind::Method:
+      return "Methods";
+    case ItemKind::ExistingEvent:
+      return "Events inherited";
+    case ItemKind::NewEvent:
+      return "Events new";
+    case ItemKind::Variable:
+      return "Variables";
+    default:
+      return nullptr;
+  }
+}
+
 const PageView* FindPageView(const std::string& word) {
   for (const PageView& view : kPageViews)
     if (word == view.word) return &view;
@@ -348,8 +366,9 @@ struct WalkFigures {
   std::vector<std::string> failures;  // the walk, its step and why
 };
 
-// Whether Word stands in Text as a whole word, in any case.
-bool NamesWord(const std::string& text, const std::string& word) {
+// Where Word first stands in Text as a whole word, in any case; npos if
+// nowhere.
+std::size_t WordPosition(const std::string& text, const std::string& word) {
   const std::string upper = UpperCase(text);
   const std::string wanted = UpperCase(word);
   auto isWordChar = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
@@ -358,9 +377,13 @@ bool NamesWord(const std::string& text, const std::string& word) {
     const std::size_t after = at + wanted.size();
     if ((at == 0 || !isWordChar(upper[at - 1])) &&
         (after == upper.size() || !isWordChar(upper[after])))
-      return true;
+      return at;
   }
-  return false;
+  return std::string::npos;
+}
+
+bool NamesWord(const std::string& text, const std::string& word) {
+  return WordPosition(text, word) != std::string::npos;
 }
 
 // The names of Messages, the compiler's errors, when every line they
@@ -487,6 +510,7 @@ class RandomWalkTest : public testing::MainWindowDriving {
     handlerToRestore_.clear();
     typedUndeclared_.clear();
     mends_.clear();
+    lastRefusal_.clear();
     const std::size_t count = given_ + static_cast<std::size_t>(random);
     CrashReporting reporting;
     const testing::TimeLimit limit(static_cast<unsigned>(120 + 3 * count));
@@ -738,13 +762,7 @@ class RandomWalkTest : public testing::MainWindowDriving {
     std::vector<std::pair<std::string, std::string>> lines;  // page view, line
     for (int i = 1; i <= CurrentDef->Count; ++i) {
       const ItemDef& item = CurrentDef->Item(i);
-      const char* view = item.Kind == ItemKind::Property        ? "Properties"
-                         : item.Kind == ItemKind::Method        ? "Methods"
-                         : item.Kind == ItemKind::ExistingEvent ? "Events inherited"
-                         : item.Kind == ItemKind::NewEvent      ? "Events new"
-                         : item.Kind == ItemKind::Variable      ? "Variables"
-                                                                : nullptr;
-      if (view != nullptr) lines.emplace_back(view, ListEntryText(item));
+      if (const char* view = PageViewOf(item)) lines.emplace_back(view, ListEntryText(item));
     }
     if (lines.empty()) return AddStep();
     const auto& [view, line] = lines[Pick(lines.size())];
@@ -939,6 +957,12 @@ class RandomWalkTest : public testing::MainWindowDriving {
     sameBoxSteps_ =
         verb != "generate" && !boxes.empty() && boxes == stepBoxes_ ? sameBoxSteps_ + 1 : 0;
     stepBoxes_ = boxes;
+    // Ctrl+F9 refusing the same item twice: the user deletes it.
+    if (verb == "generate") {
+      const std::string refusal = boxes.empty() ? std::string() : boxes.back().text;
+      if (!refusal.empty() && refusal == lastRefusal_) DeleteItemNamedIn(refusal);
+      lastRefusal_ = refusal;
+    }
     if (failure.empty() && sameBoxSteps_ >= 4)
       failure = "the same box on each of the last 5 steps: " + boxes.back().text;
     return failure;
@@ -1183,6 +1207,25 @@ class RandomWalkTest : public testing::MainWindowDriving {
     return {};
   }
 
+  // The steps that select and delete the item Text names first.
+  void DeleteItemNamedIn(const std::string& text) {
+    const ItemDef* named = nullptr;
+    std::size_t first = std::string::npos;
+    for (int i = 1; i <= CurrentDef->Count; ++i) {
+      const ItemDef& item = CurrentDef->Item(i);
+      const std::string name = ItemName(item);
+      if (PageViewOf(item) == nullptr || name.empty()) continue;
+      const std::size_t at = WordPosition(text, name);
+      if (at < first) {
+        first = at;
+        named = &item;
+      }
+    }
+    if (named == nullptr) return;
+    mends_.push_back(Joined({"select", PageViewOf(*named), ListEntryText(*named)}));
+    mends_.push_back("delete");
+  }
+
   // The steps that clear each default naming Name.
   void MendDefaultsNaming(const std::string& name) {
     for (int i = 1; i <= CurrentDef->Count; ++i) {
@@ -1191,8 +1234,7 @@ class RandomWalkTest : public testing::MainWindowDriving {
                                 : item.Kind == ItemKind::Variable ? item.Var.Default.str()
                                                                   : std::string();
       if (!NamesWord(value, name)) continue;
-      const char* view = item.Kind == ItemKind::Property ? "Properties" : "Variables";
-      mends_.push_back(Joined({"select", view, ListEntryText(item)}));
+      mends_.push_back(Joined({"select", PageViewOf(item), ListEntryText(item)}));
       mends_.push_back(Joined({"default", ""}));
     }
   }
@@ -1249,7 +1291,9 @@ class RandomWalkTest : public testing::MainWindowDriving {
 
   // The names no unit declares that the walk typed as values, in capitals.
   std::set<std::string> typedUndeclared_;
-  // Steps the walk takes next, to mend what the compiler named.
+  // What Ctrl+F9 refused last.
+  std::string lastRefusal_;
+  // Steps the walk takes next, to mend what the compiler or a refusal named.
   std::deque<std::string> mends_;
   std::mt19937 rng_;
   std::string name_;  // "walk of seed N", or "replay of" a file
