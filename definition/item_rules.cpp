@@ -336,7 +336,8 @@ std::string LinkedVariableName(std::string_view link) {
 
 std::string RenamedLink(std::string_view link, std::string_view variableName) {
   const std::size_t dot = link.find('.');
-  return std::string(variableName) + std::string(dot == std::string_view::npos ? "" : link.substr(dot));
+  const std::string_view rest = dot == std::string_view::npos ? "" : link.substr(dot);
+  return std::string(variableName) + std::string(rest);
 }
 
 std::vector<int> PropertiesLinkedWith(const ComponentDef& def, std::string_view variableName) {

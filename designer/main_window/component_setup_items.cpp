@@ -242,15 +242,15 @@ bool TComponentSetupDlg::ConfirmLinksOfDeletedVariable(const ItemDef& item) {
   }
   const bool one = linked.size() == 1;
   const std::string& variable = item.Var.Name.str();
-  const int answer = ConfirmYesNoCancel(
-      UserInterface(),
-      (one ? "The property " + names + " links with " + variable + ".  Remove its link, so that it "
-                                                                     "becomes a property of its own?"
-           : "The properties " + names + " link with " + variable +
-                 ".  Remove their links, so that they become properties of their own?") +
-          "  (No keeps " + (one ? "the link" : "the links") + ", which then name" +
-          (one ? "s" : "") + " no variable.)",
-      "Delete");
+  const std::string question =
+      one ? "The property " + names + " links with " + variable +
+                ".  Remove its link, so that it becomes a property of its own?  (No keeps the "
+                "link, which then names no variable.)"
+          : "The properties " + names + " link with " + variable +
+                ".  Remove their links, so that they become properties of their own?  (No "
+                "keeps the links, which then name no variable.)";
+  // As many names as it links: the long box, which cuts nothing.
+  const int answer = ConfirmYesNoCancelLong(UserInterface(), question, "Delete");
   if (answer == mrCancel) return false;
   if (answer == mrYes)
     for (const int index : linked)

@@ -152,7 +152,8 @@ std::vector<RuleCase> ItemCases() {
        [](ComponentDef& def) {
          SetParent(def, "TCustomControl", "TCustomControl");
          Add(def, InheritedEvent("OnEnter", true, true));
-         Add(def, InheritedEvent("OnKeyDown", true, true, "KeyDown(var Key : Word; Shift : TShiftState)"));
+         Add(def, InheritedEvent("OnKeyDown", true, true,
+                                 "KeyDown(var Key : Word; Shift : TShiftState)"));
          Add(def, InheritedEvent("OnKeyPress", true, true, " keypress( VAR key: char ) "));
          Add(def, InheritedEvent("OnKeyUp", true, false));
        },
