@@ -1,6 +1,5 @@
 #include "definition/standard_items.h"
 
-#include <cstring>
 #include <memory>
 #include <optional>
 
@@ -282,16 +281,24 @@ std::optional<std::string> DeclarationKey(std::string_view declaration) {
       if (c != ' ' && c != '\t') out += c;
     return UpperCase(out);
   };
+  // The groups between semicolons; no parameters leave the name alone.
+  std::vector<std::string> groups;
+  if (!TrimText(list).empty())
+    for (std::size_t from = 0;;) {
+      const std::size_t to = list.find(';', from);
+      groups.push_back(TrimText(std::string_view(list).substr(from, to - from)));
+      if (to == std::string::npos) break;
+      from = to + 1;
+    }
   std::vector<std::string> parameters;
-  for (std::string_view rest = list; !TrimText(list).empty();) {  // no parameters: the name alone
-    const std::size_t end = rest.find(';');
-    std::string group = TrimText(rest.substr(0, end));
+  for (std::string group : groups) {
     if (group.empty()) return std::nullopt;
     std::string kind;
-    for (const char* word : {"var ", "const ", "out "})
-      if (group.size() > std::strlen(word) && SameText(group.substr(0, std::strlen(word)), word)) {
-        kind = UpperCase(TrimText(word)) + " ";
-        group = TrimText(std::string_view(group).substr(std::strlen(word)));
+    for (const std::string_view word : {"var ", "const ", "out "})
+      if (group.size() > word.size() &&
+          SameText(std::string_view(group).substr(0, word.size()), word)) {
+        kind = UpperCase(word);
+        group = TrimText(std::string_view(group).substr(word.size()));
       }
     const std::size_t colon = group.find(':');
     const std::string type = colon == std::string::npos ? "" : squeezed(group.substr(colon + 1));
@@ -301,8 +308,6 @@ std::optional<std::string> DeclarationKey(std::string_view declaration) {
       parameters.push_back(kind + squeezed(names.substr(0, comma)) + ":" + type);
       if (comma != std::string_view::npos) names.remove_prefix(comma + 1);
     }
-    if (end == std::string_view::npos) break;
-    rest.remove_prefix(end + 1);
   }
   if (parameters.empty()) return key;
   key += "(";

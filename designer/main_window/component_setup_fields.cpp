@@ -366,6 +366,8 @@ void TComponentSetupDlg::LinksFollowRename(int variable, const std::string& befo
     });
   }
   following.name = after;
+  // A linked property shown on its page shows its link as it is now.
+  UpdatePropertyLabels();
 }
 
 void TComponentSetupDlg::VariableDescriptionChange() {

@@ -252,11 +252,15 @@ bool TComponentSetupDlg::ConfirmLinksOfDeletedVariable(const ItemDef& item) {
   // As many names as it links: the long box, which cuts nothing.
   const int answer = ConfirmYesNoCancelLong(UserInterface(), question, "Delete");
   if (answer == mrCancel) return false;
-  if (answer == mrYes)
+  if (answer == mrYes) {
     for (const int index : linked)
       // The bodies made for the link read and write the property's own field now.
       ChangeWithBodies(CurrentDef->Item(index), *CurrentDef,
                        [](ItemDef& property) { property.Prop.Link = ""; });
+    // Its boxes are no longer held by the link: the page is filled anew
+    // when shown.
+    FilledPages.reset(kPropertiesPage);
+  }
   return true;
 }
 

@@ -167,6 +167,7 @@ TEST_F(KnownItemsTest, AnOverriddenEventsHandlerThatIsNotItsDispatchMethodIsWarn
 // timer's name; the links of FTimer follow it all the way, FClock's stay.
 TEST_F(KnownItemsTest, LinksFollowTheirVariablesRename) {
   Open(LinkedDefinition());
+  ClickLine(kPropertiesPage, "Linked : String");
   ClickLine(kVariablesPage, "FTimer : TTimer");
   Retype(window->VariableName, "FClock2");
   Leave();
@@ -176,8 +177,8 @@ TEST_F(KnownItemsTest, LinksFollowTheirVariablesRename) {
   EXPECT_EQ(LinkOf("Tick"), "FClock.Interval");
   EXPECT_EQ(DefinitionProblem(*CurrentDef), "");
 
-  // The property shows its link as it is now.
-  ClickLine(kPropertiesPage, "Linked : String");
+  // The property shown shows its link as it is now.
+  ClickTab(kPropertiesPage);
   EXPECT_EQ(Text(window->PropVarName->text()), "FClock2.Interval");
 
   // And back again, through FClock once more.
@@ -224,6 +225,7 @@ TEST_F(KnownItemsTest, DeletingALinkedVariableAsksWhetherItsLinksGoToo) {
   // Yes takes the links away: the properties are the component's own, with
   // their storage fields, and their unedited bodies read and write them.
   Open(LinkedDefinition());
+  ClickLine(kPropertiesPage, "Tick : Cardinal");
   DeleteVariable("FClock : TTimer", mrYes, mrYes);
   EXPECT_EQ(NewBoxes(),
             (std::vector<Box>{{MsgType::Confirmation, "", "Delete FClock?"},
@@ -235,8 +237,12 @@ TEST_F(KnownItemsTest, DeletingALinkedVariableAsksWhetherItsLinksGoToo) {
   EXPECT_TRUE(HasItem("Tick"));
   EXPECT_EQ(LinkOf("Tick"), "");
   EXPECT_EQ(LinkOf("Linked"), "FTimer.Interval");
+  ClickTab(kPropertiesPage);  // not as it was shown, linked
+  EXPECT_NE(Text(window->PropVarName->text()), "FClock.Interval");
   ClickLine(kPropertiesPage, "Tick : Cardinal");
-  EXPECT_NE(Text(window->VarOrLinkLabel->text()), "Links with:");
+  EXPECT_EQ(Text(window->VarOrLinkLabel->text()), "Variable:");
+  EXPECT_EQ(Text(window->PropVarName->text()), "FTick");
+  EXPECT_TRUE(window->UseWriteMethod->isEnabled());
 
   // A variable no link names is deleted after the one question.
   ui.AnswerMessage(mrYes);
