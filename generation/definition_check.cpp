@@ -6,6 +6,7 @@
 #include "definition/class_catalogue.h"
 #include "definition/item_rules.h"
 #include "definition/method_header.h"
+#include "definition/standard_items.h"
 #include "generation/class_declaration.h"
 #include "generation/default_bodies.h"
 #include "platform/text.h"
@@ -158,6 +159,47 @@ std::string ReadBodyProblem(const ItemDef& item) {
          "then generate again.";
 }
 
+// What Item contradicts of what Tarnholt knows: the parent's events as the
+// catalogue knows its kind, the dispatch methods of the standard events, the
+// definition's variables a link names and the classes the unit declares.
+std::string KnownItemProblem(const ComponentDef& def, const ItemDef& item) {
+  const MainInfoDef& info = def.MainInfo;
+  if (item.Kind == ItemKind::ExistingEvent) {
+    const ExistingEventDef& event = item.Event;
+    // An event neither published nor overridden is not written.
+    if (event.P || event.Ov)
+      if (std::string problem = InheritedEventProblem(info, event.Name.view()); !problem.empty())
+        return problem;
+    if (event.Ov)
+      if (std::string problem =
+              OverriddenHandlerProblem(info, event.Name.view(), event.HandlerDecl.view());
+          !problem.empty())
+        return problem;
+    return {};
+  }
+  if (item.Kind != ItemKind::Property) return {};
+  const PropertyDef& prop = item.Prop;
+  if (!prop.Link.empty()) {
+    const std::string variable = LinkedVariableName(prop.Link.view());
+    bool known = false;
+    for (int i = 1; i <= def.Count && !known; ++i)
+      known = def.Item(i).Kind == ItemKind::Variable && SameText(def.Item(i).Var.Name, variable);
+    if (!known)
+      return "The property " + prop.Name + " links with " + prop.Link + ", but the definition has "
+             "no variable " + variable + ".  Add the sub-component variable " + variable +
+             ", or delete the property and add it again with a link to one of the definition's "
+             "sub-components.";
+  }
+  const EditorDef& editor = prop.Editor;
+  if (!editor.DefEdit && !prop.Hide && !editor.EU.empty())
+    if (const std::string what = ClassTheUnitNames(def, editor.EU.view()); !what.empty())
+      return "The editor class " + editor.EU + " of property " + prop.Name + " has the name of " +
+             what + ", and the component unit would take it for that, not for the editor.  Give "
+             "the editor a class name of its own in its property editor options (the \">>>...\" "
+             "button).";
+  return {};
+}
+
 // A name the unit declares and who declares it.
 struct GivenName {
   std::string name;
@@ -200,6 +242,8 @@ std::string DefinitionProblem(const ComponentDef& def) {
     if (std::string problem = NameProblem(item); !problem.empty()) return problem;
   }
   if (std::string problem = NameClash(def); !problem.empty()) return problem;
+  for (int i = 1; i <= def.Count; ++i)
+    if (std::string problem = KnownItemProblem(def, def.Item(i)); !problem.empty()) return problem;
   for (int i = 1; i <= def.Count; ++i) {
     if (std::string problem = DefaultProblem(def, def.Item(i)); !problem.empty()) return problem;
     if (std::string problem = ReadBodyProblem(def.Item(i)); !problem.empty()) return problem;

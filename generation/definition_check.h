@@ -19,7 +19,11 @@ namespace tarnholt {
 // method headers, their messages, the handler declarations of overridden
 // inherited events and the argument lists of new events parse; a variable
 // made an object is of no value type; no default is of another kind than
-// its type.
+// its type. What contradicts what the designer knows is refused too: a focus
+// or key event of a parent the catalogue knows as a graphic control, an
+// overridden standard event whose handler is not its dispatch method, a
+// link naming no variable of the definition, and a registered editor class
+// named as the component class, its parent or a new event's type.
 std::string DefinitionProblem(const ComponentDef& def);
 
 }  // namespace tarnholt

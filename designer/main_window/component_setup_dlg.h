@@ -559,6 +559,19 @@ class TComponentSetupDlg : public QMainWindow {
   // edited: a later text that takes it (Word on the way to WordBool) gets it
   // back.
   std::string setAsideDefault_;
+  // The properties linked with the variable whose name is being typed, as
+  // they were when its rename began, so that they follow it through names
+  // another variable holds or an emptied field.
+  struct FollowingLinks {
+    int variable = -1;
+    std::string name;  // the variable's name as last followed
+    std::vector<int> properties;
+  };
+  FollowingLinks followingLinks_;
+  void LinksFollowRename(int variable, const std::string& before, const std::string& after);
+  // Asks whether deleting the variable Item takes the links that name it
+  // with it; Cancel keeps the variable.
+  bool ConfirmLinksOfDeletedVariable(const ItemDef& item);
 };
 
 }  // namespace tarnholt

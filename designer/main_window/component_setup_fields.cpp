@@ -16,6 +16,7 @@
 #include "definition/message_boxes.h"
 #include "definition/method_header.h"
 #include "definition/pascal_text.h"
+#include "definition/standard_items.h"
 #include "definition/uses_list.h"
 #include "designer/entries/copyright_combo.h"
 #include "designer/entries/data_type_combo.h"
@@ -315,6 +316,10 @@ void TComponentSetupDlg::HandlerDeclExit() {
           CheckNames(*CurrentDef, {HandlerNameOf(text)}, PageItemIndex[kEventsPage]);
       if (check.Index != -1) problem = check.Msg;
     }
+    // An overridden standard event is handled by its dispatch method only.
+    const ExistingEventDef& event = PageItem(kEventsPage)->Event;
+    if (problem.empty() && event.Ov)
+      problem = OverriddenHandlerProblem(CurrentDef->MainInfo, event.Name.view(), text);
     if (!problem.empty())
       MessageDlg(UserInterface(), "Warning: " + problem, MsgType::Information, mbOK);
     return;
@@ -336,8 +341,33 @@ void TComponentSetupDlg::EventDescriptionEnter() {
 void TComponentSetupDlg::VariableNameChange() {
   if (Filling || PageItem(kVariablesPage) == nullptr) return;
   FilterIdentifierEdit("", VariableName);
-  ChangeWithBodies(*ChangedItem(kVariablesPage), *CurrentDef,
+  ItemDef& variable = *ChangedItem(kVariablesPage);
+  const std::string before = variable.Var.Name;
+  ChangeWithBodies(variable, *CurrentDef,
                    [this](ItemDef& item) { item.Var.Name = Text(VariableName->text()); });
+  LinksFollowRename(PageItemIndex[kVariablesPage], before, variable.Var.Name);
+}
+
+void TComponentSetupDlg::LinksFollowRename(int variable, const std::string& before,
+                                           const std::string& after) {
+  if (before == after) return;
+  FollowingLinks& following = followingLinks_;
+  if (following.variable != variable || following.name != before)
+    following = {variable, before, PropertiesLinkedWith(*CurrentDef, before)};
+  for (const int index : following.properties) {
+    if (index < 1 || index > CurrentDef->Count) continue;
+    ItemDef& item = CurrentDef->Item(index);
+    // Only a link that still names the variable as it was.
+    if (item.Kind != ItemKind::Property || item.Prop.Link.empty() ||
+        !SameText(LinkedVariableName(item.Prop.Link.view()), before))
+      continue;
+    ChangeWithBodies(item, *CurrentDef, [&after](ItemDef& linked) {
+      linked.Prop.Link = RenamedLink(linked.Prop.Link.view(), after);
+    });
+  }
+  following.name = after;
+  // A linked property shown on its page shows its link as it is now.
+  UpdatePropertyLabels();
 }
 
 void TComponentSetupDlg::VariableDescriptionChange() {

@@ -66,6 +66,66 @@ TEST(StandardItemsTest, LookupStandardEvent) {
   EXPECT_EQ(LookupStandardEvent(std::string(40, 'x')).Name.size(), 32u);
 }
 
+// Delphi takes an override as the method it overrides when the names, the
+// kinds and the types of the parameters are the same, however spelt.
+TEST(StandardItemsTest, TheSameMethodDeclarationSpeltOtherwise) {
+  struct Case {
+    const char* declaration;
+    const char* other;
+    bool same;
+  };
+  const Case cases[] = {
+      {"Click", " click ", true},
+      {"Click", "Click()", true},
+      {"KeyDown(var Key: Word; Shift: TShiftState)", "keydown( VAR key : word;shift:tshiftstate )",
+       true},
+      {"MouseMove(Shift: TShiftState; X, Y: Integer)",
+       "MouseMove(Shift: TShiftState; X: Integer; Y: Integer)", true},
+      {"DrawDataCell(const ARect: TRect; AField: TField; AState: TGridDrawState)",
+       "DrawDataCell(const ARect : TRect; AField : TField; AState : TGridDrawState)", true},
+      {"Click", "Clicked", false},
+      {"Click", "Click(X : Integer)", false},
+      {"KeyDown(var Key: Word; Shift: TShiftState)", "KeyDown(Key: Word; Shift: TShiftState)",
+       false},
+      {"KeyPress(var Key : Char)", "KeyPress(var Code : Char)", false},
+      {"MouseMove(Shift: TShiftState; X, Y: Integer)",
+       "MouseMove(Shift: TShiftState; Y, X: Integer)", false},
+      {"MouseMove(Shift: TShiftState; X, Y: Integer)",
+       "MouseMove(Shift: TShiftState; X, Y: Longint)", false},
+      {"KeyPress(var Key : Char)", "KeyPress(var Key : Char", false},
+      {"KeyPress(var Key : Char)", "KeyPress(var Key : Char); virtual", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.other);
+    EXPECT_EQ(SameMethodDeclaration(c.other, c.declaration), c.same);
+    EXPECT_EQ(SameMethodDeclaration(c.declaration, c.other), c.same);
+  }
+}
+
+// The dispatch method of an up-down's and a media player's OnClick is their own.
+TEST(StandardItemsTest, AnOverriddenHandlerIsTheDispatchMethodOfTheParent) {
+  MainInfoDef info;
+  info.ParentClassName = "TGraphicControl";
+  info.VCLAncestorName = "TGraphicControl";
+  EXPECT_EQ(OverriddenHandlerProblem(info, "onclick", "Click"), "");
+  EXPECT_EQ(OverriddenHandlerProblem(info, "OnAlarm", "Ring"), "");  // not in the table
+  EXPECT_EQ(OverriddenHandlerProblem(info, "OnClick", "Clicked"),
+            "The handler Clicked of the inherited event OnClick is not the method that "
+            "dispatches the event.  Put Click in the \"Handler\" box, or uncheck \"Override "
+            "handler in parent class\".");
+  info.ParentClassName = "TMyUpDown";  // registered with its ancestor
+  info.VCLAncestorName = "TUpDown";
+  EXPECT_EQ(OverriddenHandlerProblem(info, "OnClick", "Click(Button : TUDBtnType)"), "");
+  EXPECT_NE(OverriddenHandlerProblem(info, "OnClick", "Click"), "");
+  info.ParentClassName = "TMediaPlayer";
+  info.VCLAncestorName = "TMediaPlayer";
+  EXPECT_EQ(OverriddenHandlerProblem(info, "OnClick",
+                                     "Click(Button: TMPBtnType; var DoDefault: Boolean)"),
+            "");
+  EXPECT_EQ(LookupInheritedEvent("OnClick", "TMediaPlayer").Declaration,
+            "Click(Button: TMPBtnType; var DoDefault : Boolean)");
+}
+
 TEST(StandardItemsTest, CreateUsesTheContainerTemplateForContainers) {
   ComponentDef panel = NewDef("TPanel");
   AddCreateDestroyLoaded(panel);

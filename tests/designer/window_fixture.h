@@ -43,7 +43,7 @@ inline ComponentDef SampleDefinition() {
 
   InitPropertyItem(item, "Linked");
   item.Prop.PropType = "String";
-  item.Prop.Link = "Edit1.Text";
+  item.Prop.Link = "FTimer.Name";  // the sub-component below
   item.Prop.RM = true;
   item.Prop.WM = true;
   AppendItem(def, item);

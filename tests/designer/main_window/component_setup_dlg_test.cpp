@@ -262,7 +262,7 @@ TEST_F(MainWindowTest, PropertyLabelsAndBoxesFollowTheProperty) {
   const Case cases[] = {
       {"Alpha : String", "Variable:", "FAlpha", "published", true, true, true, true},
       {"Zeta : Integer", "Variable:", "FZeta", "published", true, true, true, true},
-      {"Linked : String", "Links with:", "Edit1.Text", "published", false, false, false, true},
+      {"Linked : String", "Links with:", "FTimer.Name", "published", false, false, false, true},
       {"Caption : TCaption", "Variable:", "", "hidden", false, false, true, true},
       {"Cells : String", "Variable:", "", "public", false, false, true, true},
       {"secret : Integer", "Variable:", "Fsecret", "protected", true, true, true, true},

@@ -454,6 +454,9 @@ TEST_F(MainWindowFieldsTest, LeavingAMethodHeaderThatDoesNotParseIsRefused) {
 
 TEST_F(MainWindowFieldsTest, AnInheritedEventsFieldsAndItsHandler) {
   ComponentDef def = testing::EmptyDefinition(folder);
+  // A windowed control, which has the key events.
+  def.MainInfo.ParentClassName = "TCustomControl";
+  def.MainInfo.VCLAncestorName = "TCustomControl";
   ItemDef alarm;
   InitExistingEventItem(alarm, "OnAlarm");  // no handler yet
   def.Item(++def.Count) = alarm;
