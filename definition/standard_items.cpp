@@ -260,9 +260,10 @@ StandardEventEntry LookupInheritedEvent(std::string_view name, std::string_view 
 namespace {
 
 // A declaration as Delphi compares it: the name, then each parameter with
-// its kind, name and type, one parameter for each name of a group. None
-// when its parameter list does not close or something follows it.
-std::optional<std::string> DeclarationKey(std::string_view declaration) {
+// its kind and type (and, WithNames, its name), one parameter for each name
+// of a group. None when its parameter list does not close or something
+// follows it.
+std::optional<std::string> DeclarationKey(std::string_view declaration, bool withNames) {
   const std::string text = TrimText(declaration);
   const std::size_t open = text.find('(');
   if (open == std::string::npos) return UpperCase(text);
@@ -305,7 +306,7 @@ std::optional<std::string> DeclarationKey(std::string_view declaration) {
     std::string_view names = std::string_view(group).substr(0, colon);
     for (std::size_t comma = 0; comma != std::string_view::npos;) {
       comma = names.find(',');
-      parameters.push_back(kind + squeezed(names.substr(0, comma)) + ":" + type);
+      parameters.push_back(kind + (withNames ? squeezed(names.substr(0, comma)) : "") + ":" + type);
       if (comma != std::string_view::npos) names.remove_prefix(comma + 1);
     }
   }
@@ -328,9 +329,9 @@ bool IsFocusOrKeyEvent(std::string_view name) {
 
 }  // namespace
 
-bool SameMethodDeclaration(std::string_view declaration, std::string_view other) {
-  const std::optional<std::string> key = DeclarationKey(declaration);
-  return key && key == DeclarationKey(other);
+bool SameMethodDeclaration(std::string_view declaration, std::string_view other, bool withNames) {
+  const std::optional<std::string> key = DeclarationKey(declaration, withNames);
+  return key && key == DeclarationKey(other, withNames);
 }
 
 std::string InheritedEventProblem(const MainInfoDef& info, std::string_view name) {
@@ -345,13 +346,22 @@ std::string InheritedEventProblem(const MainInfoDef& info, std::string_view name
 }
 
 std::string OverriddenHandlerProblem(const MainInfoDef& info, std::string_view name,
-                                     std::string_view handlerDecl) {
+                                     std::string_view handlerDecl, bool templateCode) {
   const StandardEventEntry entry = LookupInheritedEvent(name, KnownParent(info));
-  if (entry.Declaration.empty() || SameMethodDeclaration(handlerDecl, entry.Declaration.view()))
-    return {};
-  return "The handler " + TrimText(handlerDecl) + " of the inherited event " + std::string(name) +
-         " is not the method that dispatches the event.  Put " + entry.Declaration +
-         " in the \"Handler\" box, or uncheck \"Override handler in parent class\".";
+  if (entry.Declaration.empty()) return {};
+  if (!SameMethodDeclaration(handlerDecl, entry.Declaration.view(), false))
+    return "The handler " + TrimText(handlerDecl) + " of the inherited event " +
+           std::string(name) + " is not the method that dispatches the event.  Put " +
+           entry.Declaration + " in the \"Handler\" box, or uncheck \"Override handler in "
+           "parent class\".";
+  // An override may name its parameters as it likes, but the template's code
+  // uses the dispatch method's names.
+  if (templateCode && !SameMethodDeclaration(handlerDecl, entry.Declaration.view(), true))
+    return "The handler " + TrimText(handlerDecl) + " of the inherited event " +
+           std::string(name) + " names its parameters otherwise than its default code, which "
+           "uses those of " + entry.Declaration + ".  Name them so, or write its code (Code on "
+           "the Events page).";
+  return {};
 }
 
 void AddExistingEvent(ComponentDef& def, const StandardEventEntry& entry, bool publish,

@@ -172,7 +172,8 @@ std::string KnownItemProblem(const ComponentDef& def, const ItemDef& item) {
         return problem;
     if (event.Ov)
       if (std::string problem =
-              OverriddenHandlerProblem(info, event.Name.view(), event.HandlerDecl.view());
+              OverriddenHandlerProblem(info, event.Name.view(), event.HandlerDecl.view(),
+                                       CodeNamesHandlerParameters(item, def));
           !problem.empty())
         return problem;
     return {};

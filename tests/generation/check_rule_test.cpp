@@ -176,13 +176,30 @@ std::vector<RuleCase> ItemCases() {
       {"OnClick overridden with a Click that takes a parameter",
        [](ComponentDef& def) { Named(def, "OnClick").Event.HandlerDecl = "Click(X : Integer)"; },
        "The handler Click(X : Integer) of the inherited event OnClick is not the method"},
-      {"OnMouseUp overridden with a parameter renamed",
+      {"OnMouseUp overridden with a parameter renamed, its template calling it by the new name",
        [](ComponentDef& def) {
          ItemDef& event = Named(def, "OnMouseUp");
          event.Event.Ov = true;
          event.Event.HandlerDecl = "MouseUp(Btn: TMouseButton; Shift: TShiftState; X, Y: Integer)";
+         event.Code.reset();
        },
-       "Put MouseUp(Button: TMouseButton; Shift: TShiftState; X, Y: Integer) in the"},
+       ""},
+      {"OnKeyPress overridden with its parameter renamed, its template naming Key",
+       [](ComponentDef& def) {
+         SetParent(def, "TCustomControl", "TCustomControl");
+         Add(def, InheritedEvent("OnKeyPress", true, true, "KeyPress(var Ch : Char)"));
+       },
+       "The handler KeyPress(var Ch : Char) of the inherited event OnKeyPress names its "
+       "parameters otherwise than its default code, which uses those of KeyPress(var Key : "
+       "Char)."},
+      {"OnKeyPress overridden with its parameter renamed, its code written for it",
+       [](ComponentDef& def) {
+         SetParent(def, "TCustomControl", "TCustomControl");
+         ItemDef event = InheritedEvent("OnKeyPress", true, true, "KeyPress(var Ch : Char)");
+         event.Code = StringList{"begin", "     inherited KeyPress(Ch);", "end;"};
+         Add(def, event);
+       },
+       ""},
       {"OnMouseDown overridden with var where the table has a value",
        [](ComponentDef& def) {
          ItemDef& event = Named(def, "OnMouseDown");

@@ -140,12 +140,13 @@ TEST_F(KnownItemsTest, AnOverriddenEventsHandlerThatIsNotItsDispatchMethodIsWarn
   EXPECT_TRUE(NewBoxes().empty());
   EXPECT_EQ(DefinitionProblem(*CurrentDef), "");
 
+  // The default code of OnKeyDown names Key itself.
   const std::string renamed = "KeyDown(var Code : Word; Shift : TShiftState)";
   const std::string problem = "The handler " + renamed +
-                              " of the inherited event OnKeyDown is not the method that "
-                              "dispatches the event.  Put KeyDown(var Key: Word; Shift: "
-                              "TShiftState) in the \"Handler\" box, or uncheck \"Override "
-                              "handler in parent class\".";
+                              " of the inherited event OnKeyDown names its parameters otherwise "
+                              "than its default code, which uses those of KeyDown(var Key: Word; "
+                              "Shift: TShiftState).  Name them so, or write its code (Code on "
+                              "the Events page).";
   ui.AnswerMessage(mrOk);
   Retype(window->HandlerDecl, renamed);
   Leave();
