@@ -65,11 +65,6 @@ std::string DeclarationProblem(const ItemDef& item) {
           EventDispatchName(item.NewEvent.Name) + NormalizeArgList(item.NewEvent.Arglist);
       if (std::string problem = CheckMethodHeader(dispatch, mkProcedure); !problem.empty())
         return At(problem, "the event handler of " + where + " with its argument list");
-      // The list is also the event type's, where no directive may follow it.
-      if (!HeaderDirectives(dispatch).empty())
-        return "The argument list " + item.NewEvent.Arglist + " of " + where +
-               " holds more than a parameter list: the event's type is declared with it, "
-               "and no directive may follow it there.";
       break;
     }
     default:
