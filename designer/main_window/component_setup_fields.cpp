@@ -245,8 +245,10 @@ void TComponentSetupDlg::WinMessageChange() {
 // generating refuses it.
 void TComponentSetupDlg::WinMessageExit() {
   if (!ExitActsOn(kMethodsPage)) return;
-  if (const std::string problem = CheckMessageConstant(Text(WinMessage->currentText()));
-      !problem.empty())
+  std::string problem = CheckMessageConstant(Text(WinMessage->currentText()));
+  if (const ItemDef* item = PageItem(kMethodsPage); problem.empty() && item != nullptr)
+    problem = MessageMethodProblem(item->Method.Header, item->Method.WinMessage);
+  if (!problem.empty())
     MessageDlg(UserInterface(), "Warning: " + problem, MsgType::Information, mbOK);
 }
 
@@ -317,12 +319,14 @@ void TComponentSetupDlg::HandlerDeclExit() {
     }
     if (!problem.empty())
       MessageDlg(UserInterface(), "Warning: " + problem, MsgType::Information, mbOK);
+    AddUnitsOfHeaderClasses(*PageItem(kEventsPage));
     return;
   }
   const std::string args = TrimText(text);
   // Put back into the box, whose change handler stores it.
   SetEditText(HandlerDecl,
               args.empty() || args == "()" ? "(Sender : TObject)" : NormalizeArgList(args));
+  AddUnitsOfHeaderClasses(*PageItem(kEventsPage));
 }
 
 void TComponentSetupDlg::EventNameEnter() { EnterItemEdit(EventName, EventsListBox); }
