@@ -326,7 +326,13 @@ void TComponentSetupDlg::HandlerDeclExit() {
   // Put back into the box, whose change handler stores it.
   SetEditText(HandlerDecl,
               args.empty() || args == "()" ? "(Sender : TObject)" : NormalizeArgList(args));
-  AddUnitsOfHeaderClasses(*PageItem(kEventsPage));
+  // Warned of only, as a method's header is; generating refuses it.
+  const ItemDef& event = *PageItem(kEventsPage);
+  if (const std::string problem = CheckMethodHeader(
+          EventDispatchName(event.NewEvent.Name) + event.NewEvent.Arglist, mkProcedure);
+      !problem.empty())
+    MessageDlg(UserInterface(), "Warning: " + problem, MsgType::Information, mbOK);
+  AddUnitsOfHeaderClasses(event);
 }
 
 void TComponentSetupDlg::EventNameEnter() { EnterItemEdit(EventName, EventsListBox); }

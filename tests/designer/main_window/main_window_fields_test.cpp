@@ -533,6 +533,29 @@ TEST_F(MainWindowFieldsTest, AClassOfTheCatalogueInAHeaderBringsItsUnit) {
   EXPECT_EQ(DefinitionProblem(*CurrentDef), "");
 }
 
+// A value parameter without a type is warned of when the argument list is
+// left; an untyped var parameter is not.
+TEST_F(MainWindowFieldsTest, ANewEventsUntypedValueParameterIsWarnedOf) {
+  Open(testing::EmptyDefinition(folder));
+  ClickTab(kEventsPage);
+  QTest::mouseClick(window->ShowNewEventsBtn, Qt::LeftButton);
+  Add("Reset");
+  ui.AnswerMessage(mrOk);
+  Retype(window->HandlerDecl, "Sender : TObject; Value");
+  Leave();
+  EXPECT_EQ(NewBoxes(), (std::vector<Box>{{MsgType::Information, "",
+                                           "Warning: \"Reset(Sender : TObject; Value)\" is not a "
+                                           "valid procedure header: its parameter Value has no "
+                                           "type; only a var, const or out parameter may be "
+                                           "untyped"}}));
+  EXPECT_FALSE(IsActive(window->HandlerDecl));
+  EXPECT_EQ(Item(1).NewEvent.Arglist, "(Sender : TObject; Value)");
+  Retype(window->HandlerDecl, "(Sender : TObject; var Data)");
+  Leave();
+  EXPECT_TRUE(NewBoxes().empty());
+  EXPECT_EQ(DefinitionProblem(*CurrentDef), "");
+}
+
 TEST_F(MainWindowFieldsTest, AnInheritedEventsFieldsAndItsHandler) {
   ComponentDef def = testing::EmptyDefinition(folder);
   ItemDef alarm;
