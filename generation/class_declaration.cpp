@@ -8,6 +8,7 @@
 
 #include "definition/class_catalogue.h"
 #include "definition/item_rules.h"
+#include "definition/method_header.h"
 #include "definition/pascal_text.h"
 #include "generation/line_template.h"
 #include "platform/text.h"
@@ -142,7 +143,19 @@ std::string MethodDeclarationLine(const ItemDef& item) {
     default:
       return {};
   }
-  std::string line = header + ";";
+  // The header's own directives stand in the order Delphi documents:
+  // reintroduce, overload, the binding written here, the calling convention.
+  const std::vector<std::string> typed = HeaderDirectives(header);
+  auto appendTyped = [&typed](std::string& line, auto belongs) {
+    for (const std::string& directive : typed)
+      if (belongs(directive)) line += " " + directive + ";";
+  };
+  auto isOne = [](const char* name) {
+    return [name](const std::string& directive) { return SameText(directive, name); };
+  };
+  std::string line = (typed.empty() ? header : HeaderWithoutDirectives(header)) + ";";
+  appendTyped(line, isOne("reintroduce"));
+  appendTyped(line, isOne("overload"));
   if (override) {
     line += " override;";
   } else if (mode == mmVirtual) {
@@ -150,6 +163,9 @@ std::string MethodDeclarationLine(const ItemDef& item) {
   } else if (mode == mmDynamic) {
     line += " dynamic;";
   }
+  appendTyped(line, [](const std::string& directive) {
+    return !SameTextAsOneOf(directive, {"reintroduce", "overload"});
+  });
   if (!message.empty()) line += " message " + message + ";";
   return line;
 }

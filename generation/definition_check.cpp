@@ -7,6 +7,7 @@
 #include "definition/item_rules.h"
 #include "definition/method_header.h"
 #include "definition/standard_items.h"
+#include "definition/uses_list.h"
 #include "generation/class_declaration.h"
 #include "generation/default_bodies.h"
 #include "platform/text.h"
@@ -25,18 +26,9 @@ std::string HeaderProblem(const MainInfoDef& info) {
     return At(problem, "the unit name");
   if (std::string problem = IdentifierProblem(info.NewClassName.view()); !problem.empty())
     return At(problem, "the class name");
-  if (info.Units)
-    for (const std::string& unit : *info.Units)
-      if (std::string problem = IdentifierProblem(unit); !problem.empty())
-        return At(problem, "a unit of the uses list");
   // Delphi takes neither a unit that uses itself nor one unit used twice.
-  if (info.Units)
-    for (auto unit = info.Units->begin(); unit != info.Units->end(); ++unit) {
-      if (SameText(*unit, info.UnitName.view()))
-        return *unit + " is both the unit name and a unit of the uses list.";
-      for (auto earlier = info.Units->begin(); earlier != unit; ++earlier)
-        if (SameText(*earlier, *unit)) return "The uses list holds the unit " + *unit + " twice.";
-    }
+  if (std::string problem = UsesListProblem(info.Units, info.UnitName.view()); !problem.empty())
+    return problem;
   if (SameText(info.NewClassName.view(), info.ParentClassName.view()))
     return info.NewClassName + " is both the class name and the name of its parent class.";
   return {};
@@ -53,6 +45,10 @@ std::string DeclarationProblem(const ItemDef& item) {
       if (std::string problem = CheckMessageConstant(item.Method.WinMessage.view());
           !problem.empty())
         return At(problem, "the Windows message of " + where);
+      if (std::string problem =
+              MessageMethodProblem(item.Method.Header.view(), item.Method.WinMessage.view());
+          !problem.empty())
+        return At(problem, "the header of " + where);
       break;
     case ItemKind::ExistingEvent:
       // Only an overridden handler is declared.

@@ -246,8 +246,10 @@ void TComponentSetupDlg::WinMessageChange() {
 // generating refuses it.
 void TComponentSetupDlg::WinMessageExit() {
   if (!ExitActsOn(kMethodsPage)) return;
-  if (const std::string problem = CheckMessageConstant(Text(WinMessage->currentText()));
-      !problem.empty())
+  std::string problem = CheckMessageConstant(Text(WinMessage->currentText()));
+  if (const ItemDef* item = PageItem(kMethodsPage); problem.empty() && item != nullptr)
+    problem = MessageMethodProblem(item->Method.Header, item->Method.WinMessage);
+  if (!problem.empty())
     MessageDlg(UserInterface(), "Warning: " + problem, MsgType::Information, mbOK);
 }
 
@@ -323,12 +325,20 @@ void TComponentSetupDlg::HandlerDeclExit() {
                                          CodeNamesHandlerParameters(*PageItem(kEventsPage), *CurrentDef));
     if (!problem.empty())
       MessageDlg(UserInterface(), "Warning: " + problem, MsgType::Information, mbOK);
+    AddUnitsOfHeaderClasses(*PageItem(kEventsPage));
     return;
   }
   const std::string args = TrimText(text);
   // Put back into the box, whose change handler stores it.
   SetEditText(HandlerDecl,
               args.empty() || args == "()" ? "(Sender : TObject)" : NormalizeArgList(args));
+  // Warned of only, as a method's header is; generating refuses it.
+  const ItemDef& event = *PageItem(kEventsPage);
+  if (const std::string problem = CheckMethodHeader(
+          EventDispatchName(event.NewEvent.Name) + event.NewEvent.Arglist, mkProcedure);
+      !problem.empty())
+    MessageDlg(UserInterface(), "Warning: " + problem, MsgType::Information, mbOK);
+  AddUnitsOfHeaderClasses(event);
 }
 
 void TComponentSetupDlg::EventNameEnter() { EnterItemEdit(EventName, EventsListBox); }

@@ -67,6 +67,23 @@ void TComponentSetupDlg::AddUnitOfItemClass(const ItemDef& item) {
   FillUnitList();
 }
 
+void TComponentSetupDlg::AddUnitsOfHeaderClasses(const ItemDef& item) {
+  std::string header;
+  if (item.Kind == ItemKind::Method) header = item.Method.Header;
+  if (item.Kind == ItemKind::ExistingEvent) header = item.Event.HandlerDecl;
+  if (item.Kind == ItemKind::NewEvent)
+    header = EventDispatchName(item.NewEvent.Name) + NormalizeArgList(item.NewEvent.Arglist);
+  OptionalList& units = CurrentDef->MainInfo.Units;
+  bool added = false;
+  for (const std::string& type : HeaderTypeNames(header)) {
+    const std::string unit = UnitOfVclClass(type);
+    if (unit.empty() || UsesListContains(units, unit)) continue;
+    AddUsesUnit(units, unit);
+    added = true;
+  }
+  if (added) FillUnitList();
+}
+
 bool TComponentSetupDlg::AskNewItem(int page, ItemDef& item, std::string& typedName) {
   const bool newEvents = ShowNewEventsBtn->isChecked();
   const AddQuestion question = AddQuestionOf(page, newEvents);
@@ -169,6 +186,7 @@ void TComponentSetupDlg::AddBtnClick() {
     var.Sc = var.IsObject ? scPrivate : scProtected;
   }
   AddUnitOfItemClass(item);
+  AddUnitsOfHeaderClasses(item);
   if (item.Kind == ItemKind::Property) {
     PropertyDef& prop = item.Prop;
     if (prop.SP == psObjectAutoCreate) prop.WM = true;

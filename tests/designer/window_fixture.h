@@ -76,7 +76,6 @@ inline ComponentDef SampleDefinition() {
   item.Method.MethodKind = 1;
   item.Method.Mode = 1;
   item.Method.S = 0;
-  item.Method.WinMessage = "WM_PAINT";
   AppendItem(def, item);
 
   InitMethodItem(item, "Odd");

@@ -54,9 +54,157 @@ std::unique_ptr<ComponentDef> LedSample() {
   def.Item(def.Count) = item;
 }
 
+// Safecall came with Delphi 3, out parameters too.
+constexpr DelphiVersion kDelphi3On[] = {DelphiVersion::Delphi3, DelphiVersion::Delphi4};
+
+ItemDef MethodItem(const std::string& header, std::uint8_t kind = mkProcedure,
+                   std::uint8_t mode = mmVirtual) {
+  ItemDef item;
+  InitMethodItem(item, header);
+  item.Method.MethodKind = kind;
+  item.Method.Mode = mode;
+  if (kind == mkFunction) item.Code = StringList{"begin", "     Result := 0;", "end;"};
+  return item;
+}
+
+ItemDef NewEventItem(const std::string& name, const std::string& args) {
+  ItemDef item;
+  InitNewEventItem(item, name);
+  item.NewEvent.Arglist = args;
+  return item;
+}
+
+std::function<void(ComponentDef&)> Adding(std::vector<ItemDef> items) {
+  return [items](ComponentDef& def) {
+    for (const ItemDef& item : items) Add(def, item);
+  };
+}
+
+std::function<void(ComponentDef&)> Uses(StringList units) {
+  return [units](ComponentDef& def) { def.MainInfo.Units = units; };
+}
+
 // Headers, argument lists and the uses list.
 std::vector<RuleCase> HeaderCases() {
-  return {};
+  ItemDef setBounds = MethodItem(
+      "SetBounds(ALeft, ATop : Integer; AWidth : Integer = 10; AHeight : Integer = High(Integer))");
+  setBounds.Method.Ov = true;
+  setBounds.DefaultCode = 21;  // calls the inherited method with every parameter
+  ItemDef wmPaint = MethodItem("WMPaint", mkProcedure, mmStatic);
+  wmPaint.Method.WinMessage = "WM_PAINT";
+  ItemDef wmPaintTwo = MethodItem("WMPaint(var Msg : TWMPaint; Extra : Integer)", mkProcedure,
+                                  mmStatic);
+  wmPaintTwo.Method.WinMessage = "WM_PAINT";
+  ItemDef wmPaintOk = MethodItem("WMPaint(var Msg : TWMPaint)", mkProcedure, mmStatic);
+  wmPaintOk.Method.WinMessage = "WM_PAINT";
+  const StringList rest = {"Messages", "SysUtils", "Classes", "Controls", "Forms", "Graphics"};
+  auto withRest = [&rest](StringList first) {
+    first.insert(first.end(), rest.begin(), rest.end());
+    return first;
+  };
+  return {
+      // Parameter lists end at their matching parenthesis.
+      {"a default value that is a call",
+       Adding({MethodItem("Fill(A : Integer; B : Integer = High(Integer))")}), "", kDelphi4Only},
+      {"a quoted parenthesis as a default",
+       Adding({MethodItem("Say(S : String = ')'; C : Char = ';')"),
+               MethodItem("Count(S : String = ':') : Integer", mkFunction, mmDynamic)}),
+       "", kDelphi4Only},
+      {"an inherited call made from a header with default values", Adding({setBounds}), "",
+       kDelphi4Only},
+      {"a parameter list left open",
+       Adding({MethodItem("Fill(A : Integer = High(Integer)")}),
+       "\"Fill(A : Integer = High(Integer)\" is not a valid method header.  It is the header of "
+       "the method Fill."},
+      // Directives after the parameter list are kept.
+      {"overload", Adding({MethodItem("Ring(Times : Integer); overload")}), "", kDelphi4Only},
+      {"reintroduce and overload on a function",
+       Adding({MethodItem("Blink(Times : Integer) : Integer; overload; reintroduce", mkFunction)}),
+       "", kDelphi4Only},
+      {"the calling conventions",
+       Adding({MethodItem("CallA(X : Integer); stdcall"), MethodItem("CallB; cdecl", mkProcedure, mmStatic),
+               MethodItem("CallC(X : Integer); pascal", mkProcedure, mmDynamic),
+               MethodItem("CallD : Integer; register", mkFunction)}),
+       "", kDelphi32Versions},
+      {"safecall", Adding({MethodItem("CallE : Integer; safecall", mkFunction)}), "", kDelphi3On},
+      {"a directive the boxes write",
+       Adding({MethodItem("Ring(Times : Integer); override")}),
+       "\"override\" is written from the choice \"Overrides an inherited method\": take it out of "
+       "the header and choose that below it.  It is the header of the method Ring."},
+      {"message in the header", Adding({MethodItem("WMPaint(var Msg : TWMPaint); message WM_PAINT")}),
+       "\"message\" is written from the box \"Windows or VCL message to handle\": take it out of "
+       "the header and name the message there.  It is the header of the method WMPaint."},
+      {"abstract", Adding({MethodItem("Ring; abstract")}),
+       "an abstract method has no body, but the unit gives every method one.  It is the header of "
+       "the method Ring."},
+      {"a word that is no directive", Adding({MethodItem("Ring; loud")}),
+       "\"loud\" is no directive of a method's header; a header may end in overload, reintroduce, "
+       "stdcall, cdecl, pascal, register or safecall.  It is the header of the method Ring."},
+      // Untyped parameters.
+      {"untyped var, const and out parameters",
+       Adding({MethodItem("Store(var Buffer; const Key; out Data)")}), "", kDelphi3On},
+      {"a value parameter without a type", Adding({MethodItem("Reset(Value)")}),
+       "its parameter Value has no type; only a var, const or out parameter may be untyped.  It "
+       "is the header of the method Reset."},
+      {"a new event's value parameter without a type",
+       Adding({NewEventItem("OnReset", "(Sender : TObject; Value)")}),
+       "its parameter Value has no type; only a var, const or out parameter may be untyped.  It "
+       "is the event handler of the new event OnReset with its argument list."},
+      {"a new event's argument list with a directive",
+       Adding({NewEventItem("OnReset", "(Sender : TObject); stdcall")}),
+       "is no directive of a method's header; a header may end in overload, reintroduce, stdcall, "
+       "cdecl, pascal, register or safecall.  It is the event handler of the new event OnReset "
+       "with its argument list."},
+      {"a new event's untyped var parameter",
+       Adding({NewEventItem("OnReset", "(Sender : TObject; var Data)")}), ""},
+      // A message method has one var parameter.
+      {"a message method with one var parameter", Adding({wmPaintOk}), ""},
+      {"a message method without parameters", Adding({wmPaint}),
+       "\"WMPaint\" cannot handle the message WM_PAINT: a message method has exactly one var "
+       "parameter, as (var Msg : TMessage).  It is the header of the method WMPaint."},
+      {"a message method with two parameters", Adding({wmPaintTwo}),
+       "cannot handle the message WM_PAINT: a message method has exactly one var parameter, as "
+       "(var Msg : TMessage).  It is the header of the method WMPaint."},
+      // A class of the catalogue in a header, its unit used.
+      {"a timer parameter", [](ComponentDef& def) {
+         Add(def, MethodItem("Tick(Timer : TTimer)"));
+         def.MainInfo.Units->push_back("ExtCtrls");
+       }, ""},
+      // Lines of the uses list with several units and directives.
+      {"two units in one line", Uses(withRest({"WinTypes, WinProcs"})), ""},
+      {"the units of each Windows in branches",
+       Uses(withRest({"{$IFDEF WIN32}Windows{$ELSE}WinTypes, WinProcs{$ENDIF}"})), ""},
+      {"one unit in both branches",
+       Uses({"{$IFDEF WIN32} Windows, Messages {$ELSE} WinTypes, WinProcs, Messages {$ENDIF}",
+             "SysUtils", "Classes", "Controls", "Forms", "Graphics"}),
+       ""},
+      {"exclusive branches over two lines",
+       Uses(withRest({"{$IFDEF WIN32}Windows{$ELSE}WinTypes{$ENDIF}",
+                      "{$IFNDEF WIN32}WinProcs{$ELSE}{ none }Windows{$ENDIF}"})),
+       "The uses list holds the unit Windows twice where WIN32 is defined."},
+      {"a unit twice in a branch",
+       Uses(withRest({"{$IFDEF WIN32}Windows, Messages{$ELSE}WinTypes, WinProcs{$ENDIF}"})),
+       "The uses list holds the unit Messages twice where WIN32 is defined."},
+      {"a branch that gives no unit", Uses(withRest({"WinTypes", "{$IFDEF WIN32}Windows{$ENDIF}"})),
+       "The uses list has an empty entry or a comma too many where WIN32 is not defined.  It is "
+       "line 2 (\"{$IFDEF WIN32}Windows{$ENDIF}\")."},
+      {"a branch left open", Uses(withRest({"{$IFDEF WIN32}Windows{$ELSE}WinTypes, WinProcs"})),
+       "The uses list has an {$IFDEF} without its {$ENDIF}."},
+      {"an empty entry", Uses(withRest({"WinTypes, , WinProcs"})),
+       "The uses list has an empty entry or a comma too many.  It is line 1 (\"WinTypes, , "
+       "WinProcs\")."},
+      {"a dangling comma", Uses(withRest({"WinTypes, WinProcs,"})),
+       "The uses list has an empty entry or a comma too many.  It is line 1 (\"WinTypes, "
+       "WinProcs,\")."},
+      {"two units without a comma", Uses(withRest({"WinTypes WinProcs"})),
+       "The uses list names WinTypes and WinProcs without a comma between them.  It is line 1"},
+      {"a unit in a line that is no identifier", Uses(withRest({"WinTypes, 3Way"})),
+       "\"3Way\" is not a valid identifier"},
+      {"the unit itself in a line", Uses(withRest({"WinTypes, WinProcs, led"})),
+       "led is both the unit name and a unit of the uses list."},
+      {"a unit of a line twice", Uses(withRest({"WinTypes, WinProcs, classes"})),
+       "The uses list holds the unit Classes twice."},
+  };
 }
 
 // Defaults, initial values and types.

@@ -61,6 +61,16 @@ TEST(ClassDeclaration, MethodDeclarationLines) {
   method.Method.Ov = true;
   EXPECT_EQ(MethodDeclarationLine(method), "WMSize(var Message: TWMSize); override;");
 
+  // The header's directives go around the binding in Delphi's order.
+  ItemDef ring = Method("Ring(Times : Integer = 1); stdcall; overload ; reintroduce", mkProcedure,
+                        scPublic);
+  ring.Method.Mode = mmVirtual;
+  EXPECT_EQ(MethodDeclarationLine(ring),
+            "Ring(Times : Integer = 1); reintroduce; overload; virtual; stdcall;");
+  ring.Method.Header = "Ring(S : String = ';') : Integer";
+  ring.Method.Mode = mmStatic;
+  EXPECT_EQ(MethodDeclarationLine(ring), "Ring(S : String = ';') : Integer;");
+
   EXPECT_EQ(MethodDeclarationLine(Property("Color", "TColor")), "");
 }
 

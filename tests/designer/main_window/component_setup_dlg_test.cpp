@@ -211,6 +211,8 @@ TEST_F(MainWindowTest, ClickingALineShowsItsItemAlthoughTheItemsAreStoredUnsorte
   EXPECT_TRUE(window->UseWriteMethod->isChecked());
   EXPECT_TRUE(window->UseWriteMethod->isEnabled());
 
+  // A message only a method with one var parameter takes; shown as it is.
+  CurrentDef->Item(8).Method.WinMessage = "WM_PAINT";
   Click(kMethodsPage, "Value(Index : Integer) : Integer");
   EXPECT_EQ(window->MethodKind->currentIndex(), 1);
   EXPECT_EQ(Text(window->MethodHeader->text()), "Value(Index : Integer) : Integer");

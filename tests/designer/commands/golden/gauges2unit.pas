@@ -73,7 +73,7 @@ type
         property Cells[I, J : Longint] : String read GetCells write SetCells;
 
       { Public methods of TGauge2 }
-        function Value(Index : Integer) : Integer; dynamic; message WM_PAINT;
+        function Value(Index : Integer) : Integer; dynamic;
 
     published
       { Published properties of TGauge2 }
