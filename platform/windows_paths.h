@@ -41,6 +41,14 @@ std::optional<std::string> FindWindowsPath(std::string_view windowsPath);
 // encoding, for Wine's command line: on the drive whose folder holds it,
 // the one nearest to it, else on Z:.
 std::string WindowsPathOf(const std::string& path);
+// The Linux path that the Windows path "x:\..." in the local encoding maps
+// to through the prefix's drives, whether or not it exists: the parts that
+// exist as found without regard to case, the others as given. Nothing for
+// a path without a drive, a drive that leads nowhere, or one with "..".
+std::optional<std::string> LinuxPathOfWindowsPath(std::string_view windowsPath);
+// The drive letter, in upper case, of a Windows path "x:\..."; nothing for
+// any other path.
+std::optional<char> WindowsDriveOf(std::string_view path);
 // A command-line argument, in the local encoding, as a Linux path: a
 // Windows path that names no Linux file becomes the file it names in the
 // prefix, when there is one.
