@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "platform/cp1252_utf8.h"
+#include "platform/locale_environment.h"
 #include "platform/run_program.h"
 #include "platform/text.h"
 #include "platform/user_folders.h"
@@ -232,6 +233,31 @@ std::optional<char> WindowsDriveOf(std::string_view path) {
   const std::optional<char> drive = DriveOf(path);
   if (!drive) return std::nullopt;
   return UpperCase(std::string(1, *drive))[0];
+}
+
+std::optional<std::string> WineShortPathOf(const std::string& wineCommand,
+                                           const std::string& windowsPath,
+                                           std::chrono::milliseconds timeLimit,
+                                           const std::function<void(bool busy)>& showBusy) {
+  const std::optional<char> drive = DriveOf(windowsPath);
+  if (wineCommand.empty() || !drive) return std::nullopt;
+  TRunProgram winepath;
+  winepath.ExeFile = wineCommand;
+  winepath.Arguments = {"winepath", "-s", windowsPath};
+  // Wine takes its arguments, and writes its answer, in the locale's
+  // character set: UTF-8, whatever this program's locale.
+  winepath.Environment = Utf8LocaleEnvironment();
+  winepath.ShowBusy = showBusy;
+  const RunResult& result = winepath.ExecuteAndWait(timeLimit);
+  if (!result.Succeeded()) return std::nullopt;
+  const std::vector<std::string> lines = SplitLines(result.output);
+  if (lines.empty()) return std::nullopt;
+  const std::string answer = TrimRight(lines.front());
+  // A 16-bit program reads a blank as the end of the path: an answer that
+  // holds one is the long path given back, not a short one.
+  if (answer.find_first_of(" \t") != std::string::npos || DriveOf(answer) != drive)
+    return std::nullopt;
+  return Cp1252FromUtf8Exactly(answer);
 }
 
 std::string LinuxPathOfArgument(const std::string& argument) {
