@@ -127,8 +127,9 @@ struct Delphi1Values {
 };
 
 // Delphi 1's Path and WorkingDir for the program in Dir: by the short form
-// of Dir where Wine (or, with Linux paths, the system) gives one; else by
-// the long path, the program's in quotes where it holds a blank.
+// of Dir where Wine gives one; else (always with Linux paths, which have no
+// short names) by the long path, the program's in quotes where it holds a
+// blank.
 Delphi1Values Delphi1ValuesFor(const std::string& dir, EntryPaths paths,
                                const WineShortPaths& shortPaths) {
   if (paths == EntryPaths::Linux) {

@@ -416,7 +416,8 @@ TEST(RunProgramTest, EndsAndTimeLimitsAreSeenAlsoWithSIGCHLDIgnored) {
     runner.ExeFile = c.program;
     runner.Arguments = c.arguments;
     const auto start = std::chrono::steady_clock::now();
-    const RunResult& result = c.watched ? runner.ExecuteAndWatch(c.limit) : runner.ExecuteAndWait(c.limit);
+    const RunResult& result =
+        c.watched ? runner.ExecuteAndWatch(c.limit) : runner.ExecuteAndWait(c.limit);
     EXPECT_EQ(result.outcome, c.outcome);
     EXPECT_EQ(result.StatusText(), c.status);
     // An end is seen at once, not at the time limit.
