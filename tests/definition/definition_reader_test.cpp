@@ -30,7 +30,8 @@ const ItemDef* FindItem(const ComponentDef& def, std::string_view name) {
 
 // The smallest file the reader accepts without a word, with one property P.
 const std::string kHeader = "[MAININFO$]\r\nTNVer=4.0\r\nCompatible40=1\r\nLang=Pasc\r\n";
-const std::string kOneProperty = kHeader + "[ITEMLIST$]\r\nP=Property\r\n[P]\r\n";
+const std::string kOnePropertyListed = kHeader + "[ITEMLIST$]\r\nP=Property\r\n";
+const std::string kOneProperty = kOnePropertyListed + "[P]\r\n";
 
 TEST(DefinitionReader, GoldenFileLoadsAndSavesToTheSameBytes) {
   const std::string golden = testing::TestDataPath("definition/deffiles/gauge2.cd");
@@ -80,7 +81,8 @@ TEST(DefinitionReader, GoldenFileLoadsAndSavesToTheSameBytes) {
 TEST(DefinitionReader, NamesKeepTheirCase) {
   const std::string folder = MakeTempFolder();
   std::filesystem::create_directory(folder + "Out Dir");
-  WriteFileBytes(folder + "Gauge.CD", kOneProperty + "[MAININFO$]\r\nTargetDir=" + folder + "Out Dir/\r\n");
+  WriteFileBytes(folder + "Gauge.CD",
+                 kHeader + "TargetDir=" + folder + "Out Dir/\r\n[ITEMLIST$]\r\nP=Property\r\n[P]\r\n");
   ComponentDef def;
   ScriptedUi ui;
   ASSERT_TRUE(LoadDefinition(def, folder + "Gauge.CD", ui, "/default/"));
@@ -182,36 +184,35 @@ const std::vector<FileCase>& FileCases() {
       {"231 items", ManyItems(230, "X=Main\r\n"), false, {"%F contains too many items."}, nullptr},
       {"230 items", ManyItems(230), true, {},
        [](const ComponentDef& def) { EXPECT_EQ(def.Count, 230); }},
+      // The writer leaves out the item list of a definition without items.
       {"a definition saved without items",
        kHeader + "UnitName=Empty\r\n[UNITS$]\r\nLines=0\r\n[GLOBAL$]\r\nDescr=Nothing yet\r\n"
                  "DefaultCode=1\r\nKeywords=\r\n[CODE$]\r\nLines=1\r\nL1=type\r\n[HELP$]\r\nLines=0\r\n",
-       true, {},
-       [](const ComponentDef& def) {
-         EXPECT_EQ(def.Count, 0);
-         EXPECT_EQ(def.MainInfo.UnitName.str(), "Empty");
-         EXPECT_EQ(def.Global.Descr.str(), "Nothing yet");
-         EXPECT_EQ(def.Global.Code, (OptionalList{{"type"}}));
-       }},
+       false, {"%F is not a component definition file."}, nullptr},
       {"truncated list at the end of the file, said",
-       kOneProperty + "[P]\r\nDescr=d\r\n[PCODE$]\r\nLines=5\r\nL1=a\r\nL2=~~b", true,
+       kOnePropertyListed + "[P]\r\nDescr=d\r\n[PCODE$]\r\nLines=5\r\nL1=a\r\nL2=~~b", true,
        {"%F is incomplete: it lacks all or part of the item P.  The definition holds default "
         "values for what is missing."},
        [](const ComponentDef& def) {
          EXPECT_EQ(def.Item(1).Code, (OptionalList{{"a", "  b"}}));
          EXPECT_EQ(def.Item(1).Descr.str(), "d");
        }},
-      {"count larger than the lines takes the next lines",
-       kOneProperty + "[P]\r\n[PCODE$]\r\nLines=3\r\nL1=a\r\n[PHELP$]\r\nLines=1\r\nL1=h\r\n", true, {},
+      {"a count larger than the lines takes no line of the next section",
+       kOnePropertyListed + "[P]\r\n[PCODE$]\r\nLines=3\r\nL1=a\r\n[PHELP$]\r\nLines=1\r\nL1=h\r\n", true,
+       {"In %F, the line count of the section [PCODE$] disagrees with the lines it holds.  The "
+        "lines it holds have been read."},
        [](const ComponentDef& def) {
-         EXPECT_EQ(def.Item(1).Code, (OptionalList{{"a", "[PHELP$]", "1"}}));
-         EXPECT_FALSE(def.Item(1).Help.has_value());
+         EXPECT_EQ(def.Item(1).Code, (OptionalList{{"a"}}));
+         EXPECT_EQ(def.Item(1).Help, (OptionalList{{"h"}}));
        }},
-      {"list without a count line, and counts that are no number",
-       kOneProperty + "[P]\r\n[PCODE$]\r\nL1=a\r\n[PHELP$]\r\nLines=x\r\nL1=h\r\n[CODE$]\r\nLines=0\r\n",
-       true, {},
+      {"lists without a count line, or with a count that is no number, keep their lines",
+       kOnePropertyListed + "[P]\r\n[PCODE$]\r\nL1=a\r\n[PHELP$]\r\nLines=x\r\nL1=h\r\n[CODE$]\r\nLines=0\r\n",
+       true,
+       {"In %F, the line counts of the sections [PCODE$] and [PHELP$] disagree with the lines "
+        "they hold.  The lines they hold have been read."},
        [](const ComponentDef& def) {
-         EXPECT_FALSE(def.Item(1).Code.has_value());
-         EXPECT_FALSE(def.Item(1).Help.has_value());
+         EXPECT_EQ(def.Item(1).Code, (OptionalList{{"a"}}));
+         EXPECT_EQ(def.Item(1).Help, (OptionalList{{"h"}}));
          EXPECT_FALSE(def.Global.Code.has_value());
        }},
       {"bad and out-of-range numbers",
@@ -256,13 +257,14 @@ const std::vector<FileCase>& FileCases() {
        kHeader + "Colour=red\r\n[ITEMLIST$]\r\nP=Property\r\nG=Main\r\nH=Handler\r\n"
                  "NoEquals\r\nI= Property\r\nJ =property\r\nK=PROPERTIES\r\n"
                  "[P]\r\nColour=1\r\nDescr=p\r\n[NOSUCH]\r\nDescr=lost\r\nLines=3\r\n"
-                 "[NOSUCHCODE$]\r\nLines=1\r\nL1=lost\r\n[J]\r\n[K]\r\n",
+                 "[NOSUCHCODE$]\r\nLines=1\r\nL1=lost\r\n[I]\r\n[J]\r\n[K]\r\n",
        true, {},
        [](const ComponentDef& def) {
-         ASSERT_EQ(def.Count, 3);
+         ASSERT_EQ(def.Count, 4);
          EXPECT_EQ(ItemName(def.Item(1)), "P");
-         EXPECT_EQ(ItemName(def.Item(2)), "J");
-         EXPECT_EQ(ItemName(def.Item(3)), "K");
+         EXPECT_EQ(ItemName(def.Item(2)), "I");
+         EXPECT_EQ(ItemName(def.Item(3)), "J");
+         EXPECT_EQ(ItemName(def.Item(4)), "K");
          EXPECT_EQ(def.Item(1).Descr.str(), "p");
          EXPECT_EQ(def.Global.Descr.str(), "");
          EXPECT_FALSE(def.Global.Code.has_value());
@@ -296,7 +298,7 @@ const std::vector<FileCase>& FileCases() {
        true, {},
        [](const ComponentDef& def) { EXPECT_EQ(def.Item(1).Descr.str(), "from the field"); }},
       {"headers without bracket or name; trimmed values and lines",
-       kOneProperty + "[PP\r\nDescr=  via P  \r\n[]\r\nDescr=global\r\n"
+       kOnePropertyListed + "[PP\r\nDescr=  via P  \r\n[]\r\nDescr=global\r\n"
                       "[CODE$]\r\nLines=3\r\nL1=\t  x  \r\nL2=~y\r\nNoEquals \r\n",
        true, {},
        [](const ComponentDef& def) {
@@ -383,7 +385,7 @@ const std::vector<FileCase>& FileCases() {
          EXPECT_EQ(def.Item(1).Help, (OptionalList{{"help"}}));
        }},
       {"version 4.0 converts nothing",
-       kOneProperty + "[P]\r\nPropType=TFont\r\nSP=0\r\n", true, {},
+       kOnePropertyListed + "[P]\r\nPropType=TFont\r\nSP=0\r\n", true, {},
        [](const ComponentDef& def) { EXPECT_EQ(def.Item(1).Prop.SP, psNone); }},
   };
   return cases;
@@ -595,13 +597,13 @@ TEST(DefinitionReader, CutsThatLostDataUnsaidAreSaid) {
        Lacking(true, {"Lit", "Paint", "OnAlarm"}), nullptr},
       {"before the items' sections", before("[Lit]"), Lacking(false, {"Lit", "Paint", "OnAlarm"}),
        nullptr},
-      // Older versions wrote other keys and sections; their files are not held
-      // to this version's.
+      // Older versions wrote other keys; their files are held to the lists
+      // that each of their items has.
       {"an older version's file", [&] {
          std::string older = before("[OnAlarmCODE$]");
          older.replace(older.find("TNVer=4.0"), 9, "TNVer=3.0");
          return older;
-       }(), "", nullptr},
+       }(), Lacking(false, {"OnAlarm"}), nullptr},
   };
   for (const CutCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -748,12 +750,43 @@ TEST(DefinitionReader, FormFilesThatCannotBeReadStillLoad) {
 }
 
 TEST(DefinitionReader, StringListsAndSectionIndexes) {
-  DefinitionTextFile file({"Lines=2", "L1=~~a", "   ", "LINES=1", "x=~", "Lines=0", "lines=1"});
-  EXPECT_EQ(ReadStringList(file), (OptionalList{{"  a", ""}}));
-  EXPECT_EQ(ReadStringList(file), (OptionalList{{""}}));
-  EXPECT_EQ(ReadStringList(file), std::nullopt);
-  EXPECT_EQ(ReadStringList(file), std::nullopt);  // count 1, but the file ends
-  EXPECT_EQ(ReadStringList(file), std::nullopt);  // at the end
+  // A list is the lines its section holds, whatever its count says.
+  struct ListCase {
+    std::vector<std::string> lines;
+    bool lastLineCut;
+    OptionalList list;
+    bool cutShort;
+    bool countDisagrees;
+  };
+  const ListCase lists[] = {
+      {{"Lines=2", "L1=~~a", "   ", "[Next]"}, false, StringList{"  a", ""}, false, false},
+      // Blank lines beyond the count part sections.
+      {{"LINES=1", "x=~", "", "  ", "[Next]"}, false, StringList{""}, false, false},
+      {{"Lines=1", "L1=a", "L2=b", "[Next]"}, false, StringList{"a", "b"}, false, true},
+      {{"Lines=3", "L1=a", "[Next]"}, false, StringList{"a"}, false, true},
+      {{"L1=a", "[Next]"}, false, StringList{"a"}, false, true},
+      {{"Lines=x", "L1=a"}, false, StringList{"a"}, false, true},
+      {{"Lines=0", "[Next]"}, false, std::nullopt, false, false},
+      {{"[Next]"}, false, std::nullopt, false, false},
+      // The end of the file.
+      {{}, false, std::nullopt, true, false},
+      {{"Lines=3", "L1=a"}, false, StringList{"a"}, true, false},
+      {{"Lines=1", "L1=a", "L2=b"}, false, StringList{"a", "b"}, false, true},
+      {{"Lines=2", "L1=a", "L2=b"}, true, StringList{"a", "b"}, true, false},
+      {{"Lines=2", "L1=a", "L2"}, true, StringList{"a"}, true, false},
+      {{"Lin"}, true, std::nullopt, true, false},
+      {{"Lines="}, true, std::nullopt, true, false},
+  };
+  for (const ListCase& c : lists) {
+    SCOPED_TRACE(c.lines.empty() ? "(none)" : c.lines.front() + " (" + std::to_string(c.lines.size()) + " lines)");
+    DefinitionTextFile file(c.lines, c.lastLineCut);
+    ListReading reading;
+    EXPECT_EQ(ReadStringList(file, &reading), c.list);
+    EXPECT_EQ(reading.CutShort, c.cutShort);
+    EXPECT_EQ(reading.CountDisagrees, c.countDisagrees);
+    // The next section's header is left to be read.
+    EXPECT_EQ(file.ReadLine(), c.lines.empty() || c.lines.back() != "[Next]" ? "" : "[Next]");
+  }
 
   EXPECT_TRUE(IsTrueText("1"));
   EXPECT_FALSE(IsTrueText("True"));
