@@ -159,7 +159,17 @@ bool OpensAsThisVersionWrites(const std::vector<std::string>& lines, bool ended,
   if (lines.empty() || head.empty() || !SameText(Trim(lines[0]), head[0])) return false;
   const std::size_t whole = ended ? lines.size() : lines.size() - 1;
   for (std::size_t i = 1; i < head.size() && head[i].front() != '['; ++i) {
-    if (i >= whole) return true;
+    if (i > whole || i >= lines.size()) return true;
+    // The line the cut ended: as much of it as this version writes there.
+    if (i == whole) {
+      const std::string cut = TrimLeft(lines[i]);
+      const std::size_t equals = cut.find('=');
+      const std::string key = KeyOf(head[i]);
+      if (equals == std::string::npos) return SameText(cut, std::string_view(key).substr(0, cut.size()));
+      const std::string value = head[i].substr(head[i].find('=') + 1);
+      return SameText(KeyOf(cut), key) &&
+             (!SameText(key, "TNVER") || value.compare(0, cut.size() - equals - 1, cut, equals + 1) == 0);
+    }
     const std::string key = KeyOf(lines[i]);
     if (!SameText(key, KeyOf(head[i]))) return false;
     if (SameText(key, "TNVER") &&
