@@ -165,10 +165,12 @@ bool OpensAsThisVersionWrites(const std::vector<std::string>& lines, bool ended,
       const std::string cut = TrimLeft(lines[i]);
       const std::size_t equals = cut.find('=');
       const std::string key = KeyOf(head[i]);
-      if (equals == std::string::npos) return SameText(cut, std::string_view(key).substr(0, cut.size()));
+      if (equals == std::string::npos)
+        return SameText(cut, std::string_view(key).substr(0, cut.size()));
       const std::string value = head[i].substr(head[i].find('=') + 1);
       return SameText(KeyOf(cut), key) &&
-             (!SameText(key, "TNVER") || value.compare(0, cut.size() - equals - 1, cut, equals + 1) == 0);
+             (!SameText(key, "TNVER") ||
+              value.compare(0, cut.size() - equals - 1, cut, equals + 1) == 0);
     }
     const std::string key = KeyOf(lines[i]);
     if (!SameText(key, KeyOf(head[i]))) return false;
@@ -489,8 +491,10 @@ void DefinitionReader::ReadSections() {
       if (entry.Reading.CountDisagrees) disagreeingLists_.push_back(entry.Header);
       if (isItem()) itemLists_[static_cast<std::size_t>(readItemIndex_)].insert(entry.ListKind);
       if (global) globalLists_.insert(entry.ListKind);
-      if (section == "IMPGLOBAL$" && HeaderName(entry.Header) == "IMPGLOBAL$") impGlobalList_ = true;
-      if (section == "IMPGLOBAL$" && entry.ListKind == "HELP$") impGlobalHelp_ = true;
+      if (section == "IMPGLOBAL$") {
+        if (HeaderName(entry.Header) == "IMPGLOBAL$") impGlobalList_ = true;
+        if (entry.ListKind == "HELP$") impGlobalHelp_ = true;
+      }
     }
     if (entry.Section == "UNITS$") {
       def_.MainInfo.Units = std::move(entry.List);
@@ -697,16 +701,17 @@ std::size_t ListedNameWidth(ItemKind kind) {
 // The first pass: the items that the item list names, and by item the name
 // it was made from. None when the file was rejected (the user has been told).
 // OfThisVersion: the file opens as this version writes one, so one that ends
-// before or within its item list was cut short there and holds what it
-// lists. LastHeaderCut: the last line is a header cut before its "]".
-std::optional<std::vector<std::string>> CreateListedItems(ComponentDef& def, Ui& ui,
-                                                          DefinitionTextFile& file,
-                                                          const std::string& name,
-                                                          bool ofThisVersion,
-                                                          bool lastHeaderCut) {
-  // Whether a section stands where this version writes none before its item
-  // list.
-  bool sawLaterSection = false;
+// within its item list was cut short there and holds what it lists; and one
+// without an item list holds a definition without items (HeadSections, by
+// upper-case name, are the sections a save writes for that) or was cut short
+// before its list. LastHeaderCut: the last line is a header cut before its
+// "]".
+std::optional<std::vector<std::string>> CreateListedItems(
+    ComponentDef& def, Ui& ui, DefinitionTextFile& file, const std::string& name,
+    bool ofThisVersion, const std::set<std::string>& headSections, bool lastHeaderCut) {
+  // Whether a section stands that a save of a definition without items does
+  // not write.
+  bool sawOtherSection = false;
   bool foundItemList = false;
   while (!file.Eof()) {
     const std::string line = UpperCase(file.ReadLine());
@@ -716,13 +721,13 @@ std::optional<std::vector<std::string>> CreateListedItems(ComponentDef& def, Ui&
     }
     const std::string trimmed = Trim(line);
     // A header that the cut shortened names no section the file had.
-    if (!trimmed.empty() && trimmed.front() == '[' && trimmed != "[MAININFO$]" &&
-        trimmed != "[UNITS$]" && !(lastHeaderCut && file.Eof()))
-      sawLaterSection = true;
+    if (!trimmed.empty() && trimmed.front() == '[' && !headSections.count(HeaderName(trimmed)) &&
+        !(lastHeaderCut && file.Eof()))
+      sawOtherSection = true;
   }
-  // A file of this version that ends before its item list was cut short
-  // there; any other file without one is none that lists items.
-  if (!foundItemList && ofThisVersion && !sawLaterSection) return std::vector<std::string>{};
+  // Any other file without an item list is none that lists items, nor one
+  // whose items' sections could be read.
+  if (!foundItemList && ofThisVersion && !sawOtherSection) return std::vector<std::string>{};
   if (foundItemList && file.Eof() && ofThisVersion) return std::vector<std::string>{};
   if (!foundItemList || file.Eof()) {
     MessageDlg(ui, MessageText::Path(name) + " is not a component definition file.", MsgType::Error,
@@ -929,15 +934,19 @@ bool LoadDefinition(ComponentDef& def, const std::string& fileName, Ui& ui,
   const std::vector<std::string> lines = SplitLines(bytes);
   // A last line of blanks alone is no line a cut ended: none is written so.
   const bool ended = lines.empty() || bytes.back() == '\n' || Trim(lines.back()).empty();
-  const bool lastHeaderCut = !ended && IsHeaderLine(lines.back()) && Trim(lines.back()).back() != ']';
+  const bool lastHeaderCut =
+      !ended && IsHeaderLine(lines.back()) && Trim(lines.back()).back() != ']';
   // Which sections and keys a save writes before the items does not hang on
   // the definition's values: the reset definition shows them.
   const std::vector<std::string> head =
       WrittenLines(name, [&](TExtIniFile& ini) { WriteDefinitionHead(ini, def); });
   const bool ofThisVersion = OpensAsThisVersionWrites(lines, ended, head);
+  std::set<std::string> headSections;
+  for (const auto& section : OutlineOf(head).Sections)
+    if (section.first != "ITEMLIST$") headSections.insert(section.first);
   DefinitionTextFile file(lines, !ended);
   std::optional<std::vector<std::string>> listedNames =
-      CreateListedItems(def, ui, file, name, ofThisVersion, lastHeaderCut);
+      CreateListedItems(def, ui, file, name, ofThisVersion, headSections, lastHeaderCut);
   if (!listedNames) return false;
   // The writer gives each section once; of two, one would be lost unseen.
   if (const auto twice = SectionGivenTwice(lines, lastHeaderCut)) {
@@ -971,9 +980,11 @@ bool LoadDefinition(ComponentDef& def, const std::string& fileName, Ui& ui,
   const bool headCutShort = endCut && endPart <= 0;
   std::vector<std::string> missing;
   const int listed = std::min(def.Count, static_cast<int>(reader.ListedNames().size()));
-  for (int i = 1; i <= listed; ++i)
+  for (int i = 1; i <= listed; ++i) {
+    const std::string& listedName = reader.ListedNames()[static_cast<std::size_t>(i - 1)];
     if (!reader.ItemHasSection(i) || (endCut && i == endPart))
-      missing.push_back(WithoutTrailingBlanks(reader.ListedNames()[static_cast<std::size_t>(i - 1)]));
+      missing.push_back(WithoutTrailingBlanks(listedName));
+  }
   if (headCutShort || !missing.empty()) {
     std::string lacks = headCutShort ? "it is cut short in its header" : "";
     if (!missing.empty())

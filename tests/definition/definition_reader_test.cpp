@@ -82,8 +82,8 @@ TEST(DefinitionReader, GoldenFileLoadsAndSavesToTheSameBytes) {
 TEST(DefinitionReader, NamesKeepTheirCase) {
   const std::string folder = MakeTempFolder();
   std::filesystem::create_directory(folder + "Out Dir");
-  WriteFileBytes(folder + "Gauge.CD",
-                 kHeader + "TargetDir=" + folder + "Out Dir/\r\n[ITEMLIST$]\r\nP=Property\r\n[P]\r\n");
+  WriteFileBytes(folder + "Gauge.CD", kHeader + "TargetDir=" + folder +
+                                          "Out Dir/\r\n[ITEMLIST$]\r\nP=Property\r\n[P]\r\n");
   ComponentDef def;
   ScriptedUi ui;
   ASSERT_TRUE(LoadDefinition(def, folder + "Gauge.CD", ui, "/default/"));
@@ -199,7 +199,8 @@ const std::vector<FileCase>& FileCases() {
          EXPECT_EQ(def.Item(1).Descr.str(), "d");
        }},
       {"a count larger than the lines takes no line of the next section",
-       kOnePropertyListed + "[P]\r\n[PCODE$]\r\nLines=3\r\nL1=a\r\n[PHELP$]\r\nLines=1\r\nL1=h\r\n", true,
+       kOnePropertyListed + "[P]\r\n[PCODE$]\r\nLines=3\r\nL1=a\r\n[PHELP$]\r\nLines=1\r\nL1=h\r\n",
+       true,
        {"In %F, the line count of the section [PCODE$] disagrees with the lines it holds.  The "
         "lines it holds have been read."},
        [](const ComponentDef& def) {
@@ -207,7 +208,8 @@ const std::vector<FileCase>& FileCases() {
          EXPECT_EQ(def.Item(1).Help, (OptionalList{{"h"}}));
        }},
       {"lists without a count line, or with a count that is no number, keep their lines",
-       kOnePropertyListed + "[P]\r\n[PCODE$]\r\nL1=a\r\n[PHELP$]\r\nLines=x\r\nL1=h\r\n[CODE$]\r\nLines=0\r\n",
+       kOnePropertyListed +
+           "[P]\r\n[PCODE$]\r\nL1=a\r\n[PHELP$]\r\nLines=x\r\nL1=h\r\n[CODE$]\r\nLines=0\r\n",
        true,
        {"In %F, the line counts of the sections [PCODE$] and [PHELP$] disagree with the lines "
         "they hold.  The lines they hold have been read."},
@@ -715,7 +717,8 @@ std::vector<std::size_t> ItemStarts(const std::string& text, const ComponentDef&
 ComponentDef SampleDefinition(const std::string& sample) {
   ComponentDef def;
   ScriptedUi quiet;
-  EXPECT_TRUE(LoadDefinition(def, testing::TestDataPath("../samples/" + sample), quiet, "/default/"));
+  EXPECT_TRUE(
+      LoadDefinition(def, testing::TestDataPath("../samples/" + sample), quiet, "/default/"));
   EXPECT_TRUE(quiet.Calls().empty());
   return def;
 }
@@ -759,8 +762,9 @@ TEST(DefinitionReader, HandEditedAndDamagedFiles) {
   std::vector<EditCase> cases = {
       {"a byte order mark", bom + led, says({}), true, false, &ledDef},
       {"a byte order mark and a character Windows-1252 has",
-       bom + Replaced(led, "Descr=A light that is on or off", "Descr=Ein L\xC3\xA4mpchen"), says({}),
-       true, false, &ledDef, [](ComponentDef& def) { def.Global.Descr = "Ein L\xE4mpchen"; }},
+       bom + Replaced(led, "Descr=A light that is on or off", "Descr=Ein L\xC3\xA4mpchen"),
+       says({}), true, false, &ledDef,
+       [](ComponentDef& def) { def.Global.Descr = "Ein L\xE4mpchen"; }},
       {"a byte order mark and characters Windows-1252 has not",
        bom + Replaced(led, "Descr=A light that is on or off",
                       "Descr=\xCE\xA9 \xE2\x86\x92 on \xE2\x86\x92 off"),
@@ -811,6 +815,13 @@ TEST(DefinitionReader, HandEditedAndDamagedFiles) {
       {"an item listed without a section",
        Replaced(led, "Lit=Property\r\n", "Lit=Property\r\nBlink=Property\r\n"),
        says({IncompleteMessage("%F", Lacking(false, {"Blink"}))}), true, true},
+      // This version writes no item list for a definition without items.
+      {"a definition saved without items",
+       led.substr(0, led.find("[ITEMLIST$]")) +
+           led.substr(led.find("[GLOBAL$]"), led.find("[Create]") - led.find("[GLOBAL$]")),
+       says({}), true, false, &ledDef, [](ComponentDef& def) { def.Count = 0; }},
+      {"an item list without its header", Replaced(led, "[ITEMLIST$]\r\n", ""),
+       says({"%F is not a component definition file."}), false},
       {"version 3.0", AsVersion30(led), says({}), true, false, &ledDef},
       {"version 2.1", AsVersion21(gauge), says({}), true, false, &gaugeDef},
   };
@@ -822,7 +833,8 @@ TEST(DefinitionReader, HandEditedAndDamagedFiles) {
     std::string what;
     std::string text;
     const ComponentDef& def;
-  } older[] = {{"version 3.0", AsVersion30(led), ledDef}, {"version 2.1", AsVersion21(gauge), gaugeDef}};
+  } older[] = {{"version 3.0", AsVersion30(led), ledDef},
+               {"version 2.1", AsVersion21(gauge), gaugeDef}};
   for (const auto& version : older) {
     const std::vector<std::size_t> starts = ItemStarts(version.text, version.def);
     std::vector<std::string> names;
@@ -1006,7 +1018,9 @@ TEST(DefinitionReader, StringListsAndSectionIndexes) {
       {{"Lines="}, true, std::nullopt, true, false},
   };
   for (const ListCase& c : lists) {
-    SCOPED_TRACE(c.lines.empty() ? "(none)" : c.lines.front() + " (" + std::to_string(c.lines.size()) + " lines)");
+    SCOPED_TRACE(c.lines.empty() ? "(none)"
+                                 : c.lines.front() + " (" + std::to_string(c.lines.size()) +
+                                       " lines)");
     DefinitionTextFile file(c.lines, c.lastLineCut);
     ListReading reading;
     EXPECT_EQ(ReadStringList(file, &reading), c.list);
