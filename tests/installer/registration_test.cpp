@@ -481,6 +481,14 @@ TEST(IdeTools, UnderTheRealWine) {
   }
   const std::string komponenten = prefix + "drive_c/Komponenten f\xC3\xBCr Delphi";
   std::filesystem::create_directories(komponenten);
+  // Delphi 1 reads a blank as the end of the path: Wine gives the folder its
+  // short form.
+  const std::optional<std::string> shortForm =
+      WineShortPathOf(*wine, "C:\\Komponenten f\xC3\xBCr Delphi", std::chrono::seconds(120),
+                      nullptr);
+  ASSERT_TRUE(shortForm.has_value());
+  EXPECT_TRUE(shortForm->starts_with("C:\\KOMP~")) << *shortForm;
+  EXPECT_EQ(shortForm->find(' '), std::string::npos) << *shortForm;
   {
     // From an installer under an ASCII locale, whose Wine would take "ü"
     // for two other characters.
