@@ -102,22 +102,51 @@ std::string NameProblem(const ItemDef& item) {
   return {};
 }
 
-std::string DefaultProblem(const ComponentDef& def, const ItemDef& item) {
+// Value, the default or initial value that What names, as Judgement found it.
+std::string ValueProblem(const DefaultJudgement& judgement, const std::string& what,
+                         std::string_view type) {
+  switch (judgement.Fit) {
+    case DefaultFit::Fits:
+      break;
+    case DefaultFit::Malformed:
+      return what + " is no well-formed expression: " + judgement.Why + ".";
+    case DefaultFit::OtherKind:
+      return what + " does not suit its type " + std::string(type) + ".";
+  }
+  return {};
+}
+
+std::string DefaultProblem(const ItemDef& item) {
   if (item.Kind == ItemKind::Property) {
     const PropertyDef& prop = item.Prop;
     // A read-only or indexed property is given no default in the unit.
     if (prop.PropDefault.empty() || prop.RO || IsIndexedKind(prop.SP)) return {};
-    if (!TypeCanTakeDefault(def, ItemKind::Property, prop.PropType.view(), prop.PropDefault.view()))
-      return "The default " + prop.PropDefault + " of property " + prop.Name +
-             " does not suit its type " + prop.PropType + ".";
-  } else if (item.Kind == ItemKind::Variable) {
+    return ValueProblem(JudgeDefault(prop.PropType.view(), prop.PropDefault.view()),
+                        "The default " + prop.PropDefault + " of property " + prop.Name,
+                        prop.PropType.view());
+  }
+  if (item.Kind == ItemKind::Variable) {
     const VariableDef& var = item.Var;
     if (var.Default.empty() || var.IsObject) return {};
-    if (!TypeCanTakeDefault(def, ItemKind::Variable, var.DataType.view(), var.Default.view()))
-      return "The initial value " + var.Default + " of variable " + var.Name +
-             " does not suit its type " + var.DataType + ".";
+    return ValueProblem(JudgeDefault(var.DataType.view(), var.Default.view()),
+                        "The initial value " + var.Default + " of variable " + var.Name,
+                        var.DataType.view());
   }
   return {};
+}
+
+// A type identifier, possibly qualified by its unit; String is one too.
+bool IsTypeIdentifier(std::string_view text) {
+  const std::string type = Trim(text);
+  if (SameText(type, "String")) return true;
+  std::string_view rest = type;
+  while (true) {
+    const std::size_t dot = rest.find('.');
+    const std::string_view part = rest.substr(0, dot);
+    if (!IsIdentifier(part) || IsReservedWord(part)) return false;
+    if (dot == std::string_view::npos) return true;
+    rest.remove_prefix(dot + 1);
+  }
 }
 
 // What a property's or variable's type and special kind leave the unit
@@ -134,6 +163,13 @@ std::string TypeProblem(const ItemDef& item) {
   if (item.Kind != ItemKind::Property || item.Prop.IN) return {};
   const PropertyDef& prop = item.Prop;
   if (Trim(prop.PropType.view()).empty()) return "The property " + prop.Name + " has no data type.";
+  // Delphi takes only a type identifier in a property declaration.
+  if (!IsTypeIdentifier(prop.PropType.view()))
+    return "The type " + prop.PropType + " of property " + prop.Name +
+           " is no type name, and a property's type must be one.  Declare a named type for it "
+           "(T" + prop.Name + "Type = " + prop.PropType + ";) in a type section of the "
+           "declarations at the top of the interface part (Code on the Main page), and give "
+           "the property that name.";
   if (IsObjectKind(prop.SP) && IsPlainValueType(prop.PropType.view()))
     return "The property " + prop.Name + " is of type " + prop.PropType +
            ", which is no object type: its special kind can be None or an Index kind only.";
@@ -201,7 +237,7 @@ std::string DefinitionProblem(const ComponentDef& def) {
   }
   if (std::string problem = NameClash(def); !problem.empty()) return problem;
   for (int i = 1; i <= def.Count; ++i) {
-    if (std::string problem = DefaultProblem(def, def.Item(i)); !problem.empty()) return problem;
+    if (std::string problem = DefaultProblem(def.Item(i)); !problem.empty()) return problem;
     if (std::string problem = ReadBodyProblem(def.Item(i)); !problem.empty()) return problem;
   }
   return {};
