@@ -18,8 +18,9 @@ namespace tarnholt {
 // own parent; a custom property editor that is registered has a class name;
 // method headers, their messages, the handler declarations of overridden
 // inherited events and the argument lists of new events parse; a variable
-// made an object is of no value type; no default is of another kind than
-// its type.
+// made an object is of no value type; a property's type is a type name; no
+// default or initial value is malformed or of another kind than its type
+// (JudgeDefault: names and expressions are the developer's).
 std::string DefinitionProblem(const ComponentDef& def);
 
 }  // namespace tarnholt

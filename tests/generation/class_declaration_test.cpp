@@ -297,10 +297,11 @@ TEST(ClassDeclaration, PropertyDeclarationForms) {
   for (const DeclarationCase& c : cases) EXPECT_EQ(PropertyDeclarationLines(c.item), c.expected) << c.label;
 }
 
+// A property's type is a type name (a sized string is refused before
+// generating); the class library's string types are strings too.
 TEST(ClassDeclaration, FloatAndStringPropertiesGetNoDefaultClause) {
   for (const char* type : {"Real", "single", "Double", "Extended", "Comp", "Currency", "String", "ShortString",
-                           "ANSISTRING", "WideString", "String[20]", "string[5]", "String [8]", "TCaption",
-                           "TFileName"}) {
+                           "ANSISTRING", "WideString", "TCaption", "TFileName", "tcomponentname"}) {
     ItemDef item = Property("Value", type);
     item.Prop.PropDefault = "Zero";
     EXPECT_EQ(PropertyDeclarationLines(item), StringList{"property Value : " + std::string(type) +
