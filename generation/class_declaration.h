@@ -42,6 +42,10 @@ struct DefaultJudgement {
 };
 DefaultJudgement JudgeDefault(std::string_view typeName, std::string_view value);
 bool TypeCanTakeDefault(std::string_view typeName, std::string_view value);
+// Why Prop's type cannot stand in its declaration: Delphi takes only a type
+// identifier there (String, TCaption, Graphics.TColor), not String[20],
+// 0..9 or array[1..3] of Byte. Empty when it can, and for an empty type.
+std::string PropertyTypeNameProblem(const PropertyDef& prop);
 // The language's own number, truth, character and string types, and TColor:
 // types whose values are no objects.
 bool IsPlainValueType(std::string_view typeName);

@@ -135,20 +135,6 @@ std::string DefaultProblem(const ItemDef& item) {
   return {};
 }
 
-// A type identifier, possibly qualified by its unit; String is one too.
-bool IsTypeIdentifier(std::string_view text) {
-  const std::string type = Trim(text);
-  if (SameText(type, "String")) return true;
-  std::string_view rest = type;
-  while (true) {
-    const std::size_t dot = rest.find('.');
-    const std::string_view part = rest.substr(0, dot);
-    if (!IsIdentifier(part) || IsReservedWord(part)) return false;
-    if (dot == std::string_view::npos) return true;
-    rest.remove_prefix(dot + 1);
-  }
-}
-
 // What a property's or variable's type and special kind leave the unit
 // unable to declare or make.
 std::string TypeProblem(const ItemDef& item) {
@@ -163,13 +149,7 @@ std::string TypeProblem(const ItemDef& item) {
   if (item.Kind != ItemKind::Property || item.Prop.IN) return {};
   const PropertyDef& prop = item.Prop;
   if (Trim(prop.PropType.view()).empty()) return "The property " + prop.Name + " has no data type.";
-  // Delphi takes only a type identifier in a property declaration.
-  if (!IsTypeIdentifier(prop.PropType.view()))
-    return "The type " + prop.PropType + " of property " + prop.Name +
-           " is no type name, and a property's type must be one.  Declare a named type for it "
-           "(T" + prop.Name + "Type = " + prop.PropType + ";) in a type section of the "
-           "declarations at the top of the interface part (Code on the Main page), and give "
-           "the property that name.";
+  if (std::string problem = PropertyTypeNameProblem(prop); !problem.empty()) return problem;
   if (IsObjectKind(prop.SP) && IsPlainValueType(prop.PropType.view()))
     return "The property " + prop.Name + " is of type " + prop.PropType +
            ", which is no object type: its special kind can be None or an Index kind only.";

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QToolButton>
 #include <filesystem>
 
@@ -652,6 +654,39 @@ TEST_F(MainWindowTextsTest, NamesCallsAndExpressionsTypedStayAsTyped) {
     EXPECT_TRUE(HasLine(unit, line)) << line << "\n" << unit;
   TARNHOLT_SKIP_WITHOUT_FPC();
   testing::ExpectCompiles({unit, {}});
+}
+
+// Typing keeps brackets out of the type box, but a type may be pasted: one
+// that is no type name is refused when the box is left, saying what to do,
+// and the focus stays; generating refuses it too.
+TEST_F(MainWindowTextsTest, APastedPropertyTypeThatIsNoTypeNameIsRefused) {
+  Open(testing::EmptyDefinition(folder));
+  ClickTab(kPropertiesPage);
+  Add("Value", "Integer");
+  Retype(window->PropType, "");
+  QGuiApplication::clipboard()->setText("String[20]");
+  QTest::keyClick(window->PropType, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(Named("Value").Prop.PropType, "String[20]");
+  const std::string message =
+      "The type String[20] of property Value is no type name, and a property's type must be one.  "
+      "Declare a named type for it (TValueType = String[20];) in a type section of the "
+      "declarations at the top of the interface part (Code on the Main page), and give the "
+      "property that name.";
+  ui.AnswerMessage(mrOk);
+  Leave();
+  EXPECT_EQ(NewBoxes(), (std::vector<Box>{{MsgType::Warning, "", message}}));
+  EXPECT_TRUE(IsActive(window->PropType));
+  ui.AnswerMessage(mrOk);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9, Qt::ControlModifier);
+  QApplication::processEvents();
+  EXPECT_FALSE(std::filesystem::exists(folder + "dials.pas"));
+  const std::vector<Box> boxes = NewBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes.front().text, message);
+  // A type name is left without a word.
+  Retype(window->PropType, "TValueText");
+  Leave();
+  EXPECT_TRUE(NewBoxes().empty());
 }
 
 }  // namespace
