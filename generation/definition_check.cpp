@@ -102,7 +102,7 @@ std::string NameProblem(const ItemDef& item) {
   return {};
 }
 
-// Value, the default or initial value that What names, as Judgement found it.
+// What Judgement found wrong with the value What names; empty when it fits.
 std::string ValueProblem(const DefaultJudgement& judgement, const std::string& what,
                          std::string_view type) {
   switch (judgement.Fit) {
@@ -121,7 +121,10 @@ std::string DefaultProblem(const ItemDef& item) {
     const PropertyDef& prop = item.Prop;
     // A read-only or indexed property is given no default in the unit.
     if (prop.PropDefault.empty() || prop.RO || IsIndexedKind(prop.SP)) return {};
-    return ValueProblem(JudgeDefault(prop.PropType.view(), prop.PropDefault.view()),
+    // An inherited property has its parent's type, which only the units
+    // declare: its default is judged for its form alone.
+    const std::string_view type = prop.IN ? std::string_view() : prop.PropType.view();
+    return ValueProblem(JudgeDefault(type, prop.PropDefault.view()),
                         "The default " + prop.PropDefault + " of property " + prop.Name,
                         prop.PropType.view());
   }

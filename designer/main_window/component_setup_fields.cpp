@@ -120,6 +120,8 @@ void TComponentSetupDlg::LeaveDefaultField(int page) {
   std::string value = literal ? QuoteValue(typed) : typed;
   SavedValue<128>& stored = property ? item->Prop.PropDefault : item->Var.Default;
   const std::string what = property ? "default value" : "initial value";
+  // An inherited property's default is judged for its form alone: its type
+  // is the parent's, which only the units declare.
   if (value.size() > stored.kCapacity) {
     // Cut to its field, the literal would lose its closing apostrophe.
     MessageDlg(UserInterface(),
@@ -127,7 +129,8 @@ void TComponentSetupDlg::LeaveDefaultField(int page) {
                    " characters the " + what + " holds, so it is cleared.",
                MsgType::Warning, mbOK);
     value.clear();
-  } else if (const DefaultJudgement judged = JudgeDefault(type, value);
+  } else if (const DefaultJudgement judged =
+                 JudgeDefault(property && item->Prop.IN ? std::string() : type, value);
              judged.Fit != DefaultFit::Fits) {
     const std::string why =
         judged.Fit == DefaultFit::Malformed

@@ -131,6 +131,23 @@ std::vector<RuleCase> ValueCases() {
               {"const", "  Hello = 'Hi';"}),
        ""},
 
+      // Its type is the parent's, which only the units declare.
+      {"an inherited property given a default of another type than it says",
+       [](ComponentDef& def) {
+         ItemDef visible = Property("Visible", "Integer", "True");
+         visible.Prop.IN = true;
+         Add(def, visible);
+       },
+       ""},
+      {"a malformed default of an inherited property",
+       [](ComponentDef& def) {
+         ItemDef visible = Property("Visible", "Boolean", "True False");
+         visible.Prop.IN = true;
+         Add(def, visible);
+       },
+       "The default True False of property Visible is no well-formed expression: False follows "
+       "True without an operator between them."},
+
       {"a property of a sized string type",
        Adding({Property("Value", "String[20]", "'abc'")}),
        "The type String[20] of property Value is no type name, and a property's type must be one.  "
