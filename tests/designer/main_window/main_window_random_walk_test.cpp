@@ -27,6 +27,7 @@
 #include "definition/class_catalogue.h"
 #include "definition/item_rules.h"
 #include "definition/new_definition.h"
+#include "definition/pascal_text.h"
 #include "definition/standard_items.h"
 #include "designer/dialogs/link_property_dlg.h"
 #include "designer/entries/data_value_combo.h"
@@ -136,7 +137,8 @@ bool IsWalkedType(const std::string& type) {
 const std::vector<const char*> kDefaults = {
     "0",     "3",    "-1",         "2.5",           "True",     "False", "Hello",
     "clRed", "It's", "The users'", "'Hi' she said", "'Don''t'", "",      "300",
-    "Pi",    "A",    "VK_RETURN",  "MaxInt"};
+    "Pi",    "A",    "VK_RETURN",  "MaxInt", "GetTickCount", "Width", "MaxListSize",
+    "'abc' + 'def'", "Width div 2", "a'b'c"};
 const std::vector<const char*> kArgumentLists = {"(Sender : TObject)",
                                                  "Sender : TObject; Level : Integer", "", "()",
                                                  "(Sender : TObject; var Allow : Boolean)"};
@@ -234,8 +236,9 @@ std::string CompilerComplaint(const std::string& unit, const std::string& messag
 }
 
 // Whether every error of Messages stands on a line of Unit that sets or
-// declares a default the walk typed as a name (Hello, Pi, MaxInt, ...): what
-// the name is only the units say, so such a unit is the developer's to mend.
+// declares a default the walk typed as a name, a call or an expression
+// (Hello, Pi, MaxInt, Width div 2): whether a unit declares it, and what it
+// is, only the units say, so such a unit is the developer's to mend.
 bool FailsOnlyAtTypedNames(const std::string& unit, const std::string& messages,
                            const std::vector<const char*>& typed) {
   const std::vector<std::string> lines = SplitLines(unit);
@@ -249,7 +252,8 @@ bool FailsOnlyAtTypedNames(const std::string& unit, const std::string& messages,
     const std::string line = Trim(lines[static_cast<std::size_t>(number - 1)]);
     const bool atName = std::any_of(typed.begin(), typed.end(), [&line](const char* value) {
       const std::string name = value;
-      return IsIdentifier(name) &&
+      const PascalExpression read = ReadExpression(name);
+      return !name.empty() && read.Problem.empty() && read.Form == ValueForm::Other &&
              (line.ends_with(" := " + name + ";") || line.ends_with(" default " + name + ";") ||
               line == "default " + name + ";");
     });
