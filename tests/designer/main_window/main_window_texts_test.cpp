@@ -615,6 +615,8 @@ TEST_F(MainWindowTextsTest, NamesCallsAndExpressionsTypedStayAsTyped) {
       {kPropertiesPage, "Heading", "String", "'abc' + 'def'"},
       {kPropertiesPage, "Sep", "Char", "XqSep"},
       {kPropertiesPage, "Small", "Byte", "5 "},
+      {kPropertiesPage, "Medium", "SmallInt", "5 "},
+      {kVariablesPage, "Large", "Cardinal", "5 "},
   };
   ComponentDef def = testing::EmptyDefinition(folder);
   def.MainInfo.Units = StringList{"WinTypes", "WinProcs", "Classes", "Controls", "Graphics"};
