@@ -99,20 +99,38 @@ std::string NameProblem(const ItemDef& item) {
   return {};
 }
 
-std::string DefaultProblem(const ComponentDef& def, const ItemDef& item) {
+// What Judgement found wrong with the value What names; empty when it fits.
+std::string ValueProblem(const DefaultJudgement& judgement, const std::string& what,
+                         std::string_view type) {
+  switch (judgement.Fit) {
+    case DefaultFit::Fits:
+      break;
+    case DefaultFit::Malformed:
+      return what + " is no well-formed expression: " + judgement.Why + ".";
+    case DefaultFit::OtherKind:
+      return what + " does not suit its type " + std::string(type) + ".";
+  }
+  return {};
+}
+
+std::string DefaultProblem(const ItemDef& item) {
   if (item.Kind == ItemKind::Property) {
     const PropertyDef& prop = item.Prop;
     // A read-only or indexed property is given no default in the unit.
     if (prop.PropDefault.empty() || prop.RO || IsIndexedKind(prop.SP)) return {};
-    if (!TypeCanTakeDefault(def, ItemKind::Property, prop.PropType.view(), prop.PropDefault.view()))
-      return "The default " + prop.PropDefault + " of property " + prop.Name +
-             " does not suit its type " + prop.PropType + ".";
-  } else if (item.Kind == ItemKind::Variable) {
+    // An inherited property has its parent's type, which only the units
+    // declare: its default is judged for its form alone.
+    const std::string_view type = prop.IN ? std::string_view() : prop.PropType.view();
+    return ValueProblem(JudgeDefault(type, prop.PropDefault.view()),
+                        "The default " + prop.PropDefault + " of property " + prop.Name,
+                        prop.PropType.view());
+  }
+  if (item.Kind == ItemKind::Variable) {
     const VariableDef& var = item.Var;
     if (var.Default.empty() || var.IsObject) return {};
-    if (!TypeCanTakeDefault(def, ItemKind::Variable, var.DataType.view(), var.Default.view()))
-      return "The initial value " + var.Default + " of variable " + var.Name +
-             " does not suit its type " + var.DataType + ".";
+    return ValueProblem(JudgeDefault(var.DataType.view(), var.Default.view()),
+                        "The initial value " + var.Default + " of variable " + var.Name,
+                        var.DataType.view());
   }
   return {};
 }
@@ -131,6 +149,7 @@ std::string TypeProblem(const ItemDef& item) {
   if (item.Kind != ItemKind::Property || item.Prop.IN) return {};
   const PropertyDef& prop = item.Prop;
   if (Trim(prop.PropType.view()).empty()) return "The property " + prop.Name + " has no data type.";
+  if (std::string problem = PropertyTypeNameProblem(prop); !problem.empty()) return problem;
   if (IsObjectKind(prop.SP) && IsPlainValueType(prop.PropType.view()))
     return "The property " + prop.Name + " is of type " + prop.PropType +
            ", which is no object type: its special kind can be None or an Index kind only.";
@@ -242,7 +261,7 @@ std::string DefinitionProblem(const ComponentDef& def) {
   for (int i = 1; i <= def.Count; ++i)
     if (std::string problem = KnownItemProblem(def, def.Item(i)); !problem.empty()) return problem;
   for (int i = 1; i <= def.Count; ++i) {
-    if (std::string problem = DefaultProblem(def, def.Item(i)); !problem.empty()) return problem;
+    if (std::string problem = DefaultProblem(def.Item(i)); !problem.empty()) return problem;
     if (std::string problem = ReadBodyProblem(def.Item(i)); !problem.empty()) return problem;
   }
   return {};

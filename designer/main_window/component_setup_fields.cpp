@@ -81,10 +81,7 @@ void TComponentSetupDlg::LeaveListedField(int page, QWidget* field, bool missing
 void TComponentSetupDlg::FollowTypeWithDefault(std::string_view type, SavedValue<128>& value,
                                                QComboBox* field) {
   // A default of another kind than the type would not compile.
-  const ItemKind kind = field == PropDefault ? ItemKind::Property : ItemKind::Variable;
-  const auto fits = [&](std::string_view text) {
-    return TypeCanTakeDefault(*CurrentDef, kind, type, text);
-  };
+  const auto fits = [&](std::string_view text) { return TypeCanTakeDefault(type, text); };
   if (value.empty() && !setAsideDefault_.empty() && fits(setAsideDefault_)) {
     value = setAsideDefault_;
     setAsideDefault_.clear();
@@ -118,11 +115,14 @@ void TComponentSetupDlg::LeaveDefaultField(int page) {
   const std::string type = Text((property ? PropType : VariableDataType)->currentText());
   const std::string typed = Text(field->currentText());
   // A string's default, and a character typed for a character type, become
-  // literals as the developer means them.
+  // literals as the developer means them; a string expression written with
+  // its literals stays.
   const bool literal = IsStringType(type) || (IsCharType(type) && typed.size() == 1);
   std::string value = literal ? QuoteValue(typed) : typed;
   SavedValue<128>& stored = property ? item->Prop.PropDefault : item->Var.Default;
   const std::string what = property ? "default value" : "initial value";
+  // An inherited property's default is judged for its form alone: its type
+  // is the parent's, which only the units declare.
   if (value.size() > stored.kCapacity) {
     // Cut to its field, the literal would lose its closing apostrophe.
     MessageDlg(UserInterface(),
@@ -130,11 +130,15 @@ void TComponentSetupDlg::LeaveDefaultField(int page) {
                    " characters the " + what + " holds, so it is cleared.",
                MsgType::Warning, mbOK);
     value.clear();
-  } else if (!TypeCanTakeDefault(*CurrentDef, property ? ItemKind::Property : ItemKind::Variable,
-                                 type, value)) {
-    MessageDlg(UserInterface(),
-               value + " is not " + (IsVowel(type.empty() ? ' ' : type.front()) ? "an " : "a ") +
-                   type + " value, so the " + what + " is cleared.",
+  } else if (const DefaultJudgement judged =
+                 JudgeDefault(property && item->Prop.IN ? std::string() : type, value);
+             judged.Fit != DefaultFit::Fits) {
+    const std::string why =
+        judged.Fit == DefaultFit::Malformed
+            ? "is no well-formed expression: " + judged.Why
+            : "is not " + std::string(IsVowel(type.empty() ? ' ' : type.front()) ? "an " : "a ") +
+                  type + " value";
+    MessageDlg(UserInterface(), value + " " + why + ", so the " + what + " is cleared.",
                MsgType::Warning, mbOK);
     value.clear();
   }

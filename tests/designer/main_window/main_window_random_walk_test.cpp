@@ -27,6 +27,7 @@
 #include "definition/class_catalogue.h"
 #include "definition/item_rules.h"
 #include "definition/new_definition.h"
+#include "definition/pascal_text.h"
 #include "definition/standard_items.h"
 #include "designer/dialogs/link_property_dlg.h"
 #include "designer/entries/data_value_combo.h"
@@ -136,7 +137,8 @@ bool IsWalkedType(const std::string& type) {
 const std::vector<const char*> kDefaults = {
     "0",     "3",    "-1",         "2.5",           "True",     "False", "Hello",
     "clRed", "It's", "The users'", "'Hi' she said", "'Don''t'", "",      "300",
-    "Pi",    "A",    "VK_RETURN",  "MaxInt"};
+    "Pi",    "A",    "VK_RETURN",  "MaxInt", "GetTickCount", "Width", "MaxListSize",
+    "'abc' + 'def'", "Width div 2", "a'b'c"};
 const std::vector<const char*> kArgumentLists = {"(Sender : TObject)",
                                                  "Sender : TObject; Level : Integer", "", "()",
                                                  "(Sender : TObject; var Allow : Boolean)"};
@@ -233,6 +235,34 @@ std::string CompilerComplaint(const std::string& unit, const std::string& messag
   return first + "\n    at: " + Trim(lines[static_cast<std::size_t>(line - 1)]);
 }
 
+// Whether every error of Messages stands on a line of Unit that sets or
+// declares a default the walk typed as a name, a call or an expression
+// (Hello, Pi, MaxInt, Width div 2): whether a unit declares it, and what it
+// is, only the units say, so such a unit is the developer's to mend.
+bool FailsOnlyAtTypedNames(const std::string& unit, const std::string& messages,
+                           const std::vector<const char*>& typed) {
+  const std::vector<std::string> lines = SplitLines(unit);
+  bool any = false;
+  for (const std::string& message : SplitLines(messages)) {
+    if (message.find(" Error: ") == std::string::npos) continue;
+    const std::size_t open = message.find(".pas(");
+    if (open == std::string::npos) return false;
+    const int number = std::atoi(message.c_str() + open + 5);
+    if (number < 1 || number > static_cast<int>(lines.size())) return false;
+    const std::string line = Trim(lines[static_cast<std::size_t>(number - 1)]);
+    const bool atName = std::any_of(typed.begin(), typed.end(), [&line](const char* value) {
+      const std::string name = value;
+      const PascalExpression read = ReadExpression(name);
+      return !name.empty() && read.Problem.empty() && read.Form == ValueForm::Other &&
+             (line.ends_with(" := " + name + ";") || line.ends_with(" default " + name + ";") ||
+              line == "default " + name + ";");
+    });
+    if (!atName) return false;
+    any = true;
+  }
+  return any;
+}
+
 // The unit from its heading on: the banner holds the time it was written.
 std::string UnitBody(const std::string& unit) {
   const std::size_t heading = unit.find("\nunit ");
@@ -243,6 +273,7 @@ struct WalkFigures {
   int walks = 0;
   int edits = 0;
   int unitsCompiled = 0;
+  int developers = 0;  // units that fail only at a name the walk typed
   std::vector<std::string> failures;  // the walk, its step and why
 };
 
@@ -859,9 +890,15 @@ class RandomWalkTest : public testing::MainWindowDriving {
     ++figures.unitsCompiled;
     for (DelphiVersion version : parent_->versions) {
       const testing::PascalCompileResult result = testing::CompilePascalUnit({unit, {}}, version);
-      if (!result.compiled)
-        return "the unit written does not compile for " + testing::DelphiVersionName(version) +
-               ": " + CompilerComplaint(unit, result.messages);
+      if (result.compiled) continue;
+      if (FailsOnlyAtTypedNames(unit, result.messages, kDefaults)) {
+        ++figures.developers;
+        Note("the unit fails only at a name typed as a default, the developer's: " +
+             CompilerComplaint(unit, result.messages));
+        return {};
+      }
+      return "the unit written does not compile for " + testing::DelphiVersionName(version) +
+             ": " + CompilerComplaint(unit, result.messages);
     }
     return {};
   }
@@ -945,8 +982,9 @@ std::string Environment(const char* name) {
 }
 
 void PrintFigures(const WalkFigures& figures) {
-  std::printf("walks: %d, edits: %d, units compiled: %d, failures: %zu\n", figures.walks,
-              figures.edits, figures.unitsCompiled, figures.failures.size());
+  std::printf("walks: %d, edits: %d, units compiled: %d, the developer's: %d, failures: %zu\n",
+              figures.walks, figures.edits, figures.unitsCompiled, figures.developers,
+              figures.failures.size());
   for (const std::string& failure : figures.failures)
     std::printf("failure: %s\n", failure.substr(0, failure.find('\n')).c_str());
 }
