@@ -74,8 +74,11 @@ ItemDef NewEventItem(const std::string& name, const std::string& args) {
   return item;
 }
 
-std::function<void(ComponentDef&)> Adding(std::vector<ItemDef> items) {
-  return [items](ComponentDef& def) {
+// A case that adds Items to the sample; Declarations, when given, go at the
+// top of the interface part.
+std::function<void(ComponentDef&)> Adding(std::vector<ItemDef> items, StringList declarations = {}) {
+  return [items = std::move(items), declarations = std::move(declarations)](ComponentDef& def) {
+    if (!declarations.empty()) def.Global.Code = declarations;
     for (const ItemDef& item : items) Add(def, item);
   };
 }
@@ -221,15 +224,6 @@ ItemDef Variable(const char* name, const char* type, const char* value) {
   item.Var.DataType = type;
   item.Var.Default = value;
   return item;
-}
-
-// A case that adds Items to the sample; Declarations, when given, go at the
-// top of the interface part.
-std::function<void(ComponentDef&)> Adding(std::vector<ItemDef> items, StringList declarations = {}) {
-  return [items = std::move(items), declarations = std::move(declarations)](ComponentDef& def) {
-    if (!declarations.empty()) def.Global.Code = declarations;
-    for (const ItemDef& item : items) Add(def, item);
-  };
 }
 
 // Defaults, initial values and types.
