@@ -541,6 +541,11 @@ bool IsSimpleDataType(std::string_view typeName) {
                           "CHAR", "STRING", "ANSISTRING", "SHORTSTRING"});
 }
 
+bool IsLibraryStringType(std::string_view typeName) {
+  // Controls, SysUtils, Classes, Graphics and Mask, in every version.
+  return OneOf(typeName, {"TCAPTION", "TFILENAME", "TCOMPONENTNAME", "TFONTNAME", "TEDITMASK"});
+}
+
 bool InVclClassTable(std::string_view className) { return FindVclClass(className) != nullptr; }
 
 std::string UnitOfVclClass(std::string_view className) {

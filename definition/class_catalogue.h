@@ -83,6 +83,10 @@ bool HasOnDrawCellEvent(std::string_view className);
 bool IsUpDownClass(std::string_view className);
 bool IsDBGridClass(std::string_view className);
 bool IsSimpleDataType(std::string_view typeName);
+// The string types the catalogue's units declare: TCaption (Controls),
+// TFileName (SysUtils), TComponentName (Classes), TFontName (Graphics) and
+// TEditMask (Mask).
+bool IsLibraryStringType(std::string_view typeName);
 
 bool InVclClassTable(std::string_view className);
 // The declaring unit as written in a uses clause ("Dbtables"); empty when the

@@ -95,47 +95,43 @@ std::string ReadWholeFile(const std::string& name) {
   return std::move(*bytes);
 }
 
-// A section of a definition text as far as the text goes: the keys it holds
-// or, when its first line is a count line, whether all the lines it counts
-// follow.
+// A section of a definition text: the keys it holds.
 struct SectionOutline {
   std::set<std::string> Keys;
-  bool List = false;
-  bool Whole = false;
+  bool List = false;  // its first line is a count line
 };
 
 struct TextOutline {
-  // By upper-case name, and the names in the order their headers come.
+  // By upper-case name.
   std::map<std::string, SectionOutline> Sections;
-  std::vector<std::string> Order;
 };
 
 std::string HeaderName(const std::string& trimmedLine) {
   return UpperCase(trimmedLine.size() >= 2 ? trimmedLine.substr(1, trimmedLine.size() - 2) : "");
 }
 
-std::string KeyOf(const std::string& line) { return Trim(line.substr(0, line.find('='))); }
+std::string KeyOf(std::string_view line) { return Trim(line.substr(0, line.find('='))); }
 
-// Takes the lines of a list section as the reader does: after the count
-// line, as many lines as it counts, whatever they hold.
+bool IsHeaderLine(std::string_view line) {
+  const std::string trimmed = Trim(line);
+  return !trimmed.empty() && trimmed.front() == '[';
+}
+
+bool IsCountLine(std::string_view line) {
+  const std::size_t equals = line.find('=');
+  return equals != std::string_view::npos && UpperCase(line.substr(0, equals)) == "LINES";
+}
+
+// Every line that begins with "[" opens a section: list lines never do, as
+// the writer begins each with its key.
 TextOutline OutlineOf(const std::vector<std::string>& lines) {
   TextOutline outline;
   SectionOutline* section = nullptr;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string line = Trim(lines[i]);
     if (!line.empty() && line.front() == '[') {
-      const std::string name = HeaderName(line);
-      outline.Order.push_back(name);
-      section = &outline.Sections[name];
-      if (i + 1 < lines.size() && SameText(KeyOf(lines[i + 1]), "LINES")) {
-        const std::string& countLine = lines[i + 1];
-        const long long count = std::max(
-            0LL, ParseInteger(Trim(countLine.substr(countLine.find('=') + 1))).value_or(0));
-        const std::size_t left = lines.size() - (i + 2);
-        section->List = true;
-        section->Whole = static_cast<long long>(left) >= count;
-        i += 1 + (section->Whole ? static_cast<std::size_t>(count) : left);
-      }
+      section = &outline.Sections[HeaderName(line)];
+      section->List = i + 1 < lines.size() && IsCountLine(lines[i + 1]);
       continue;
     }
     if (section != nullptr && line.find('=') != std::string::npos)
@@ -163,7 +159,19 @@ bool OpensAsThisVersionWrites(const std::vector<std::string>& lines, bool ended,
   if (lines.empty() || head.empty() || !SameText(Trim(lines[0]), head[0])) return false;
   const std::size_t whole = ended ? lines.size() : lines.size() - 1;
   for (std::size_t i = 1; i < head.size() && head[i].front() != '['; ++i) {
-    if (i >= whole) return true;
+    if (i > whole || i >= lines.size()) return true;
+    // The line the cut ended: as much of it as this version writes there.
+    if (i == whole) {
+      const std::string cut = TrimLeft(lines[i]);
+      const std::size_t equals = cut.find('=');
+      const std::string key = KeyOf(head[i]);
+      if (equals == std::string::npos)
+        return SameText(cut, std::string_view(key).substr(0, cut.size()));
+      const std::string value = head[i].substr(head[i].find('=') + 1);
+      return SameText(KeyOf(cut), key) &&
+             (!SameText(key, "TNVER") ||
+              value.compare(0, cut.size() - equals - 1, cut, equals + 1) == 0);
+    }
     const std::string key = KeyOf(lines[i]);
     if (!SameText(key, KeyOf(head[i]))) return false;
     if (SameText(key, "TNVER") &&
@@ -173,67 +181,117 @@ bool OpensAsThisVersionWrites(const std::vector<std::string>& lines, bool ended,
   return true;
 }
 
-// Whether File holds every section and key of Written, each list with all
-// the lines its count promises.
+// Whether File holds every section and key of Written; a list section counts
+// when it is there, as its lines are those it holds.
 bool HoldsAll(const TextOutline& file, const TextOutline& written) {
   for (const auto& [name, wanted] : written.Sections) {
     const auto found = file.Sections.find(name);
     if (found == file.Sections.end()) return false;
+    if (wanted.List) continue;
     const SectionOutline& held = found->second;
-    if (wanted.List) {
-      if (!held.List || !held.Whole) return false;
-    } else if (!std::includes(held.Keys.begin(), held.Keys.end(), wanted.Keys.begin(),
-                              wanted.Keys.end())) {
+    if (!std::includes(held.Keys.begin(), held.Keys.end(), wanted.Keys.begin(),
+                       wanted.Keys.end()))
       return false;
-    }
   }
   return true;
 }
 
-// For a file as this version writes it, by part (0 for the definition's own
-// sections, then the items): whether the file lacks a section, key or list
-// line that a save always writes for that part, or holds the part's last
-// line without its line end. Head outlines the definition's own sections.
-// The items' sections go by their item-list names (ListedNames), as the
-// reader finds them: a name that a cut value changed keeps its sections.
-std::vector<bool> PartsCutShort(const ComponentDef& def,
-                                const std::vector<std::string>& listedNames,
-                                const std::string& fileName,
-                                const std::vector<std::string>& lines, bool ended,
-                                TextOutline head) {
-  // The item list made the items: what it lists is there.
-  head.Sections.erase("ITEMLIST$");
-  std::vector<TextOutline> parts{std::move(head)};
-  const int listed = std::min(def.Count, static_cast<int>(listedNames.size()));
-  for (int i = 1; i <= listed; ++i)
-    parts.push_back(OutlineOf(WrittenLines(fileName, [&](TExtIniFile& ini) {
-      WriteItemSection(ini, def.Item(i),
-                       WithoutTrailingBlanks(listedNames[static_cast<std::size_t>(i - 1)]));
-    })));
-  std::map<std::string, std::size_t> partOf;
-  for (std::size_t p = 0; p < parts.size(); ++p)
-    for (const auto& section : parts[p].Sections) partOf.emplace(section.first, p);
-
-  const TextOutline file = OutlineOf(lines);
-  std::vector<bool> cut(parts.size(), false);
-  for (std::size_t p = 0; p < parts.size(); ++p) cut[p] = !HoldsAll(file, parts[p]);
-  // An unended last line belongs to the section before it; an unended header
-  // opens its own, and one cut before its "]" none (the part that lacks the
-  // whole header lacks that section too).
-  if (!ended && !lines.empty()) {
-    const std::string last = Trim(lines.back());
-    const bool header = !last.empty() && last.front() == '[';
-    if (!header || last.back() == ']') {
-      for (auto name = file.Order.rbegin(); name != file.Order.rend(); ++name) {
-        if (const auto found = partOf.find(*name); found != partOf.end()) {
-          cut[found->second] = true;
-          break;
-        }
-        if (header) break;
-      }
-    }
+// For a file as this version writes it: whether it holds every section and
+// key that a save writes for Part (0 for the definition's own sections, Head
+// as the writer puts them, else that item). An item's sections go by its
+// item-list name (ListedNames), as the reader finds them.
+bool HoldsAllOfPart(const ComponentDef& def, const std::vector<std::string>& listedNames,
+                    const std::string& fileName, const std::vector<std::string>& lines,
+                    const std::vector<std::string>& head, int part) {
+  TextOutline written;
+  if (part == 0) {
+    written = OutlineOf(head);
+    // The item list made the items: what it lists is there.
+    written.Sections.erase("ITEMLIST$");
+  } else {
+    written = OutlineOf(WrittenLines(fileName, [&](TExtIniFile& ini) {
+      WriteItemSection(ini, def.Item(part),
+                       WithoutTrailingBlanks(listedNames[static_cast<std::size_t>(part - 1)]));
+    }));
   }
-  return cut;
+  return HoldsAll(OutlineOf(lines), written);
+}
+
+// The header of a section that Lines give a second time, and how the first
+// time wrote it; none when every section is given once. LastHeaderCut: the
+// last line is a header that a cut ended before its "]", whose name is not
+// the one it was written with.
+std::optional<std::pair<std::string, std::string>> SectionGivenTwice(
+    const std::vector<std::string>& lines, bool lastHeaderCut) {
+  std::map<std::string, std::string> firstHeaders;
+  const std::size_t count = lastHeaderCut ? lines.size() - 1 : lines.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::string line = Trim(lines[i]);
+    if (line.empty() || line.front() != '[') continue;
+    const auto [first, added] = firstHeaders.emplace(HeaderName(line), line);
+    if (!added) return std::make_pair(line, first->second);
+  }
+  return std::nullopt;
+}
+
+// The code point of the UTF-8 character at Text[At], its length in Length;
+// none when the bytes there are no character of UTF-8.
+std::optional<char32_t> Utf8CharacterAt(std::string_view text, std::size_t at,
+                                        std::size_t& length) {
+  const auto lead = static_cast<unsigned char>(text[at]);
+  length = 1;
+  if (lead < 0x80) return lead;
+  if (lead < 0xC2 || lead > 0xF4) return std::nullopt;
+  length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+  if (at + length > text.size()) return std::nullopt;
+  char32_t c = lead & (0x7F >> length);
+  for (std::size_t k = 1; k < length; ++k) {
+    const auto next = static_cast<unsigned char>(text[at + k]);
+    if ((next & 0xC0) != 0x80) return std::nullopt;
+    c = (c << 6) | (next & 0x3F);
+  }
+  // Overlong forms, surrogates and what lies beyond Unicode are no characters.
+  const char32_t least = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
+  if (c < least || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) return std::nullopt;
+  return c;
+}
+
+// A text that an editor saved as UTF-8, in Windows-1252, as every text of the
+// definition is held. None when it holds a character that Windows-1252 has
+// not, or bytes that are no UTF-8; Refusal then says which.
+std::optional<std::string> Cp1252OfUtf8File(std::string_view utf8, MessageText& refusal) {
+  std::string text;
+  text.reserve(utf8.size());
+  std::vector<std::string> outside;
+  for (std::size_t at = 0; at < utf8.size();) {
+    std::size_t length = 1;
+    const std::optional<char32_t> character = Utf8CharacterAt(utf8, at, length);
+    if (!character) {
+      refusal = "it begins with the byte order mark of UTF-8 text but holds bytes that are no "
+                "UTF-8.";
+      return std::nullopt;
+    }
+    const char byte = *character < 0x80 ? static_cast<char>(*character) : Cp1252ByteOf(*character);
+    if (byte == '?' && *character != U'?') {
+      const std::string one(utf8.substr(at, length));
+      if (std::find(outside.begin(), outside.end(), one) == outside.end()) outside.push_back(one);
+    }
+    text += byte;
+    at += length;
+  }
+  if (outside.empty()) return text;
+  std::vector<MessageText> names;
+  for (const std::string& one : outside) {
+    std::size_t length = 0;
+    char codePoint[16];
+    std::snprintf(codePoint, sizeof codePoint, " (U+%04X)",
+                  static_cast<unsigned>(*Utf8CharacterAt(one, 0, length)));
+    names.push_back(MessageText::Unicode(one) + codePoint);
+  }
+  refusal = "it is UTF-8 text, and Windows-1252, the character set of Tarnholt's texts, has no " +
+            MessageText(names.size() == 1 ? "character " : "characters ") + JoinedNames(names) +
+            ".";
+  return std::nullopt;
 }
 
 struct Entry {
@@ -241,21 +299,26 @@ struct Entry {
   std::string ListKind;
   std::string Key;
   std::string Value;
+  // The header line, trimmed, when the entry is one.
+  std::string Header;
+  // A list section: the list it holds and how it was read.
+  bool IsList = false;
   OptionalList List;
-  // The file ended before the list had the lines its count promised.
-  bool ListCutShort = false;
+  ListReading Reading;
 };
 
 class DefinitionReader {
  public:
-  // LastLineCut: the file was cut short within its last line.
+  // LastLineCut: the file ends within its last line. LastHeaderCut: that
+  // line is a header cut before its "]", which names no section it had.
   DefinitionReader(ComponentDef& def, Ui& ui, DefinitionTextFile& file,
-                   std::vector<std::string> listedNames, bool lastLineCut)
+                   std::vector<std::string> listedNames, bool lastLineCut, bool lastHeaderCut)
       : def_(def),
         ui_(ui),
         file_(file),
         listedNames_(std::move(listedNames)),
-        lastLineCut_(lastLineCut) {}
+        lastLineCut_(lastLineCut),
+        lastHeaderCut_(lastHeaderCut) {}
 
   void ReadSections();
   void ConvertOlderVersions();
@@ -263,10 +326,24 @@ class DefinitionReader {
   // when there is none.
   const std::string& TooLongTargetDir() const { return tooLongTargetDir_; }
   const std::vector<std::string>& ListedNames() const { return listedNames_; }
-  // The item-list names of the items the file does not hold whole: no
-  // section of theirs, a list of theirs that the end of the file cut, or
-  // CutShort, by item from 1 on, says so.
-  std::vector<std::string> IncompleteItems(const std::vector<bool>& cutShort) const;
+  // The part of the definition the file ends in: 0 for its own sections,
+  // else the item; -1 when no section of either was read.
+  int EndPart() const { return endPart_; }
+  // The file ended within a list, before the lines its count promised.
+  bool EndsWithinAList() const { return endListCut_; }
+  // Whether a section of Item (1..Count) was read.
+  bool ItemHasSection(int item) const { return itemRead_[static_cast<std::size_t>(item)]; }
+  // Whether the item the file ends in lacks a list (its code or help) that
+  // the definition's own declarations and each other item of the file have:
+  // every version writes those alike for all.
+  bool EndItemLacksAList() const;
+  // Whether the definition's own sections reach their end, as in every
+  // version: the implementation part's declarations, as the list of the
+  // older form or with the help list that follows the newer.
+  bool HeadReachesItsEnd() const { return impGlobalList_ || impGlobalHelp_; }
+  // The headers, as written, of the lists whose counts disagree with the
+  // lines they hold; a list the end of the file cut is not among them.
+  const std::vector<std::string>& DisagreeingLists() const { return disagreeingLists_; }
 
  private:
   Entry ReadNextEntry(bool upperKeys);
@@ -282,6 +359,7 @@ class DefinitionReader {
   // The item-list name of each item, by index from 1 on.
   std::vector<std::string> listedNames_;
   bool lastLineCut_;
+  bool lastHeaderCut_;
   std::string fileVersion_;
   std::string tooLongTargetDir_;
   std::string oldUnitsText_;
@@ -289,9 +367,15 @@ class DefinitionReader {
   std::string readListKind_;
   int readItemIndex_ = -1;
   ItemDef workingItem_;
-  // By item from 1 on: a section was read into it; a list of it was cut.
+  // By item from 1 on: a section was read into it; the kinds of its lists.
   std::vector<bool> itemRead_;
-  std::vector<bool> itemCut_;
+  std::vector<std::set<std::string>> itemLists_;
+  std::set<std::string> globalLists_;
+  bool impGlobalList_ = false;
+  bool impGlobalHelp_ = false;
+  int endPart_ = -1;
+  bool endListCut_ = false;
+  std::vector<std::string> disagreeingLists_;
 };
 
 Entry DefinitionReader::ReadNextEntry(bool upperKeys) {
@@ -306,12 +390,14 @@ Entry DefinitionReader::ReadNextEntry(bool upperKeys) {
   if (line.empty()) return entry;
 
   if (line.front() == '[') {
-    const std::string name = UpperCase(line.size() >= 2 ? line.substr(1, line.size() - 2) : "");
+    const std::string name = HeaderName(line);
+    entry.Header = line;
     entry.ListKind.clear();
     auto listSection = [&](std::string section, std::string listKind) {
       entry.Section = std::move(section);
       entry.ListKind = std::move(listKind);
-      entry.List = ReadStringList(file_, &entry.ListCutShort);
+      entry.IsList = true;
+      entry.List = ReadStringList(file_, &entry.Reading);
     };
     if (name == "UNITS$") {
       listSection(name, "");
@@ -322,9 +408,14 @@ Entry DefinitionReader::ReadNextEntry(bool upperKeys) {
       return entry;
     }
     // Older files keep the implementation declarations as a list right under
-    // this header; in newer ones the line after it is no count line.
+    // this header; in newer ones its entries follow, which are not applied.
     if (name == "IMPGLOBAL$") {
-      listSection(name, "CODE$");
+      if (file_.Eof() || IsCountLine(file_.PeekLine())) {
+        listSection(name, "CODE$");
+      } else {
+        entry.Section = name;
+        entry.ListKind = "CODE$";
+      }
       return entry;
     }
     for (const char* suffix : {"READCODE$", "CODE$", "HELP$"})
@@ -369,7 +460,7 @@ void DefinitionReader::ReadSections() {
   readSection_ = "$$$";
   readListKind_.clear();
   itemRead_.assign(static_cast<std::size_t>(def_.Count) + 1, false);
-  itemCut_.assign(static_cast<std::size_t>(def_.Count) + 1, false);
+  itemLists_.assign(static_cast<std::size_t>(def_.Count) + 1, {});
   const auto isItem = [&] { return readItemIndex_ >= 1 && readItemIndex_ <= def_.Count; };
   auto storeCurrent = [&] {
     if (readSection_ != "$$$" && readSection_ != "MAININFO$")
@@ -385,7 +476,26 @@ void DefinitionReader::ReadSections() {
       LoadWorkingItem(readSection_, readItemIndex_);
       if (isItem()) itemRead_[static_cast<std::size_t>(readItemIndex_)] = true;
     }
-    if (entry.ListCutShort && isItem()) itemCut_[static_cast<std::size_t>(readItemIndex_)] = true;
+    const std::string& section = entry.Section;
+    const bool global = section.empty() || section == "GLOBAL$";
+    // A header that the cut shortened names no section of the file.
+    if (!(lastHeaderCut_ && file_.Eof() && !entry.Header.empty())) {
+      if (isItem())
+        endPart_ = readItemIndex_;
+      else if (global || section == "MAININFO$" || section == "UNITS$" ||
+               section == "ITEMLIST$" || section == "IMPGLOBAL$")
+        endPart_ = 0;
+    }
+    if (entry.IsList) {
+      endListCut_ = entry.Reading.CutShort;
+      if (entry.Reading.CountDisagrees) disagreeingLists_.push_back(entry.Header);
+      if (isItem()) itemLists_[static_cast<std::size_t>(readItemIndex_)].insert(entry.ListKind);
+      if (global) globalLists_.insert(entry.ListKind);
+      if (section == "IMPGLOBAL$") {
+        if (HeaderName(entry.Header) == "IMPGLOBAL$") impGlobalList_ = true;
+        if (entry.ListKind == "HELP$") impGlobalHelp_ = true;
+      }
+    }
     if (entry.Section == "UNITS$") {
       def_.MainInfo.Units = std::move(entry.List);
       readSection_ = "$$$";
@@ -405,16 +515,19 @@ void DefinitionReader::ReadSections() {
   storeCurrent();
 }
 
-std::vector<std::string> DefinitionReader::IncompleteItems(
-    const std::vector<bool>& cutShort) const {
-  std::vector<std::string> names;
-  const int listed = std::min(def_.Count, static_cast<int>(listedNames_.size()));
-  for (int i = 1; i <= listed; ++i) {
-    const auto at = static_cast<std::size_t>(i);
-    if (!itemRead_[at] || itemCut_[at] || (at < cutShort.size() && cutShort[at]))
-      names.push_back(WithoutTrailingBlanks(listedNames_[at - 1]));
+bool DefinitionReader::EndItemLacksAList() const {
+  if (endPart_ < 1) return false;
+  const auto& ends = itemLists_[static_cast<std::size_t>(endPart_)];
+  for (const char* kind : {"CODE$", "HELP$"}) {
+    if (ends.count(kind) != 0 || globalLists_.count(kind) == 0) continue;
+    bool everyOther = true;
+    for (int i = 1; i <= def_.Count && everyOther; ++i) {
+      const auto at = static_cast<std::size_t>(i);
+      if (i != endPart_ && itemRead_[at] && itemLists_[at].count(kind) == 0) everyOther = false;
+    }
+    if (everyOther) return true;
   }
-  return names;
+  return false;
 }
 
 void DefinitionReader::ReadFormFile(const std::string& value) {
@@ -588,27 +701,33 @@ std::size_t ListedNameWidth(ItemKind kind) {
 // The first pass: the items that the item list names, and by item the name
 // it was made from. None when the file was rejected (the user has been told).
 // OfThisVersion: the file opens as this version writes one, so one that ends
-// within its item list was cut short there and holds what it lists.
-std::optional<std::vector<std::string>> CreateListedItems(ComponentDef& def, Ui& ui,
-                                                          DefinitionTextFile& file,
-                                                          const std::string& name,
-                                                          bool ofThisVersion) {
-  bool sawMainInfo = false;
-  bool sawLooseItemList = false;
+// within its item list was cut short there and holds what it lists; and one
+// without an item list holds a definition without items (HeadSections, by
+// upper-case name, are the sections a save writes for that) or was cut short
+// before its list. LastHeaderCut: the last line is a header cut before its
+// "]".
+std::optional<std::vector<std::string>> CreateListedItems(
+    ComponentDef& def, Ui& ui, DefinitionTextFile& file, const std::string& name,
+    bool ofThisVersion, const std::set<std::string>& headSections, bool lastHeaderCut) {
+  // Whether a section stands that a save of a definition without items does
+  // not write.
+  bool sawOtherSection = false;
   bool foundItemList = false;
   while (!file.Eof()) {
     const std::string line = UpperCase(file.ReadLine());
-    if (line == "[MAININFO$]") sawMainInfo = true;
     if (line == "[ITEMLIST$]") {
       foundItemList = true;
       break;
     }
-    if (Trim(line) == "[ITEMLIST$]") sawLooseItemList = true;
+    const std::string trimmed = Trim(line);
+    // A header that the cut shortened names no section the file had.
+    if (!trimmed.empty() && trimmed.front() == '[' && !headSections.count(HeaderName(trimmed)) &&
+        !(lastHeaderCut && file.Eof()))
+      sawOtherSection = true;
   }
-  // A definition saved without items has a header but no item list. A file
-  // whose item list header carries blanks does list items: loading it empty
-  // would lose them at the next save, so it is rejected instead.
-  if (!foundItemList && sawMainInfo && !sawLooseItemList) return std::vector<std::string>{};
+  // Any other file without an item list is none that lists items, nor one
+  // whose items' sections could be read.
+  if (!foundItemList && ofThisVersion && !sawOtherSection) return std::vector<std::string>{};
   if (foundItemList && file.Eof() && ofThisVersion) return std::vector<std::string>{};
   if (!foundItemList || file.Eof()) {
     MessageDlg(ui, MessageText::Path(name) + " is not a component definition file.", MsgType::Error,
@@ -640,7 +759,8 @@ std::optional<std::vector<std::string>> CreateListedItems(ComponentDef& def, Ui&
     if (equals == std::string::npos) continue;
     const std::string listedName = line.substr(0, equals);
     const std::string itemName = WithoutTrailingBlanks(listedName);
-    const std::string kindWord = UpperCase(line.substr(equals + 1, 4));
+    // Blanks after the "=" are no part of the kind word.
+    const std::string kindWord = UpperCase(TrimLeft(line.substr(equals + 1)).substr(0, 4));
     ItemDef item;
     if (kindWord == "PROP")
       InitPropertyItem(item, itemName);
@@ -693,24 +813,46 @@ std::optional<std::vector<std::string>> CreateListedItems(ComponentDef& def, Ui&
 
 bool IsTrueText(std::string_view value) { return value == "1"; }
 
-OptionalList ReadStringList(DefinitionTextFile& file, bool* cutShort) {
+OptionalList ReadStringList(DefinitionTextFile& file, ListReading* reading) {
+  ListReading read;
   // A list header at the very end promises a list that is not there.
-  if (cutShort != nullptr) *cutShort = file.Eof();
-  if (file.Eof()) return std::nullopt;
-  const std::string first = file.ReadLine();
-  const std::size_t equals = first.find('=');
-  if (equals == std::string::npos || UpperCase(first.substr(0, equals)) != "LINES")
-    return std::nullopt;
-  const long long count = ParseInteger(Trim(first.substr(equals + 1))).value_or(0);
-  if (count < 1) return std::nullopt;
+  read.CutShort = file.Eof();
+  long long count = -1;
+  if (!file.Eof() && IsCountLine(file.PeekLine())) {
+    const std::string first = file.ReadLine();
+    count = std::max(0LL, ParseInteger(Trim(first.substr(first.find('=') + 1))).value_or(0));
+  }
   StringList lines;
-  for (long long i = 0; i < count && !file.Eof(); ++i) {
+  std::size_t blanksAtEnd = 0;
+  std::string lastRaw;
+  while (!file.Eof() && !IsHeaderLine(file.PeekLine())) {
     const std::string line = file.ReadLine();
+    lastRaw = line;
+    blanksAtEnd = Trim(line).empty() ? blanksAtEnd + 1 : 0;
     const std::size_t at = line.find('=');
     lines.push_back(
         ReplaceLeadingChars(Trim(at == std::string::npos ? line : line.substr(at + 1)), '~', ' '));
   }
-  if (cutShort != nullptr) *cutShort = static_cast<long long>(lines.size()) < count;
+  // Blank lines beyond the count part sections; they are no lines of the list.
+  const auto wanted = static_cast<std::size_t>(std::max(0LL, count));
+  for (; blanksAtEnd > 0 && lines.size() > wanted; --blanksAtEnd) lines.pop_back();
+  const bool cutHere = file.Eof() && file.LastLineCut() && (count >= 0 || !lines.empty());
+  // A key the cut ended before its "=", of the count line or of a list
+  // line, holds no text of the list.
+  if (cutHere && !lines.empty() && lastRaw.find('=') == std::string::npos) {
+    const std::string key = UpperCase(Trim(lastRaw));
+    const bool countKey =
+        count < 0 && lines.size() == 1 && key == std::string_view("LINES").substr(0, key.size());
+    const bool lineKey = !key.empty() && key.front() == 'L' &&
+                         std::all_of(key.begin() + 1, key.end(), IsAsciiDigit);
+    if (countKey || lineKey) lines.pop_back();
+  }
+  if ((lines.size() < wanted && file.Eof()) || cutHere)
+    read.CutShort = true;
+  else if (!read.CutShort && static_cast<long long>(lines.size()) != std::max(0LL, count) &&
+           !(count < 0 && lines.empty()))
+    read.CountDisagrees = true;
+  if (reading != nullptr) *reading = read;
   if (lines.empty()) return std::nullopt;
   return lines;
 }
@@ -728,6 +870,16 @@ int SectionItemIndex(const ComponentDef& def, std::string_view section,
     if (SameText(ItemName(def.Item(i)), section)) return i;
   return CheckItemName(def, section).Index;
 }
+
+namespace {
+
+bool AnyItemHasSection(const DefinitionReader& reader, int count) {
+  for (int i = 1; i <= count; ++i)
+    if (reader.ItemHasSection(i)) return true;
+  return false;
+}
+
+}  // namespace
 
 bool LoadDefinition(ComponentDef& def, const std::string& fileName, Ui& ui,
                     const std::string& defaultTargetDir, bool* incomplete) {
@@ -759,39 +911,80 @@ bool LoadDefinition(ComponentDef& def, const std::string& fileName, Ui& ui,
     return false;
   }
   def.MainInfo.FileName = name;
+  // Every file but one refused leaves the definition as the reset made it.
+  const auto refuse = [&](const MessageText& why) {
+    MessageDlg(ui, MessageText::Path(name) + " cannot be read: " + why, MsgType::Error, mbOK);
+    ResetComponentDef(def, defaultTargetDir);
+    def.MainInfo.FileName = name;
+    return false;
+  };
+
+  // An editor that saves "UTF-8" puts a byte order mark before the header.
+  static constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+  if (std::string_view(bytes).substr(0, kUtf8Mark.size()) == kUtf8Mark) {
+    MessageText why;
+    std::optional<std::string> text =
+        Cp1252OfUtf8File(std::string_view(bytes).substr(kUtf8Mark.size()), why);
+    if (!text) return refuse(why);
+    bytes = std::move(*text);
+  }
+  // DOS editors mark the end of a file with Ctrl+Z.
+  while (!bytes.empty() && bytes.back() == '\x1A') bytes.pop_back();
 
   const std::vector<std::string> lines = SplitLines(bytes);
-  const bool ended = !bytes.empty() && bytes.back() == '\n';
+  // A last line of blanks alone is no line a cut ended: none is written so.
+  const bool ended = lines.empty() || bytes.back() == '\n' || Trim(lines.back()).empty();
+  const bool lastHeaderCut =
+      !ended && IsHeaderLine(lines.back()) && Trim(lines.back()).back() != ']';
   // Which sections and keys a save writes before the items does not hang on
   // the definition's values: the reset definition shows them.
   const std::vector<std::string> head =
       WrittenLines(name, [&](TExtIniFile& ini) { WriteDefinitionHead(ini, def); });
   const bool ofThisVersion = OpensAsThisVersionWrites(lines, ended, head);
-  DefinitionTextFile file(lines);
+  std::set<std::string> headSections;
+  for (const auto& section : OutlineOf(head).Sections)
+    if (section.first != "ITEMLIST$") headSections.insert(section.first);
+  DefinitionTextFile file(lines, !ended);
   std::optional<std::vector<std::string>> listedNames =
-      CreateListedItems(def, ui, file, name, ofThisVersion);
+      CreateListedItems(def, ui, file, name, ofThisVersion, headSections, lastHeaderCut);
   if (!listedNames) return false;
-  DefinitionReader reader(def, ui, file, std::move(*listedNames), ofThisVersion && !ended);
-  reader.ReadSections();
-  if (!reader.TooLongTargetDir().empty()) {
-    MessageDlg(ui,
-               MessageText::Path(name) + " cannot be read: its target directory " +
-                   MessageText::Path(reader.TooLongTargetDir()) + " is longer than " +
-                   std::to_string(kFileNameWidth) + " characters.",
-               MsgType::Error, mbOK);
-    // As every refused file: no items, the file's name kept.
-    ResetComponentDef(def, defaultTargetDir);
-    def.MainInfo.FileName = name;
-    return false;
+  // The writer gives each section once; of two, one would be lost unseen.
+  if (const auto twice = SectionGivenTwice(lines, lastHeaderCut)) {
+    const auto& [second, first] = *twice;
+    return refuse("it holds the section " + first + " twice" +
+                  (first == second ? "" : ", the second time as " + second) + ".");
   }
-  // Older versions wrote other sections and keys; only a file as this version
-  // writes it is held to all that a save writes, and to its last line end.
-  const std::vector<bool> cutShort =
-      ofThisVersion
-          ? PartsCutShort(def, reader.ListedNames(), name, lines, ended, OutlineOf(head))
-          : std::vector<bool>{};
-  const bool headCutShort = !cutShort.empty() && cutShort[0];
-  const std::vector<std::string> missing = reader.IncompleteItems(cutShort);
+  DefinitionReader reader(def, ui, file, std::move(*listedNames), !ended, lastHeaderCut);
+  reader.ReadSections();
+  if (!reader.TooLongTargetDir().empty())
+    return refuse("its target directory " + MessageText::Path(reader.TooLongTargetDir()) +
+                  " is longer than " + std::to_string(kFileNameWidth) + " characters.");
+
+  // The end of the file shows a cut where its last line lacks its end, a
+  // list there lacks lines its count promised, or the part it ends in lacks
+  // what its version writes there. Anywhere else, an item that lacks entries
+  // was given so by hand and takes defaults; one without a section at all is
+  // missing wherever it stands.
+  const int endPart = reader.EndPart();
+  bool endCut = (!ended && !lastHeaderCut) || reader.EndsWithinAList();
+  if (!endCut && endPart >= 0) {
+    if (ofThisVersion)
+      endCut = !HoldsAllOfPart(def, reader.ListedNames(), name, lines, head, endPart);
+    else if (endPart >= 1)
+      endCut = reader.EndItemLacksAList();
+    else
+      // Only before the items' sections: after them, the header's sections
+      // were moved there by hand.
+      endCut = !reader.HeadReachesItsEnd() && !AnyItemHasSection(reader, def.Count);
+  }
+  const bool headCutShort = endCut && endPart <= 0;
+  std::vector<std::string> missing;
+  const int listed = std::min(def.Count, static_cast<int>(reader.ListedNames().size()));
+  for (int i = 1; i <= listed; ++i) {
+    const std::string& listedName = reader.ListedNames()[static_cast<std::size_t>(i - 1)];
+    if (!reader.ItemHasSection(i) || (endCut && i == endPart))
+      missing.push_back(WithoutTrailingBlanks(listedName));
+  }
   if (headCutShort || !missing.empty()) {
     std::string lacks = headCutShort ? "it is cut short in its header" : "";
     if (!missing.empty())
@@ -802,6 +995,17 @@ bool LoadDefinition(ComponentDef& def, const std::string& fileName, Ui& ui,
                    ".  The definition holds default values for what is missing.",
                MsgType::Warning, mbOK);
     if (incomplete != nullptr) *incomplete = true;
+  }
+  if (const auto& lists = reader.DisagreeingLists(); !lists.empty()) {
+    const bool one = lists.size() == 1;
+    MessageDlg(ui,
+               "In " + MessageText::Path(name) + ", the line " +
+                   (one ? "count of the section " : "counts of the sections ") +
+                   JoinedNames(lists) + (one ? " disagrees with the lines it holds.  The lines it "
+                                               "holds have been read."
+                                             : " disagree with the lines they hold.  The lines "
+                                               "they hold have been read."),
+               MsgType::Warning, mbOK);
   }
   reader.ConvertOlderVersions();
   return true;

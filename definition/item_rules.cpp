@@ -330,6 +330,39 @@ bool HasSubComponentVariable(const ComponentDef& def) {
   return false;
 }
 
+std::string LinkedVariableName(std::string_view link) {
+  return std::string(Trim(link.substr(0, link.find('.'))));
+}
+
+std::string RenamedLink(std::string_view link, std::string_view variableName) {
+  const std::size_t dot = link.find('.');
+  const std::string_view rest = dot == std::string_view::npos ? "" : link.substr(dot);
+  return std::string(variableName) + std::string(rest);
+}
+
+std::vector<int> PropertiesLinkedWith(const ComponentDef& def, std::string_view variableName) {
+  std::vector<int> linked;
+  for (int i = 1; i <= def.Count; ++i) {
+    const ItemDef& item = def.Item(i);
+    if (item.Kind == ItemKind::Property && !item.Prop.Link.empty() &&
+        SameText(LinkedVariableName(item.Prop.Link.view()), variableName))
+      linked.push_back(i);
+  }
+  return linked;
+}
+
+std::string ClassTheUnitNames(const ComponentDef& def, std::string_view name) {
+  if (SameText(name, def.MainInfo.NewClassName.view())) return "the component class";
+  if (SameText(name, def.MainInfo.ParentClassName.view())) return "the parent class";
+  for (int i = 1; i <= def.Count; ++i) {
+    const ItemDef& item = def.Item(i);
+    if (item.Kind == ItemKind::NewEvent && !IsNotifyArgList(item.NewEvent.Arglist.view()) &&
+        SameText(name, EventTypeName(item.NewEvent.Name.view())))
+      return "the type of the new event " + item.NewEvent.Name;
+  }
+  return {};
+}
+
 std::uint8_t PropertyScope(const PropertyDef& prop) {
   if (IsIndexedKind(prop.SP)) return prop.Hide ? scProtected : scPublic;
   if (prop.Hide && !prop.IN) return scProtected;

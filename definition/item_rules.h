@@ -104,6 +104,16 @@ std::string WriteMethodHeader(const ItemDef& item);
 // Writes each line with Indent blanks before it; no list writes nothing.
 void WriteLinesIndented(LineWriter& out, int indent, const OptionalList& lines);
 bool HasSubComponentVariable(const ComponentDef& def);
+// The variable a property's Link names: the text before its first ".".
+std::string LinkedVariableName(std::string_view link);
+// Link naming VariableName instead, the rest as it was.
+std::string RenamedLink(std::string_view link, std::string_view variableName);
+// The properties whose Link names the variable VariableName (any case).
+std::vector<int> PropertiesLinkedWith(const ComponentDef& def, std::string_view variableName);
+// What the component unit declares or uses under Name besides its members:
+// "the component class", "the parent class" or "the type of the new event
+// OnTurn". Empty for any other name.
+std::string ClassTheUnitNames(const ComponentDef& def, std::string_view name);
 std::uint8_t PropertyScope(const PropertyDef& prop);
 bool NeedsStorageField(const PropertyDef& prop);
 // Sets Text to the keyword of MethodKind; any other value leaves Text as it was.

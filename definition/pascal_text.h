@@ -19,11 +19,35 @@ std::string PascalStringLiteral(std::string_view text);
 // #$41, up to 255) written side by side with nothing between them; nothing
 // for any other text.
 std::optional<std::string> StringLiteralValue(std::string_view text);
-// Value as typed when it is empty or already one whole character string;
-// otherwise Value as a string literal, its apostrophes doubled.
+// What the form of an expression alone tells of its value, whatever the
+// units declare: one character string or several joined by "+" (Text), a
+// whole or real number with or without its sign, True or False, a set
+// constructor; Other for everything else (names, calls, operators).
+enum class ValueForm { Other, Text, WholeNumber, RealNumber, Truth, Set };
+
+struct PascalExpression {
+  // Why the text is no well-formed expression; empty when it is one.
+  std::string Problem;
+  ValueForm Form = ValueForm::Other;
+  // Of a Text: how many characters it holds.
+  std::size_t Characters = 0;
+  // Of a WholeNumber: its value; nothing when it lies beyond 64 bits.
+  std::optional<std::int64_t> Whole;
+};
+// Text read as an Object Pascal expression of Delphi 1 to 4, for its syntax
+// only: operands (numbers, character strings, names, calls, qualified names,
+// indexes, set constructors, nil, inherited members) joined by the
+// language's operators, every bracket and literal closed, comments taken as
+// blanks. Blanks around it do not count.
+PascalExpression ReadExpression(std::string_view text);
+
+// Value as typed when it is empty, already one whole character string, or
+// begins or ends with an apostrophe and is a well-formed expression ('a' +
+// Suffix); otherwise Value as a string literal, its apostrophes doubled.
 std::string QuoteValue(std::string_view value);
 // The string types of Delphi 1 to 4, in any case: String, AnsiString,
-// ShortString, WideString and the sized String[n].
+// ShortString, WideString, the sized String[n], and those the class
+// library's units declare (TCaption, TFileName, ...).
 bool IsStringType(std::string_view typeName);
 // The language's own Boolean, whole-number, real-number and character types
 // of Delphi 1 to 4, in any case.

@@ -1,6 +1,7 @@
 #include "definition/standard_items.h"
 
 #include <memory>
+#include <optional>
 
 #include "definition/class_catalogue.h"
 #include "definition/code_template.h"
@@ -30,6 +31,10 @@ const std::array<StandardEventEntry, kStandardEventCount> StandardEventTable = {
 }};
 
 namespace {
+
+// The media player's Click takes the button pressed and may cancel its action.
+const StandardEventEntry kMediaPlayerClick = {
+    "OnClick", "Click(Button: TMPBtnType; var DoDefault : Boolean)", 13};
 
 // ---- Business component methods --------------------------------------------
 
@@ -248,7 +253,115 @@ StandardEventEntry LookupStandardEvent(std::string_view name) {
 StandardEventEntry LookupInheritedEvent(std::string_view name, std::string_view ancestorName) {
   if (IsUpDownClass(ancestorName) && SameText(name, "OnClick"))
     return {"OnClick", "Click(Button: TUDBtnType)", 13};
+  if (SameText(ancestorName, "TMediaPlayer") && SameText(name, "OnClick")) return kMediaPlayerClick;
   return LookupStandardEvent(name);
+}
+
+namespace {
+
+// A declaration as Delphi compares it: the name, then each parameter with
+// its kind and type (and, WithNames, its name), one parameter for each name
+// of a group. None when its parameter list does not close or something
+// follows it.
+std::optional<std::string> DeclarationKey(std::string_view declaration, bool withNames) {
+  const std::string text = TrimText(declaration);
+  const std::size_t open = text.find('(');
+  if (open == std::string::npos) return UpperCase(text);
+  std::string key = UpperCase(TrimText(std::string_view(text).substr(0, open)));
+  std::size_t close = open + 1;
+  for (int depth = 1; close < text.size(); ++close) {
+    if (text[close] == '(') ++depth;
+    if (text[close] == ')' && --depth == 0) break;
+  }
+  if (close >= text.size() || !TrimText(std::string_view(text).substr(close + 1)).empty())
+    return std::nullopt;
+  const std::string list = text.substr(open + 1, close - open - 1);
+  const auto squeezed = [](std::string_view part) {
+    std::string out;
+    for (char c : part)
+      if (c != ' ' && c != '\t') out += c;
+    return UpperCase(out);
+  };
+  // The groups between semicolons; no parameters leave the name alone.
+  std::vector<std::string> groups;
+  if (!TrimText(list).empty())
+    for (std::size_t from = 0;;) {
+      const std::size_t to = list.find(';', from);
+      groups.push_back(TrimText(std::string_view(list).substr(from, to - from)));
+      if (to == std::string::npos) break;
+      from = to + 1;
+    }
+  std::vector<std::string> parameters;
+  for (std::string group : groups) {
+    if (group.empty()) return std::nullopt;
+    std::string kind;
+    for (const std::string_view word : {"var ", "const ", "out "})
+      if (group.size() > word.size() &&
+          SameText(std::string_view(group).substr(0, word.size()), word)) {
+        kind = UpperCase(word);
+        group = TrimText(std::string_view(group).substr(word.size()));
+      }
+    const std::size_t colon = group.find(':');
+    const std::string type = colon == std::string::npos ? "" : squeezed(group.substr(colon + 1));
+    std::string_view names = std::string_view(group).substr(0, colon);
+    for (std::size_t comma = 0; comma != std::string_view::npos;) {
+      comma = names.find(',');
+      parameters.push_back(kind + (withNames ? squeezed(names.substr(0, comma)) : "") + ":" + type);
+      if (comma != std::string_view::npos) names.remove_prefix(comma + 1);
+    }
+  }
+  if (parameters.empty()) return key;
+  key += "(";
+  for (std::size_t i = 0; i < parameters.size(); ++i) key += (i ? ";" : "") + parameters[i];
+  return key + ")";
+}
+
+// The parent as the catalogue knows it: the class itself when listed,
+// else the standard ancestor it was registered with.
+std::string_view KnownParent(const MainInfoDef& info) {
+  if (ClassCategoryOf(info.ParentClassName) != ccNotInCatalogue) return info.ParentClassName.view();
+  return info.VCLAncestorName.view();
+}
+
+bool IsFocusOrKeyEvent(std::string_view name) {
+  return SameTextAsOneOf(name, {"OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp"});
+}
+
+}  // namespace
+
+bool SameMethodDeclaration(std::string_view declaration, std::string_view other, bool withNames) {
+  const std::optional<std::string> key = DeclarationKey(declaration, withNames);
+  return key && key == DeclarationKey(other, withNames);
+}
+
+std::string InheritedEventProblem(const MainInfoDef& info, std::string_view name) {
+  const std::string_view known = KnownParent(info);
+  if (!IsFocusOrKeyEvent(name) || ClassCategoryOf(known) != ccGraphicControl) return {};
+  const std::string& parent = info.ParentClassName.str();
+  std::string kind = "a graphic control";
+  if (!SameText(known, parent)) kind += ", as its ancestor " + std::string(known) + " is";
+  return "The inherited event " + std::string(name) + " is not an event of " + parent + ": it is " +
+         kind + ", which takes neither the focus nor keys, so it has none of OnEnter, OnExit, "
+         "OnKeyDown, OnKeyPress and OnKeyUp.";
+}
+
+std::string OverriddenHandlerProblem(const MainInfoDef& info, std::string_view name,
+                                     std::string_view handlerDecl, bool templateCode) {
+  const StandardEventEntry entry = LookupInheritedEvent(name, KnownParent(info));
+  if (entry.Declaration.empty()) return {};
+  if (!SameMethodDeclaration(handlerDecl, entry.Declaration.view(), false))
+    return "The handler " + TrimText(handlerDecl) + " of the inherited event " +
+           std::string(name) + " is not the method that dispatches the event.  Put " +
+           entry.Declaration + " in the \"Handler\" box, or uncheck \"Override handler in "
+           "parent class\".";
+  // An override may name its parameters as it likes, but the template's code
+  // uses the dispatch method's names.
+  if (templateCode && !SameMethodDeclaration(handlerDecl, entry.Declaration.view(), true))
+    return "The handler " + TrimText(handlerDecl) + " of the inherited event " +
+           std::string(name) + " names its parameters otherwise than its default code, which "
+           "uses those of " + entry.Declaration + ".  Name them so, or write its code (Code on "
+           "the Events page).";
+  return {};
 }
 
 void AddExistingEvent(ComponentDef& def, const StandardEventEntry& entry, bool publish,
@@ -271,8 +384,7 @@ void AddCreateDestroyLoaded(ComponentDef& def) {
 }
 
 void AddMediaPlayerItems(ComponentDef& def) {
-  AddExistingEvent(def, {"OnClick", "Click(Button: TMPBtnType; var DoDefault : Boolean)", 13},
-                   true, false);
+  AddExistingEvent(def, kMediaPlayerClick, true, false);
   AddExistingEvent(def, {"OnNotify", "DoNotify", 13}, true, false);
   AddExistingEvent(def, {"OnPostClick", "PostClick(Button : TMPBtnType)", 13}, true, false);
   AddExistingEvent(def, LookupStandardEvent("OnEnter"), true, false);

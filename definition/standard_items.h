@@ -35,6 +35,25 @@ StandardEventEntry LookupStandardEvent(std::string_view name);
 // event's dispatch method its own way (an up-down's Click takes the button
 // pressed).
 StandardEventEntry LookupInheritedEvent(std::string_view name, std::string_view ancestorName);
+// Whether Declaration declares the method Other declares, as an override
+// must: the same name and the same parameters in order, each with its kind
+// (var, const, out) and type, and with WithNames its name too. Blanks,
+// letter case and whether names share a type (X, Y: Integer) do not count;
+// a parameter list that does not close matches nothing.
+bool SameMethodDeclaration(std::string_view declaration, std::string_view other,
+                           bool withNames);
+// Why the inherited event Name cannot be an event of the parent of Info, as
+// far as the catalogue knows the parent (a class it lists, or the standard
+// ancestor of one it does not): a graphic control has no focus and key
+// events. Empty when it may be.
+std::string InheritedEventProblem(const MainInfoDef& info, std::string_view name);
+// Why HandlerDecl cannot override the handling of the inherited event Name:
+// the event's dispatch method, as LookupInheritedEvent gives it for the
+// parent, is another; or, while the event's code is a template's that names
+// the parameters itself (TemplateCode), they are named otherwise. Empty for
+// an event the table does not know.
+std::string OverriddenHandlerProblem(const MainInfoDef& info, std::string_view name,
+                                     std::string_view handlerDecl, bool templateCode);
 // Adds an inherited event made from Entry.
 void AddExistingEvent(ComponentDef& def, const StandardEventEntry& entry, bool publish,
                       bool override);

@@ -18,6 +18,7 @@
 #include "platform/qt/qt_desktop_opener.h"
 #include "platform/qt/qt_ui.h"
 #include "platform/registry_store.h"
+#include "platform/run_program.h"
 #include "platform/text.h"
 #include "platform/windows_paths.h"
 #include "platform/wine_registry.h"
@@ -96,6 +97,9 @@ bool IsAnotherInstanceRunning(const std::string& lockPath) {
 bool IsAnotherInstanceRunning() { return IsAnotherInstanceRunning(InstanceLock::DefaultPath()); }
 
 int RunTarnholt(int argc, char** argv) {
+  // Before anything starts a program: an ignored SIGCHLD, inherited from
+  // whatever started this one, would keep every wait from seeing its end.
+  RestoreDefaultChildSignal();
   // The menu bar stays in the window, above the designed client area, also
   // on desktops that offer a global menu; looking for one costs start-up time.
   QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);

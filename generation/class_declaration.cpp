@@ -1,13 +1,12 @@
 #include "generation/class_declaration.h"
 
-#include <algorithm>
 #include <cctype>
 #include <cstdint>
-#include <initializer_list>
 #include <optional>
 
 #include "definition/class_catalogue.h"
 #include "definition/item_rules.h"
+#include "definition/method_header.h"
 #include "definition/pascal_text.h"
 #include "generation/line_template.h"
 #include "platform/text.h"
@@ -142,7 +141,19 @@ std::string MethodDeclarationLine(const ItemDef& item) {
     default:
       return {};
   }
-  std::string line = header + ";";
+  // The header's own directives stand in the order Delphi documents:
+  // reintroduce, overload, the binding written here, the calling convention.
+  const std::vector<std::string> typed = HeaderDirectives(header);
+  auto appendTyped = [&typed](std::string& line, auto belongs) {
+    for (const std::string& directive : typed)
+      if (belongs(directive)) line += " " + directive + ";";
+  };
+  auto isOne = [](const char* name) {
+    return [name](const std::string& directive) { return SameText(directive, name); };
+  };
+  std::string line = (typed.empty() ? header : HeaderWithoutDirectives(header)) + ";";
+  appendTyped(line, isOne("reintroduce"));
+  appendTyped(line, isOne("overload"));
   if (override) {
     line += " override;";
   } else if (mode == mmVirtual) {
@@ -150,6 +161,9 @@ std::string MethodDeclarationLine(const ItemDef& item) {
   } else if (mode == mmDynamic) {
     line += " dynamic;";
   }
+  appendTyped(line, [](const std::string& directive) {
+    return !SameTextAsOneOf(directive, {"reintroduce", "overload"});
+  });
   if (!message.empty()) line += " message " + message + ";";
   return line;
 }
@@ -169,156 +183,68 @@ bool IsFloatOrStringType(std::string_view typeName) {
   return IsRealNumberType(typeName) || IsStringType(typeName);
 }
 
+DefaultJudgement JudgeDefault(std::string_view typeName, std::string_view value) {
+  const std::string text = Trim(value);
+  if (text.empty()) return {};  // no default
+  const PascalExpression read = ReadExpression(text);
+  if (!read.Problem.empty()) return {DefaultFit::Malformed, read.Problem};
+  // A name, a call or an expression of them is the developer's: only the
+  // units, which Tarnholt does not see, say what it is.
+  if (read.Form == ValueForm::Other) return {};
+  const std::string type = Trim(typeName);
+  bool fits = true;
+  if (IsStringType(type)) {
+    fits = read.Form == ValueForm::Text;
+  } else if (IsBooleanType(type)) {
+    fits = read.Form == ValueForm::Truth;
+  } else if (IsWholeNumberType(type)) {
+    fits = read.Form == ValueForm::WholeNumber && read.Whole && WholeNumberTypeHolds(type, *read.Whole);
+  } else if (IsRealNumberType(type)) {
+    fits = read.Form == ValueForm::WholeNumber || read.Form == ValueForm::RealNumber;
+  } else if (SameText(type, "TColor")) {
+    // A colour is a 32-bit number (or a colour constant, a name).
+    fits = read.Form == ValueForm::WholeNumber && read.Whole && *read.Whole >= INT32_MIN &&
+           *read.Whole <= static_cast<std::int64_t>(UINT32_MAX);
+  } else if (IsCharType(type)) {
+    fits = read.Form == ValueForm::Text && read.Characters == 1;
+  } else if (InVclClassTable(type)) {
+    fits = false;  // an object's only constant is nil, a name
+  }
+  return {fits ? DefaultFit::Fits : DefaultFit::OtherKind, {}};
+}
+
+bool TypeCanTakeDefault(std::string_view typeName, std::string_view value) {
+  return JudgeDefault(typeName, value).Fit == DefaultFit::Fits;
+}
+
 namespace {
 
-enum class ValueKind { Text, WholeNumber, RealNumber, Truth, Set, Identifier, Other };
-
-bool IsRealNumber(std::string_view text) {
-  std::size_t i = 0;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-  const std::size_t digitsFrom = i;
-  while (i < text.size() && IsAsciiDigit(text[i])) ++i;
-  if (i == digitsFrom) return false;
-  if (i < text.size() && text[i] == '.') {
-    ++i;
-    while (i < text.size() && IsAsciiDigit(text[i])) ++i;
+// A type identifier, possibly qualified by its unit; String is one too.
+bool IsTypeIdentifier(std::string_view text) {
+  if (SameText(text, "String")) return true;
+  while (true) {
+    const std::size_t dot = text.find('.');
+    const std::string_view part = text.substr(0, dot);
+    if (!IsIdentifier(part) || IsReservedWord(part)) return false;
+    if (dot == std::string_view::npos) return true;
+    text.remove_prefix(dot + 1);
   }
-  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-    ++i;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    const std::size_t exponentFrom = i;
-    while (i < text.size() && IsAsciiDigit(text[i])) ++i;
-    if (i == exponentFrom) return false;
-  }
-  return i == text.size();
-}
-
-ValueKind KindOfValue(std::string_view value) {
-  const std::string text = Trim(value);
-  if (text.empty()) return ValueKind::Other;
-  if (text.front() == '\'' || text.front() == '#') return ValueKind::Text;
-  if (text.front() == '[') return ValueKind::Set;
-  if (SameText(text, "True") || SameText(text, "False")) return ValueKind::Truth;
-  if (IsWholeNumber(text)) return ValueKind::WholeNumber;
-  if (IsRealNumber(text)) return ValueKind::RealNumber;
-  if (IsIdentifier(text)) return ValueKind::Identifier;
-  return ValueKind::Other;
-}
-
-// True when a quoted string in Text never ends: no type takes such a text.
-bool HasUnendedString(std::string_view text) {
-  bool quoted = false;
-  for (char c : text)
-    if (c == '\'') quoted = !quoted;
-  return quoted;
-}
-
-// How Lines, declarations of the developer's own, declare Word (in any
-// case): not at all (nothing), as a constant "Word = Value;" (its value), or
-// some other way (an empty text, which is not judged).
-std::optional<std::string> DeclarationOf(const OptionalList& lines, std::string_view word) {
-  if (!lines) return std::nullopt;
-  const std::string upperWord = UpperCase(word);
-  const auto isPart = [](char c) { return IsAsciiLetter(c) || IsAsciiDigit(c) || c == '_'; };
-  for (const std::string& line : *lines) {
-    const std::string upper = UpperCase(line);
-    for (std::size_t at = upper.find(upperWord); at != std::string::npos;
-         at = upper.find(upperWord, at + 1)) {
-      std::size_t end = at + upperWord.size();
-      if ((at != 0 && isPart(upper[at - 1])) || (end != upper.size() && isPart(upper[end])))
-        continue;
-      while (end < line.size() && line[end] == ' ') ++end;
-      if (end == line.size() || line[end] != '=') return std::string();
-      const std::size_t semicolon = line.find(';', end);
-      if (semicolon == std::string::npos) return std::string();
-      return Trim(std::string_view(line).substr(end + 1, semicolon - end - 1));
-    }
-  }
-  return std::nullopt;
 }
 
 }  // namespace
 
-bool TypeCanTakeDefault(std::string_view typeName, std::string_view value) {
-  if (Trim(value).empty()) return true;  // no default
-  if (HasUnendedString(value)) return false;
-  // Typing makes every string default one whole literal (QuoteValue), so
-  // nothing else stands for one.
-  if (IsStringType(typeName)) return StringLiteralValue(Trim(value)).has_value();
-  const ValueKind kind = KindOfValue(value);
-  if (kind == ValueKind::Other) return true;
-  // A name may be a constant: whether the unit sees one is judged with the
-  // definition.
-  if (kind == ValueKind::Identifier) return true;
-  const std::string type = UpperCase(Trim(typeName));
-  if (IsBooleanType(type)) return kind == ValueKind::Truth;
-  if (IsWholeNumberType(type))
-    return kind == ValueKind::WholeNumber && WholeNumberTypeHolds(type, *WholeNumberValue(value));
-  if (IsRealNumberType(type))
-    return kind == ValueKind::WholeNumber || kind == ValueKind::RealNumber;
-  // A colour is a number (or a colour constant, an identifier).
-  if (type == "TCOLOR") return kind == ValueKind::WholeNumber;
-  if (IsCharType(type)) {
-    const std::optional<std::string> characters = StringLiteralValue(Trim(value));
-    return kind == ValueKind::Text && characters && characters->size() == 1;
-  }
-  // An object's only constant is nil, a name.
-  if (InVclClassTable(type)) return false;
-  return true;
+std::string PropertyTypeNameProblem(const PropertyDef& prop) {
+  const std::string type = Trim(prop.PropType.view());
+  if (type.empty() || IsTypeIdentifier(type)) return {};
+  return "The type " + type + " of property " + prop.Name +
+         " is no type name, and a property's type must be one.  Declare a named type for it "
+         "(T" + prop.Name + "Type = " + type + ";) in a type section of the declarations at the "
+         "top of the interface part (Code on the Main page), and give the property that name.";
 }
 
 bool IsPlainValueType(std::string_view typeName) {
   return IsBooleanType(typeName) || IsWholeNumberType(typeName) || IsRealNumberType(typeName) ||
          IsCharType(typeName) || SameText(Trim(typeName), "TColor") || IsStringType(typeName);
-}
-
-namespace {
-
-// Whether Name is a constant that fits a number Type in a unit using Units:
-// the language's own (MaxInt only where the type holds it), and those of the
-// Windows API's units, written in capitals with an underscore (VK_F1).
-bool IsKnownNumberConstant(std::string_view type, std::string_view name,
-                           const OptionalList& units) {
-  const bool real = IsRealNumberType(type);
-  if (SameTextAsOneOf(name, {"MAXINT", "MAXLONGINT"}))
-    return real || WholeNumberTypeHolds(type, 2147483647);
-  if (real && SameText(name, "Pi")) return true;
-  const bool windowsConstant =
-      name.find('_') != std::string_view::npos &&
-      std::none_of(name.begin(), name.end(), [](char c) { return c >= 'a' && c <= 'z'; });
-  return windowsConstant && units &&
-         std::any_of(units->begin(), units->end(), [](const std::string& unit) {
-           return SameTextAsOneOf(unit, {"WINDOWS", "WINTYPES", "WINPROCS", "MESSAGES"});
-         });
-}
-
-}  // namespace
-
-bool TypeCanTakeDefault(const ComponentDef& def, ItemKind kind, std::string_view typeName,
-                        std::string_view value) {
-  if (!TypeCanTakeDefault(typeName, value)) return false;
-  const std::string name = Trim(value);
-  if (KindOfValue(name) != ValueKind::Identifier) return true;
-  const std::string type = UpperCase(Trim(typeName));
-  const std::string upper = UpperCase(name);
-  // Beside True and False (no names here), a Boolean or a character takes
-  // only the developer's own constants.
-  if (IsWholeNumberType(type) || IsRealNumberType(type)) {
-    if (IsKnownNumberConstant(type, name, def.MainInfo.Units)) return true;
-  } else if (type == "TCOLOR") {
-    if (upper.starts_with("CL")) return true;
-  } else if (InVclClassTable(type)) {
-    if (upper == "NIL") return true;
-  } else if (!IsCharType(type) && !IsBooleanType(type)) {
-    return true;  // the constants of other types are not known here
-  }
-  // A property's default stands in the class declaration, which sees only
-  // the declarations at the top of the interface part.
-  std::optional<std::string> declared = DeclarationOf(def.Global.Code, name);
-  if (!declared && kind != ItemKind::Property) declared = DeclarationOf(def.ImpGlobal.Code, name);
-  if (!declared) return false;
-  // A constant of the developer's own fits where its value would.
-  return declared->empty() || TypeCanTakeDefault(typeName, *declared);
 }
 
 StringList PropertyDeclarationLines(const ItemDef& item) {

@@ -25,26 +25,27 @@ void AddCommentLine(StringList& list, std::string_view text);
 
 // Delphi allows a default clause only for ordinal, set and pointer types.
 bool IsFloatOrStringType(std::string_view typeName);
-// Whether a property of TypeName can take Value as its default (an empty
-// value is no default and always fits). Judged only for the language's own
-// types: a string takes one whole literal (StringLiteralValue) and nothing
-// else; a Boolean True or False; a character a literal of one character; a
-// whole-number type a whole number in its range; a real type a number; a
-// colour a whole number; a class of the catalogue nothing but a name. A
-// quoted text that never ends fits no type. Identifiers and expressions may
-// be constants of any type (identifiers are judged with the definition,
-// below), and other types are not judged.
+// How a default or initial value suits its type, whatever the units a
+// component uses declare. A malformed expression suits no type. A name, a
+// call or an expression with operators is the developer's and fits. What
+// its form alone shows (a character string, a number, True or False, a set
+// constructor) is judged for the language's own types, TColor and the
+// catalogue's classes: a string takes a character string, a character one
+// of one character, a Boolean True or False, a whole-number type a whole
+// number in its range, a real type a number, a colour a whole number, an
+// object none of them. Other types are not judged. An empty value is no
+// default and fits. Blanks around the value do not count.
+enum class DefaultFit { Fits, Malformed, OtherKind };
+struct DefaultJudgement {
+  DefaultFit Fit = DefaultFit::Fits;
+  std::string Why;  // of a malformed value: what is wrong with it
+};
+DefaultJudgement JudgeDefault(std::string_view typeName, std::string_view value);
 bool TypeCanTakeDefault(std::string_view typeName, std::string_view value);
-// The same for the default of an item of Kind in Def, where an identifier
-// given to a Boolean, number, character, colour or catalogue class type must
-// also be a constant the unit sees: True or False, MaxInt, MaxLongint, Pi for
-// a real type, a Windows API constant (capitals with an underscore, VK_F1)
-// for a number type in a unit that uses Windows, WinTypes, WinProcs or
-// Messages, a colour's cl... constant, nil, or one of the
-// definition's own declarations (a property's at the top of the interface
-// part, a variable's there or at the top of the implementation part).
-bool TypeCanTakeDefault(const ComponentDef& def, ItemKind kind, std::string_view typeName,
-                        std::string_view value);
+// Why Prop's type cannot stand in its declaration: Delphi takes only a type
+// identifier there (String, TCaption, Graphics.TColor), not String[20],
+// 0..9 or array[1..3] of Byte. Empty when it can, and for an empty type.
+std::string PropertyTypeNameProblem(const PropertyDef& prop);
 // The language's own number, truth, character and string types, and TColor:
 // types whose values are no objects.
 bool IsPlainValueType(std::string_view typeName);

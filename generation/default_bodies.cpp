@@ -744,19 +744,41 @@ bool IsDefaultReadCode(const ItemDef& item) {
   return fresh.Prop.ReadCode == item.Prop.ReadCode;
 }
 
-UneditedBodies::UneditedBodies(const ItemDef& item, const ComponentDef& def)
-    : readCode_(item.Kind == ItemKind::Property && item.Prop.ReadCode && IsDefaultReadCode(item)) {
-  if (!item.Code) return;
-  // The FullComments setting may have changed since the body was made.
+namespace {
+
+// The FullComments setting whose template made the item's Code; none when it
+// has no Code or its Code was edited. The setting may have changed since.
+std::optional<bool> TemplateCodeForm(const ItemDef& item, const ComponentDef& def) {
+  if (!item.Code) return std::nullopt;
   for (const bool fullComments : {true, false}) {
     ItemDef fresh = item;
     DefaultMethodBody(fresh, def, fullComments);
-    if (fresh.Code == item.Code) {
-      codeForm_ = fullComments;
-      return;
-    }
+    if (fresh.Code == item.Code) return fullComments;
   }
+  return std::nullopt;
 }
+
+}  // namespace
+
+bool IsTemplateCode(const ItemDef& item, const ComponentDef& def) {
+  return !item.Code || TemplateCodeForm(item, def).has_value();
+}
+
+bool CodeNamesHandlerParameters(const ItemDef& item, const ComponentDef& def) {
+  if (item.Kind != ItemKind::ExistingEvent || !IsTemplateCode(item, def)) return false;
+  // A template that calls the handler takes its names from the declaration;
+  // one that does not change with the declaration names them itself.
+  ItemDef probe = item;
+  probe.Event.HandlerDecl = "Probe(Probe : Integer)";
+  ItemDef typed = item;
+  DefaultMethodBody(typed, def, true);
+  DefaultMethodBody(probe, def, true);
+  return typed.Code == probe.Code;
+}
+
+UneditedBodies::UneditedBodies(const ItemDef& item, const ComponentDef& def)
+    : codeForm_(TemplateCodeForm(item, def)),
+      readCode_(item.Kind == ItemKind::Property && item.Prop.ReadCode && IsDefaultReadCode(item)) {}
 
 void UneditedBodies::FollowChange(ItemDef& item, const ComponentDef& def) const {
   if (codeForm_) {

@@ -31,6 +31,13 @@ void EnsureDefaultReadCode(ItemDef& item);
 // Whether a property's ReadCode is missing or is the body its template
 // gives now: a body the developer never edited.
 bool IsDefaultReadCode(const ItemDef& item);
+// Whether the item's Code is missing or is the body its template gives, in
+// either comment form: code the developer never edited.
+bool IsTemplateCode(const ItemDef& item, const ComponentDef& def);
+// Whether an inherited event's Code is its template's and names the
+// handler's parameters itself (inherited KeyPress(Key)) rather than from the
+// handler's declaration, so that the declaration must name them alike.
+bool CodeNamesHandlerParameters(const ItemDef& item, const ComponentDef& def);
 
 // The item's bodies that are still as their templates made them, taken
 // before a change of the item; after the change they are made again, each in

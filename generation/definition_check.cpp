@@ -6,6 +6,8 @@
 #include "definition/class_catalogue.h"
 #include "definition/item_rules.h"
 #include "definition/method_header.h"
+#include "definition/standard_items.h"
+#include "definition/uses_list.h"
 #include "generation/class_declaration.h"
 #include "generation/default_bodies.h"
 #include "platform/text.h"
@@ -24,18 +26,9 @@ std::string HeaderProblem(const MainInfoDef& info) {
     return At(problem, "the unit name");
   if (std::string problem = IdentifierProblem(info.NewClassName.view()); !problem.empty())
     return At(problem, "the class name");
-  if (info.Units)
-    for (const std::string& unit : *info.Units)
-      if (std::string problem = IdentifierProblem(unit); !problem.empty())
-        return At(problem, "a unit of the uses list");
   // Delphi takes neither a unit that uses itself nor one unit used twice.
-  if (info.Units)
-    for (auto unit = info.Units->begin(); unit != info.Units->end(); ++unit) {
-      if (SameText(*unit, info.UnitName.view()))
-        return *unit + " is both the unit name and a unit of the uses list.";
-      for (auto earlier = info.Units->begin(); earlier != unit; ++earlier)
-        if (SameText(*earlier, *unit)) return "The uses list holds the unit " + *unit + " twice.";
-    }
+  if (std::string problem = UsesListProblem(info.Units, info.UnitName.view()); !problem.empty())
+    return problem;
   if (SameText(info.NewClassName.view(), info.ParentClassName.view()))
     return info.NewClassName + " is both the class name and the name of its parent class.";
   return {};
@@ -52,6 +45,10 @@ std::string DeclarationProblem(const ItemDef& item) {
       if (std::string problem = CheckMessageConstant(item.Method.WinMessage.view());
           !problem.empty())
         return At(problem, "the Windows message of " + where);
+      if (std::string problem =
+              MessageMethodProblem(item.Method.Header.view(), item.Method.WinMessage.view());
+          !problem.empty())
+        return At(problem, "the header of " + where);
       break;
     case ItemKind::ExistingEvent:
       // Only an overridden handler is declared.
@@ -102,20 +99,38 @@ std::string NameProblem(const ItemDef& item) {
   return {};
 }
 
-std::string DefaultProblem(const ComponentDef& def, const ItemDef& item) {
+// What Judgement found wrong with the value What names; empty when it fits.
+std::string ValueProblem(const DefaultJudgement& judgement, const std::string& what,
+                         std::string_view type) {
+  switch (judgement.Fit) {
+    case DefaultFit::Fits:
+      break;
+    case DefaultFit::Malformed:
+      return what + " is no well-formed expression: " + judgement.Why + ".";
+    case DefaultFit::OtherKind:
+      return what + " does not suit its type " + std::string(type) + ".";
+  }
+  return {};
+}
+
+std::string DefaultProblem(const ItemDef& item) {
   if (item.Kind == ItemKind::Property) {
     const PropertyDef& prop = item.Prop;
     // A read-only or indexed property is given no default in the unit.
     if (prop.PropDefault.empty() || prop.RO || IsIndexedKind(prop.SP)) return {};
-    if (!TypeCanTakeDefault(def, ItemKind::Property, prop.PropType.view(), prop.PropDefault.view()))
-      return "The default " + prop.PropDefault + " of property " + prop.Name +
-             " does not suit its type " + prop.PropType + ".";
-  } else if (item.Kind == ItemKind::Variable) {
+    // An inherited property has its parent's type, which only the units
+    // declare: its default is judged for its form alone.
+    const std::string_view type = prop.IN ? std::string_view() : prop.PropType.view();
+    return ValueProblem(JudgeDefault(type, prop.PropDefault.view()),
+                        "The default " + prop.PropDefault + " of property " + prop.Name,
+                        prop.PropType.view());
+  }
+  if (item.Kind == ItemKind::Variable) {
     const VariableDef& var = item.Var;
     if (var.Default.empty() || var.IsObject) return {};
-    if (!TypeCanTakeDefault(def, ItemKind::Variable, var.DataType.view(), var.Default.view()))
-      return "The initial value " + var.Default + " of variable " + var.Name +
-             " does not suit its type " + var.DataType + ".";
+    return ValueProblem(JudgeDefault(var.DataType.view(), var.Default.view()),
+                        "The initial value " + var.Default + " of variable " + var.Name,
+                        var.DataType.view());
   }
   return {};
 }
@@ -134,6 +149,7 @@ std::string TypeProblem(const ItemDef& item) {
   if (item.Kind != ItemKind::Property || item.Prop.IN) return {};
   const PropertyDef& prop = item.Prop;
   if (Trim(prop.PropType.view()).empty()) return "The property " + prop.Name + " has no data type.";
+  if (std::string problem = PropertyTypeNameProblem(prop); !problem.empty()) return problem;
   if (IsObjectKind(prop.SP) && IsPlainValueType(prop.PropType.view()))
     return "The property " + prop.Name + " is of type " + prop.PropType +
            ", which is no object type: its special kind can be None or an Index kind only.";
@@ -156,6 +172,48 @@ std::string ReadBodyProblem(const ItemDef& item) {
   return "The read method of property " + prop.Name + " has no value of type " + prop.PropType +
          " to return.  Write the value it returns in its code (Code on the Properties page), "
          "then generate again.";
+}
+
+// What Item contradicts of what Tarnholt knows: the parent's events as the
+// catalogue knows its kind, the dispatch methods of the standard events, the
+// definition's variables a link names and the classes the unit declares.
+std::string KnownItemProblem(const ComponentDef& def, const ItemDef& item) {
+  const MainInfoDef& info = def.MainInfo;
+  if (item.Kind == ItemKind::ExistingEvent) {
+    const ExistingEventDef& event = item.Event;
+    // An event neither published nor overridden is not written.
+    if (event.P || event.Ov)
+      if (std::string problem = InheritedEventProblem(info, event.Name.view()); !problem.empty())
+        return problem;
+    if (event.Ov)
+      if (std::string problem =
+              OverriddenHandlerProblem(info, event.Name.view(), event.HandlerDecl.view(),
+                                       CodeNamesHandlerParameters(item, def));
+          !problem.empty())
+        return problem;
+    return {};
+  }
+  if (item.Kind != ItemKind::Property) return {};
+  const PropertyDef& prop = item.Prop;
+  if (!prop.Link.empty()) {
+    const std::string variable = LinkedVariableName(prop.Link.view());
+    bool known = false;
+    for (int i = 1; i <= def.Count && !known; ++i)
+      known = def.Item(i).Kind == ItemKind::Variable && SameText(def.Item(i).Var.Name, variable);
+    if (!known)
+      return "The property " + prop.Name + " links with " + prop.Link + ", but the definition has "
+             "no variable " + variable + ".  Add the sub-component variable " + variable +
+             ", or delete the property and add it again with a link to one of the definition's "
+             "sub-components.";
+  }
+  const EditorDef& editor = prop.Editor;
+  if (!editor.DefEdit && !prop.Hide && !editor.EU.empty())
+    if (const std::string what = ClassTheUnitNames(def, editor.EU.view()); !what.empty())
+      return "The editor class " + editor.EU + " of property " + prop.Name + " has the name of " +
+             what + ", and the component unit would take it for that, not for the editor.  Give "
+             "the editor a class name of its own in its property editor options (the \">>>...\" "
+             "button).";
+  return {};
 }
 
 // A name the unit declares and who declares it.
@@ -200,8 +258,10 @@ std::string DefinitionProblem(const ComponentDef& def) {
     if (std::string problem = NameProblem(item); !problem.empty()) return problem;
   }
   if (std::string problem = NameClash(def); !problem.empty()) return problem;
+  for (int i = 1; i <= def.Count; ++i)
+    if (std::string problem = KnownItemProblem(def, def.Item(i)); !problem.empty()) return problem;
   for (int i = 1; i <= def.Count; ++i) {
-    if (std::string problem = DefaultProblem(def, def.Item(i)); !problem.empty()) return problem;
+    if (std::string problem = DefaultProblem(def.Item(i)); !problem.empty()) return problem;
     if (std::string problem = ReadBodyProblem(def.Item(i)); !problem.empty()) return problem;
   }
   return {};

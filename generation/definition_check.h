@@ -18,8 +18,14 @@ namespace tarnholt {
 // own parent; a custom property editor that is registered has a class name;
 // method headers, their messages, the handler declarations of overridden
 // inherited events and the argument lists of new events parse; a variable
-// made an object is of no value type; no default is of another kind than
-// its type.
+// made an object is of no value type; a property's type is a type name; no
+// default or initial value is malformed or of another kind than its type
+// (JudgeDefault: names and expressions are the developer's). What
+// contradicts what the designer knows is refused too: a focus or key event
+// of a parent the catalogue knows as a graphic control, an overridden
+// standard event whose handler is not its dispatch method, a link naming no
+// variable of the definition, and a registered editor class named as the
+// component class, its parent or a new event's type.
 std::string DefinitionProblem(const ComponentDef& def);
 
 }  // namespace tarnholt

@@ -2,6 +2,7 @@
 
 #include "definition/class_catalogue.h"
 #include "definition/item_rules.h"
+#include "definition/method_header.h"
 #include "definition/pascal_text.h"
 #include "generation/default_bodies.h"
 #include "generation/line_template.h"
@@ -205,9 +206,9 @@ void WriteImplementation(LineWriter& out, ComponentDef& def, const StringList& n
     ItemDef& item = def.Item(i);
     if (item.Kind != ItemKind::NewEvent) continue;
     EnsureDefaultCode(item, def, fullComments);
+    const std::string dispatch = EventDispatchName(item.NewEvent.Name) + item.NewEvent.Arglist;
     WriteItemMethod(out, "Method to generate " + item.NewEvent.Name + " event",
-                    "procedure " + q + EventDispatchName(item.NewEvent.Name) + item.NewEvent.Arglist + ";",
-                    item.Code);
+                    "procedure " + q + ImplementationHeading(dispatch) + ";", item.Code);
   }
   for (int i = 1; i <= def.Count; ++i) {
     ItemDef& item = def.Item(i);
@@ -216,7 +217,8 @@ void WriteImplementation(LineWriter& out, ComponentDef& def, const StringList& n
     const std::string comment = item.Descr.empty()
                                     ? "Override " + item.Event.Name + " handler from " + def.MainInfo.ParentClassName
                                     : std::string(item.Descr);
-    WriteItemMethod(out, comment, "procedure " + q + item.Event.HandlerDecl + ";", item.Code);
+    WriteItemMethod(out, comment, "procedure " + q + ImplementationHeading(item.Event.HandlerDecl) + ";",
+                    item.Code);
   }
   for (int i = 1; i <= def.Count; ++i) {
     ItemDef& item = def.Item(i);
@@ -224,7 +226,8 @@ void WriteImplementation(LineWriter& out, ComponentDef& def, const StringList& n
     EnsureDefaultCode(item, def, fullComments);
     std::string keyword;
     MethodKindKeyword(item.Method.MethodKind, keyword);
-    WriteItemMethod(out, item.Descr, keyword + " " + q + item.Method.Header + ";", item.Code);
+    WriteItemMethod(out, item.Descr, keyword + " " + q + ImplementationHeading(item.Method.Header) + ";",
+                    item.Code);
   }
 }
 

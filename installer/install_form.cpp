@@ -254,6 +254,7 @@ void TInstallForm::ButtonInstallClick() {
 
 void TInstallForm::RunInstall() {
   ClearStatus();
+  closingNote_ = MessageText();
   const std::string group = Cp1252FromQString(EditGroupName->currentText());
   const std::string source = ExtractDirNoSlash(setup_.programFile);
   std::string dest = PathFromQString(EditInstallTo->currentText());
@@ -306,7 +307,9 @@ void TInstallForm::RunInstall() {
   if (!group.empty()) ProgmanAddGroupItem(DdeClientConv1, group, "Tarnholt", exePath);
   WriteSettingsFile(dest);
   Register(dest);
-  if (AskYesNo("Installation is complete.  Would you like to run Tarnholt now?") == mrYes) {
+  const MessageText note = closingNote_.Empty() ? MessageText() : closingNote_ + "  ";
+  if (AskYesNo("Installation is complete.  " + note + "Would you like to run Tarnholt now?") ==
+      mrYes) {
     if (::chdir(dest.c_str()) != 0)
       throw MessageError("Could not make " + MessageText::Path(dest) + " the current directory");
     // Not waited for; a program that does not start is not reported.
@@ -448,7 +451,15 @@ void TInstallForm::AddToToolsMenus(const std::string& dest, bool delphi1NamesIt,
 
 void TInstallForm::AddToDelphi1Tools(const std::string& iniName, const std::string& dir) {
   try {
-    tarnholt::AddToDelphi1Tools(PrivateProfilePath(iniName), dir, delphi1Paths_);
+    WineShortPaths shortPaths;
+    shortPaths.wineCommand = FindWineCommand().value_or("");
+    shortPaths.showBusy = [this](bool busy) { busy ? BeginBusyCursor() : EndBusyCursor(); };
+    const Delphi1Entry entry =
+        tarnholt::AddToDelphi1Tools(PrivateProfilePath(iniName), dir, delphi1Paths_, shortPaths);
+    if (entry.written && entry.longPath && delphi1Paths_ == EntryPaths::Wine)
+      closingNote_ = "Wine gave no short (8.3) form of " + entry.workingDir +
+                     ", so Delphi 1's Tools menu starts Tarnholt by its long path" +
+                     (entry.workingDir.find(' ') != std::string::npos ? ", in quotes." : ".");
   } catch (const WriteError& error) {
     MessageDlg(*setup_.ui, MessageOf(error), MsgType::Warning, mbOK);
   }

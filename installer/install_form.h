@@ -109,6 +109,9 @@ class TInstallForm : public QWidget {
   // The Wine prefix's folder; empty when there is none.
   std::string prefixFolder_;
   std::string installDir_;
+  // What the closing question says first: that Delphi 1's entry under Wine
+  // names the folder by its long path; empty when there is nothing to say.
+  MessageText closingNote_;
   bool busy_ = false;
   bool placed_ = false;
 };

@@ -5,9 +5,13 @@
 #include "installer/install_form.h"
 #include "platform/qt/application.h"
 #include "platform/qt/qt_ui.h"
+#include "platform/run_program.h"
 
 int main(int argc, char** argv) {
   using namespace tarnholt;
+  // An ignored SIGCHLD, inherited from whatever started the installer,
+  // would keep every wait for Wine's commands from seeing their end.
+  RestoreDefaultChildSignal();
   TarnholtApplication app(argc, argv);
   QCoreApplication::setApplicationName("Tninst30");
 

@@ -109,6 +109,53 @@ EntryValues EntryValuesFor(const std::string& dir, EntryPaths paths) {
   return {EntryText(program, dir, paths), EntryText(folder, dir, paths)};
 }
 
+namespace {
+
+// Path as Delphi 1 should read it: in double quotes where it holds a blank,
+// which a 16-bit program takes for the end of a program's path. The
+// profile service takes one pair of enclosing quotes off what it reads, so
+// the file holds two.
+std::string Delphi1ProgramPath(const std::string& path) {
+  if (path.find(' ') == std::string::npos) return path;
+  return "\"\"" + path + "\"\"";
+}
+
+struct Delphi1Values {
+  std::string path;
+  std::string workingDir;
+  bool longPath = false;
+};
+
+// Delphi 1's Path and WorkingDir for the program in Dir: by the short form
+// of Dir where Wine gives one; else (always with Linux paths, which have no
+// short names) by the long path, the program's in quotes where it holds a
+// blank.
+Delphi1Values Delphi1ValuesFor(const std::string& dir, EntryPaths paths,
+                               const WineShortPaths& shortPaths) {
+  if (paths == EntryPaths::Linux) {
+    std::string folder = ShortPathOf(dir);
+    // Without it the full path serves; an empty one would make the entry
+    // start a program in the root folder.
+    if (folder.empty()) folder = dir;
+    const EntryValues values = EntryValuesFor(folder, paths);
+    // Linux has no short names: a blank stays, so the path goes in quotes.
+    return {Delphi1ProgramPath(values.path), values.workingDir, true};
+  }
+  // Named as a Delphi under Wine names it, or refused, before Wine is asked.
+  const EntryValues values = EntryValuesFor(dir, paths);
+  const std::optional<std::string> shortFolder =
+      WineShortPathOf(shortPaths.wineCommand, WindowsPathForWine(dir).path, shortPaths.timeLimit,
+                      shortPaths.showBusy);
+  if (shortFolder) {
+    const std::string program =
+        *shortFolder + (shortFolder->ends_with('\\') ? "" : "\\") + kWineLinkName;
+    return {program, *shortFolder, false};
+  }
+  return {Delphi1ProgramPath(values.path), values.workingDir, true};
+}
+
+}  // namespace
+
 void ProgmanAddGroupItem(ProgmanClient& conv, std::string_view group, std::string_view title,
                          std::string_view exePath) {
   // ShowGroup has nothing to show on the desktop: the menu shows itself.
@@ -133,7 +180,8 @@ void MakeWineLink(const std::string& dir) {
                    kProgramFileName + ": " + error.message() + ".");
 }
 
-void AddToDelphi1Tools(const std::string& iniPath, const std::string& dir, EntryPaths paths) {
+Delphi1Entry AddToDelphi1Tools(const std::string& iniPath, const std::string& dir,
+                               EntryPaths paths, const WineShortPaths& shortPaths) {
   // Without its file Delphi 1 is not where the entry would go: saying so
   // beats both silence and a file of our own that no Delphi reads.
   std::error_code missing;
@@ -143,7 +191,7 @@ void AddToDelphi1Tools(const std::string& iniPath, const std::string& dir, Entry
                      "menu.");
   IniFile ini(iniPath);
   const int count = ini.ReadInteger(kTransferSection, kCountName, -1);
-  if (IsUnreadableCount(count)) return;
+  if (IsUnreadableCount(count)) return {};
   std::vector<NamedText> titles;
   for (const std::string& key : ini.ReadSection(kTransferSection)) {
     if (!TitleIndexOf(key)) continue;
@@ -151,11 +199,8 @@ void AddToDelphi1Tools(const std::string& iniPath, const std::string& dir, Entry
     if (title.size() > kDelphi1TitleWidth) title.resize(kDelphi1TitleWidth);
     titles.emplace_back(key, std::move(title));
   }
-  std::string folder = ShortPathOf(dir);
-  // Without a short form the full path serves; an empty one would make
-  // the entry start a program in the root folder.
-  if (folder.empty()) folder = dir;
-  const EntryValues values = EntryValuesFor(folder, paths);
+  const Delphi1Values entry = Delphi1ValuesFor(dir, paths, shortPaths);
+  const EntryValues values = {entry.path, entry.workingDir};
   // Each write replaces the file whole; one that fails after another took
   // puts back the file as it was, so that no half entry stays.
   const std::optional<std::string> before = ReadFileContents(iniPath);
@@ -183,6 +228,7 @@ void AddToDelphi1Tools(const std::string& iniPath, const std::string& dir, Entry
                      " could not be written, Tarnholt could not be installed to the Delphi 1 "
                      "Tools menu.");
   }
+  return {true, entry.longPath, entry.workingDir};
 }
 
 void AddToIdeTools(Registry& registry, Ui& ui, const std::string& dir, std::string_view key,

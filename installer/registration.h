@@ -2,10 +2,13 @@
 // How the install makes Tarnholt known: a launcher in a menu group, an entry
 // in the Tools menu of each chosen IDE, and the file class of ".cd".
 
+#include <chrono>
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "platform/line_writer.h"
+#include "platform/windows_paths.h"
 
 namespace tarnholt {
 
@@ -54,14 +57,34 @@ void MakeWineLink(const std::string& dir);
 void ProgmanAddGroupItem(ProgmanClient& conv, std::string_view group, std::string_view title,
                          std::string_view exePath);
 
+// Where Delphi 1's entry under Wine gets the short (8.3) form of its
+// folder: from Wine's winepath (platform/windows_paths.h).
+struct WineShortPaths {
+  std::string wineCommand;  // empty: Wine gives none
+  std::chrono::milliseconds timeLimit = kWinePathTimeLimit;
+  std::function<void(bool busy)> showBusy;
+};
+
+// What Delphi 1's entry got.
+struct Delphi1Entry {
+  bool written = false;
+  // No short form was given: the entry names the folder by its long path,
+  // the program's path in double quotes where it holds a blank (a 16-bit
+  // program would read two words).
+  bool longPath = false;
+  std::string workingDir;  // as the entry holds it, Windows-1252
+};
+
 // Tarnholt's entry in the Tools list of Delphi 1's settings file IniPath,
-// starting the program in Dir. A file without a readable list is left alone.
+// starting the program in Dir, by the short form of Dir's path where there
+// is one. A file without a readable list is left alone.
 // Throws EntryPathError, before anything is written, when the entry cannot
 // name Dir, WriteError naming the IDE when there is no such file (none is
 // made), and WriteError, the file put back as it was, when it cannot be
 // written.
-void AddToDelphi1Tools(const std::string& iniPath, const std::string& dir,
-                       EntryPaths paths = EntryPaths::Linux);
+Delphi1Entry AddToDelphi1Tools(const std::string& iniPath, const std::string& dir,
+                               EntryPaths paths = EntryPaths::Linux,
+                               const WineShortPaths& shortPaths = {});
 
 // Tarnholt's entry in the Tools list under the current user's key Key of the
 // IDE IdeName. A list that cannot be read, also that of a key which is not

@@ -39,4 +39,20 @@ std::string OpenFailureReason(const std::string& path) {
   return "";
 }
 
+ContentStamp StampOf(std::string_view bytes) {
+  // FNV-1a: a change of any byte changes the hash.
+  std::uint64_t hash = 14695981039346656037ull;
+  for (const char c : bytes) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 1099511628211ull;
+  }
+  return {bytes.size(), hash};
+}
+
+std::optional<ContentStamp> StampOfFile(const std::string& path) {
+  const std::optional<std::string> bytes = ReadFileContents(path);
+  if (!bytes) return std::nullopt;
+  return StampOf(*bytes);
+}
+
 }  // namespace tarnholt

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 #include <system_error>
 #include <thread>
 
@@ -118,6 +119,44 @@ void ResetSignalsInChild() {
   sigprocmask(SIG_SETMASK, &none, nullptr);
   for (const int sig : kDefaultSignals) signal(sig, SIG_DFL);
 }
+
+// For its lifetime the ends of this process's children stay to be waited
+// for, also where SIGCHLD is ignored (or SA_NOCLDWAIT set) in this process:
+// then the system would take them away and every wait would fail. The
+// handling found is put back at the end, that of the first of several runs
+// at a time by the last.
+class ChildEndsKept {
+ public:
+  ChildEndsKept() {
+    const std::lock_guard<std::mutex> lock(Guard());
+    if (runs_++ > 0) return;
+    struct sigaction current {};
+    if (sigaction(SIGCHLD, nullptr, &current) != 0) return;
+    if (current.sa_handler != SIG_IGN && (current.sa_flags & SA_NOCLDWAIT) == 0) return;
+    saved_ = current;
+    struct sigaction standard {};
+    standard.sa_handler = SIG_DFL;
+    sigemptyset(&standard.sa_mask);
+    changed_ = sigaction(SIGCHLD, &standard, nullptr) == 0;
+  }
+  ~ChildEndsKept() {
+    const std::lock_guard<std::mutex> lock(Guard());
+    if (--runs_ > 0 || !changed_) return;
+    sigaction(SIGCHLD, &saved_, nullptr);
+    changed_ = false;
+  }
+  ChildEndsKept(const ChildEndsKept&) = delete;
+  ChildEndsKept& operator=(const ChildEndsKept&) = delete;
+
+ private:
+  static std::mutex& Guard() {
+    static std::mutex guard;
+    return guard;
+  }
+  static inline int runs_ = 0;
+  static inline bool changed_ = false;
+  static inline struct sigaction saved_ {};
+};
 
 // Programs that a watched run left running: children of this process until
 // they end, when the next run collects them; a parent that ends first hands
@@ -294,6 +333,7 @@ int RunDetached(Pipe& report, int nullInput, Body body) {
 
 const RunResult& TRunProgram::Execute() {
   BusyGuard busy(*this);
+  const ChildEndsKept childEnds;
   CollectEndedPrograms();
   const std::vector<char*> argv = ArgumentBlock(ExeFile, Arguments);
   const std::vector<char*> envp = EnvironmentBlock(Environment);
@@ -312,6 +352,7 @@ const RunResult& TRunProgram::Execute() {
 
 const RunResult& TRunProgram::ExecuteAndWatch(std::chrono::milliseconds timeLimit) {
   BusyGuard busy(*this);
+  const ChildEndsKept childEnds;
   CollectEndedPrograms();
   const std::vector<char*> argv = ArgumentBlock(ExeFile, Arguments);
   const std::vector<char*> envp = EnvironmentBlock(Environment);
@@ -339,6 +380,7 @@ const RunResult& TRunProgram::ExecuteAndWatch(std::chrono::milliseconds timeLimi
 
 const RunResult& TRunProgram::ExecuteAndWait(std::chrono::milliseconds timeLimit) {
   BusyGuard busy(*this);
+  const ChildEndsKept childEnds;
   CollectEndedPrograms();
   const std::vector<char*> argv = ArgumentBlock(ExeFile, Arguments);
   const std::vector<char*> envp = EnvironmentBlock(Environment);
@@ -406,6 +448,13 @@ std::optional<std::string> FindProgramOnPath(const std::string& name) {
       return candidate;
   }
   return std::nullopt;
+}
+
+void RestoreDefaultChildSignal() {
+  struct sigaction standard {};
+  standard.sa_handler = SIG_DFL;
+  sigemptyset(&standard.sa_mask);
+  sigaction(SIGCHLD, &standard, nullptr);
 }
 
 std::string ShortPathName(const std::string& path) {

@@ -76,6 +76,12 @@ class TRunProgram {
 // when no folder holds it.
 std::optional<std::string> FindProgramOnPath(const std::string& name);
 
+// Gives SIGCHLD back the system's default handling, for a program's start:
+// some shells and service managers start programs with it ignored, and
+// then the system takes every ended child away at once, so that no wait
+// sees its end and the runner would report /bin/false as still running.
+void RestoreDefaultChildSignal();
+
 // The stand-in of the short (8.3) path: the absolute form of Path when it
 // names an existing file or folder; empty when it does not.
 std::string ShortPathName(const std::string& path);

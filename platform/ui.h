@@ -45,6 +45,8 @@ struct MessageRequest {
   int helpContext = 0;
   // The caller's own caption, shown as given even when empty.
   bool captionAsGiven = false;
+  // The button that Enter presses, one of Buttons; 0: the box's usual one.
+  unsigned defaultButton = 0;
 };
 
 struct FileRequest {

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "platform/cp1252_utf8.h"
+#include "platform/locale_environment.h"
 #include "platform/run_program.h"
 #include "platform/text.h"
 #include "platform/user_folders.h"
@@ -69,13 +70,16 @@ bool FolderHolds(const std::string& folder, const std::string& path) {
   return folder == "/" || path == folder || path.starts_with(folder + "/");
 }
 
-// FindWindowsPath for a path in the local encoding.
-std::optional<std::string> FindLocalWindowsPath(std::string_view windowsPath) {
+// The Linux path of a Windows path in the local encoding, each part found
+// without regard to case; with MustExist false the parts from the first
+// one missing on are taken as given.
+std::optional<std::string> MapLocalWindowsPath(std::string_view windowsPath, bool mustExist) {
   const std::optional<char> drive = DriveOf(windowsPath);
   if (!drive) return std::nullopt;
   std::optional<std::string> path = DriveFolder(*drive);
   if (!path) return std::nullopt;
   std::string_view rest = windowsPath.substr(2);
+  bool missing = false;
   while (!rest.empty()) {
     const std::size_t separator = rest.find_first_of("\\/");
     const std::string_view part = rest.substr(0, separator);
@@ -83,11 +87,18 @@ std::optional<std::string> FindLocalWindowsPath(std::string_view windowsPath) {
     if (part.empty() || part == ".") continue;
     // ".." would climb out of the drive; no path the programs look for has it.
     if (part == "..") return std::nullopt;
-    const auto found = FindEntryIgnoringCase(*path, part);
-    if (!found) return std::nullopt;
-    *path = WithSlash(*path) + *found;
+    std::optional<std::string> found;
+    if (!missing) found = FindEntryIgnoringCase(*path, part);
+    if (!found && mustExist) return std::nullopt;
+    missing = !found;
+    *path = WithSlash(*path) + found.value_or(std::string(part));
   }
   return path;
+}
+
+// FindWindowsPath for a path in the local encoding.
+std::optional<std::string> FindLocalWindowsPath(std::string_view windowsPath) {
+  return MapLocalWindowsPath(windowsPath, true);
 }
 
 // The drive of the prefix whose folder holds a Linux path, the nearest one.
@@ -212,6 +223,41 @@ WineWindowsPath WindowsPathForWine(const std::string& path) {
   }
   result.path = WindowsPathOnDrive(drive.letter, rest);
   return result;
+}
+
+std::optional<std::string> LinuxPathOfWindowsPath(std::string_view windowsPath) {
+  return MapLocalWindowsPath(windowsPath, false);
+}
+
+std::optional<char> WindowsDriveOf(std::string_view path) {
+  const std::optional<char> drive = DriveOf(path);
+  if (!drive) return std::nullopt;
+  return UpperCase(std::string(1, *drive))[0];
+}
+
+std::optional<std::string> WineShortPathOf(const std::string& wineCommand,
+                                           const std::string& windowsPath,
+                                           std::chrono::milliseconds timeLimit,
+                                           const std::function<void(bool busy)>& showBusy) {
+  const std::optional<char> drive = DriveOf(windowsPath);
+  if (wineCommand.empty() || !drive) return std::nullopt;
+  TRunProgram winepath;
+  winepath.ExeFile = wineCommand;
+  winepath.Arguments = {"winepath", "-s", windowsPath};
+  // Wine takes its arguments, and writes its answer, in the locale's
+  // character set: UTF-8, whatever this program's locale.
+  winepath.Environment = Utf8LocaleEnvironment();
+  winepath.ShowBusy = showBusy;
+  const RunResult& result = winepath.ExecuteAndWait(timeLimit);
+  if (!result.Succeeded()) return std::nullopt;
+  const std::vector<std::string> lines = SplitLines(result.output);
+  if (lines.empty()) return std::nullopt;
+  const std::string answer = TrimRight(lines.front());
+  // A 16-bit program reads a blank as the end of the path: an answer that
+  // holds one is the long path given back, not a short one.
+  if (answer.find_first_of(" \t") != std::string::npos || DriveOf(answer) != drive)
+    return std::nullopt;
+  return Cp1252FromUtf8Exactly(answer);
 }
 
 std::string LinuxPathOfArgument(const std::string& argument) {

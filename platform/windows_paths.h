@@ -11,6 +11,8 @@
 // encoding, UTF-8, which Wine reads under the UTF-8 locale its commands get
 // (platform/locale_environment.h). Each function says which it takes.
 
+#include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,10 +43,34 @@ std::optional<std::string> FindWindowsPath(std::string_view windowsPath);
 // encoding, for Wine's command line: on the drive whose folder holds it,
 // the one nearest to it, else on Z:.
 std::string WindowsPathOf(const std::string& path);
+// The Linux path that the Windows path "x:\..." in the local encoding maps
+// to through the prefix's drives, whether or not it exists: the parts that
+// exist as found without regard to case, the others as given. Nothing for
+// a path without a drive, a drive that leads nowhere, or one with "..".
+std::optional<std::string> LinuxPathOfWindowsPath(std::string_view windowsPath);
+// The drive letter, in upper case, of a Windows path "x:\..."; nothing for
+// any other path.
+std::optional<char> WindowsDriveOf(std::string_view path);
 // A command-line argument, in the local encoding, as a Linux path: a
 // Windows path that names no Linux file becomes the file it names in the
 // prefix, when there is one.
 std::string LinuxPathOfArgument(const std::string& argument);
+
+// How long Wine may take to give a short path: its first command in a
+// prefix may have to start its server.
+inline constexpr std::chrono::seconds kWinePathTimeLimit{60};
+
+// The short (8.3) form that Wine gives the Windows path WindowsPath (in the
+// local encoding), as a Windows-1252 text: "wine winepath -s", run through
+// WineCommand under a UTF-8 locale and waited for up to TimeLimit. Nothing
+// when Wine gives none: no wine command, a run that cannot start, fails,
+// ends without an answer or does not end in time, or an answer that is no
+// short path of that drive (in another character set, or with a blank).
+// ShowBusy, when set, shows the wait cursor meanwhile.
+std::optional<std::string> WineShortPathOf(const std::string& wineCommand,
+                                           const std::string& windowsPath,
+                                           std::chrono::milliseconds timeLimit = kWinePathTimeLimit,
+                                           const std::function<void(bool busy)>& showBusy = {});
 
 // How a program under Wine would name a Linux path, for an entry that must
 // lead it there.

@@ -21,6 +21,7 @@
 
 #include "definition/form_reader.h"
 #include "generation/component_unit.h"
+#include "platform/file_contents.h"
 #include "platform/run_program.h"
 #include "platform/save_file.h"
 #include "platform/ui.h"
@@ -72,6 +73,18 @@ std::unique_ptr<SaveFile> OpenOutputFile(const std::string& fileName,
 // Puts a generated File in place; the file it replaces stays as its backup,
 // named as the Delphi editor names backups ("dials.~pa").
 void CommitGeneratedFile(SaveFile& file);
+
+// The definition's file as this copy last read or wrote it, so that Save
+// notices that another program (another copy of Tarnholt) saved it in
+// between. Stamp: what it held then; nothing when it was not there.
+void NoteDefinitionFile(const std::string& fileName, std::optional<ContentStamp> stamp);
+// LoadDefinition of FileName into Def, noting the file as it was read.
+bool LoadDefinitionFile(ComponentDef& def, const std::string& fileName, Ui& ui,
+                        const std::string& defaultTargetDir, bool* incomplete);
+// True when FileName is the file last noted and holds another text now
+// than it held then. A file not noted, or no longer there, has nothing
+// that a save would lose.
+bool ChangedSinceNoted(const std::string& fileName);
 
 // Captions of the commands' message boxes.
 inline constexpr char kGenerateCodeCaption[] = "Generate component code";
@@ -151,6 +164,9 @@ class TMenuActions : public QWidget {
   SaveOutcome SaveUnderChosenName();
   // Writes the definition to FileName.
   SaveOutcome WriteDefinitionFile(const std::string& fileName);
+  // Whether to replace FileName, which another program changed since this
+  // copy read or wrote it; No (the default) says that nothing was saved.
+  bool ReplaceChangedFile(const std::string& fileName);
   // Shows Dialog; a chosen file becomes its file name for the next time.
   std::optional<std::string> ExecuteSaveDialog(FileRequest& dialog);
   // Where a generated file goes by the answer to the question that proposed

@@ -1,12 +1,16 @@
+#include <QWidget>
 #include <exception>
 #include <filesystem>
+#include <system_error>
 
 #include "definition/component_def.h"
+#include "definition/definition_reader.h"
 #include "definition/definition_writer.h"
 #include "definition/message_boxes.h"
 #include "designer/commands/menu_actions.h"
 #include "designer/settings.h"
 #include "platform/qt/application.h"
+#include "platform/qt/cp1252.h"
 #include "platform/save_file.h"
 #include "platform/text.h"
 
@@ -20,7 +24,53 @@ namespace {
 // An untitled definition's file: the unit's name, in the default folder.
 std::string UntitledFileName(const MainInfoDef& info) { return LowerCase(info.UnitName + ".cd"); }
 
+struct NotedFile {
+  std::string fileName;
+  std::optional<ContentStamp> stamp;
+};
+
+// One definition per copy, so one file.
+std::optional<NotedFile>& Noted() {
+  static std::optional<NotedFile> noted;
+  return noted;
+}
+
+std::string AbsoluteName(const std::string& fileName) {
+  std::error_code error;
+  const std::string name = std::filesystem::absolute(fileName, error).lexically_normal().string();
+  return error || name.empty() ? fileName : name;
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+  if (AbsoluteName(a) == AbsoluteName(b)) return true;
+  std::error_code error;
+  return std::filesystem::equivalent(a, b, error) && !error;
+}
+
 }  // namespace
+
+void NoteDefinitionFile(const std::string& fileName, std::optional<ContentStamp> stamp) {
+  Noted() = NotedFile{fileName, stamp};
+}
+
+bool LoadDefinitionFile(ComponentDef& def, const std::string& fileName, Ui& ui,
+                        const std::string& defaultTargetDir, bool* incomplete) {
+  // Stamped before it is read: a save of another copy in between then
+  // makes the next Save ask, never slips by.
+  const std::optional<ContentStamp> before = StampOfFile(fileName);
+  if (!LoadDefinition(def, fileName, ui, defaultTargetDir, incomplete)) return false;
+  // An empty file may have been read from its backup instead.
+  const std::string& read = def.MainInfo.FileName.str();
+  NoteDefinitionFile(read, SameFile(read, fileName) ? before : StampOfFile(read));
+  return true;
+}
+
+bool ChangedSinceNoted(const std::string& fileName) {
+  const std::optional<NotedFile>& noted = Noted();
+  if (!noted || !SameFile(noted->fileName, fileName)) return false;
+  const std::optional<ContentStamp> now = StampOfFile(fileName);
+  return now && now != noted->stamp;
+}
 
 SaveOutcome TMenuActions::Savecomponentdef1Click() {
   const MainInfoDef& info = CurrentDef->MainInfo;
@@ -58,6 +108,7 @@ SaveOutcome TMenuActions::WriteDefinitionFile(const std::string& fileName) {
     MessageDlg(ui_, "Could not open " + MessageText::Path(fileName) + " for writing" + reason + ".",
                MsgType::Information, mbOK);
   };
+  if (ChangedSinceNoted(fileName) && !ReplaceChangedFile(fileName)) return SaveOutcome::Cancelled;
   if (!OpenOutputFile(fileName, report)) return SaveOutcome::Failed;
   try {
     SaveDefinitionFile(*CurrentDef, fileName);
@@ -65,7 +116,29 @@ SaveOutcome TMenuActions::WriteDefinitionFile(const std::string& fileName) {
     HandleApplicationException(error);
     return SaveOutcome::Failed;
   }
+  NoteDefinitionFile(fileName, StampOfFile(fileName));
   return SaveOutcome::Written;
+}
+
+bool TMenuActions::ReplaceChangedFile(const std::string& fileName) {
+  const QWidget* owner = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
+  MessageRequest question;
+  question.type = MsgType::Confirmation;
+  question.caption = owner != nullptr ? Cp1252FromQString(owner->windowTitle()) : "Tarnholt";
+  question.captionAsGiven = true;
+  question.text = MessageText::Path(fileName) +
+                  " has been changed since this copy of Tarnholt read or saved it, perhaps by "
+                  "another copy.  Replace it with this definition?  (Its present text is kept "
+                  "in " + MessageText::Path(BackupFileName(fileName)) + ".)";
+  question.buttons = mbYes | mbNo;
+  // Keeping what the other program wrote is the choice that loses nothing.
+  question.defaultButton = mbNo;
+  if (ui_.Message(question) == mrYes) return true;
+  InformBox(ui_,
+            "Nothing was saved: " + MessageText::Path(fileName) +
+                " keeps the text that the other program wrote.",
+            question.caption);
+  return false;
 }
 
 }  // namespace tarnholt

@@ -101,6 +101,24 @@ void TPropEditorDlg::OKBtnClick() {
       return;
     }
   }
+  // A custom editor's unit is used by the component unit and its class is
+  // registered there, where neither may be one of the unit's own names.
+  if (custom) {
+    const std::string unit = TextOf(UnitName);
+    const std::string editorClass = TextOf(ClassName);
+    std::string problem;
+    if (SameText(unit, CurrentDef->MainInfo.UnitName.view()))
+      problem = unit + " is the component's own unit, so it cannot be the editor unit.  Name the "
+                "unit that holds the editor class.";
+    else if (const std::string what = ClassTheUnitNames(*CurrentDef, editorClass); !what.empty())
+      problem = editorClass + " has the name of " + what + ", and the component unit would take "
+                "it for that, not for the editor.  Give the editor a class name of its own.";
+    if (!problem.empty()) {
+      SetModalResult(mrNone);
+      MessageDlg(ui(), problem, MsgType::Information, mbOK);
+      return;
+    }
+  }
   // The names are kept with either choice, for a later change of mind.
   EditorChoice.DefEdit = RadioGroup1->ItemIndex() == kDefaultEditor;
   EditorChoice.All = ApplyCheckBox->isChecked();

@@ -3,7 +3,6 @@
 #include <utility>
 #include <vector>
 
-#include "platform/qt/control_events.h"
 #include "platform/qt/cp1252.h"
 #include "platform/text.h"
 
@@ -46,17 +45,9 @@ std::vector<std::string> ValuesOfKind(int kind) {
   }
 }
 
-void FilterNumberKey(int kind, char& key) {
-  if (static_cast<unsigned char>(key) < 32 || (kind != vkInteger && kind != vkReal)) return;
-  const bool number = IsAsciiDigit(key) || key == '+' || key == '-' || key == 'E' || key == 'e';
-  if (!number && !(kind == vkReal && key == '.')) key = 0;
-}
-
 }  // namespace
 
-TDataValueCombo::TDataValueCombo(QWidget* parent) : EditableComboBox(parent) {
-  OnKeyPress(this, [this](char& key) { FilterNumberKey(valueKind_, key); });
-}
+TDataValueCombo::TDataValueCombo(QWidget* parent) : EditableComboBox(parent) {}
 
 void TDataValueCombo::SetValueType(std::string_view typeName) {
   if (typeName == valueType_) return;

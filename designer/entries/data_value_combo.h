@@ -1,8 +1,8 @@
 #pragma once
 // The box for a default or initial value. Its suggestions follow the data
 // type typed in the type box it is linked with, worked out each time the
-// focus enters it; integer and real values take only the characters a
-// number can hold.
+// focus enters it. Every key is taken: a number's value may also be a name,
+// a call or an expression.
 
 #include <QPointer>
 #include <string>

@@ -239,8 +239,8 @@ void TComponentSetupDlg::OpenDefinition() {
   // the file holds, so leaving it asks to save.
   bool incomplete = false;
   try {
-    loaded = LoadDefinition(*CurrentDef, *fileName, UserInterface(),
-                            CurrentSettings.DefaultTargetDir, &incomplete);
+    loaded = LoadDefinitionFile(*CurrentDef, *fileName, UserInterface(),
+                                CurrentSettings.DefaultTargetDir, &incomplete);
   } catch (const std::exception& error) {
     ShowNoDefinition();
     HandleApplicationException(error);

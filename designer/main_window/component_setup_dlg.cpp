@@ -15,8 +15,12 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <system_error>
 
 #include "definition/definition_reader.h"
+#include "designer/commands/menu_actions.h"
 #include "designer/designed_controls.h"
 #include "designer/entries/copyright_combo.h"
 #include "designer/entries/data_type_combo.h"
@@ -25,6 +29,8 @@
 #include "designer/form_resizer.h"
 #include "designer/main_window/component_setup_controls.h"
 #include "designer/win_message_names.h"
+#include "platform/file_contents.h"
+#include "platform/message_text.h"
 #include "platform/qt/application.h"
 #include "platform/qt/radio_group.h"
 #include "platform/qt/sorted_list_box.h"
@@ -36,6 +42,26 @@
 
 namespace tarnholt {
 namespace {
+
+// Throws for a Windows path that names no file (File: the Linux path taken
+// for it): named as given, with the Linux file it stands for. Taken as a
+// Linux name, it would be reported as a file of that odd name in the
+// current folder.
+void RefuseMissingWindowsPath(const std::string& argument, const std::string& file) {
+  const std::optional<char> drive = WindowsDriveOf(argument);
+  std::error_code error;
+  if (!drive || std::filesystem::exists(std::filesystem::symlink_status(file, error))) return;
+  const MessageText opening = "Could not open " + MessageText::Path(argument);
+  if (const std::optional<std::string> linuxPath = LinuxPathOfWindowsPath(argument))
+    throw MessageError(opening + " (" + MessageText::Path(*linuxPath) + ")" +
+                       OpenFailureReason(*linuxPath));
+  const std::string driveName{*drive, ':'};
+  if (!LinuxPathOfWindowsPath(driveName + "\\"))
+    throw MessageError(opening + ": no drive " + driveName + " in the Wine prefix in " +
+                       MessageText::Path(WinePrefixFolder()));
+  throw MessageError(opening + OpenFailureReason(argument));
+}
+
 
 // The designed size of the window's client area.
 constexpr int kDesignWidth = 640;
@@ -291,9 +317,11 @@ void TComponentSetupDlg::FormCreate(const MainWindowStart& start) {
   if (!start.arguments.empty() && start.ui != nullptr) {
     try {
       // Started by Wine, the file comes as a Windows path ("C:\comps\dials.cd").
-      const std::string file = LinuxPathOfArgument(start.arguments.front());
+      const std::string& argument = start.arguments.front();
+      const std::string file = LinuxPathOfArgument(argument);
+      RefuseMissingWindowsPath(argument, file);
       bool incomplete = false;
-      if (LoadDefinition(*CurrentDef, file, *start.ui, start.defaultTargetDir, &incomplete)) {
+      if (LoadDefinitionFile(*CurrentDef, file, *start.ui, start.defaultTargetDir, &incomplete)) {
         EnableDefinitionCommands(true);
         ShowDefinition();
         Modified = incomplete;

@@ -493,6 +493,9 @@ class TComponentSetupDlg : public QMainWindow {
   // A name field left: checked, then the list line (or the unit list's
   // warning) follows it.
   void LeaveNameField(QWidget* field, const std::function<void()>& beforeComplaint = {});
+  // A method's header left and taken: what the check before generating
+  // would refuse in it is warned of, and its classes bring their units.
+  void LeaveMethodHeader();
   // The name field left when LeftPage gave way to the current page; on a
   // complaint LeftPage is shown again.
   void NameLeftWithPage(int leftPage);
@@ -500,6 +503,10 @@ class TComponentSetupDlg : public QMainWindow {
   // The unit of an object property's or variable's class added to the uses
   // list, as Add does, and the list shown again.
   void AddUnitOfItemClass(const ItemDef& item);
+  // The units of the catalogue's classes named in a method's header, an
+  // inherited event's handler or a new event's argument list, added in the
+  // same way.
+  void AddUnitsOfHeaderClasses(const ItemDef& item);
   // A default that Type cannot take cleared, field and Value, and kept
   // aside; given back when a later type takes it again.
   void FollowTypeWithDefault(std::string_view type, SavedValue<128>& value, QComboBox* field);
@@ -559,6 +566,19 @@ class TComponentSetupDlg : public QMainWindow {
   // edited: a later text that takes it (Word on the way to WordBool) gets it
   // back.
   std::string setAsideDefault_;
+  // The properties linked with the variable whose name is being typed, as
+  // they were when its rename began, so that they follow it through names
+  // another variable holds or an emptied field.
+  struct FollowingLinks {
+    int variable = -1;
+    std::string name;  // the variable's name as last followed
+    std::vector<int> properties;
+  };
+  FollowingLinks followingLinks_;
+  void LinksFollowRename(int variable, const std::string& before, const std::string& after);
+  // Asks whether deleting the variable Item takes the links that name it
+  // with it; Cancel keeps the variable.
+  bool ConfirmLinksOfDeletedVariable(const ItemDef& item);
 };
 
 }  // namespace tarnholt

@@ -16,6 +16,7 @@
 #include "definition/message_boxes.h"
 #include "definition/method_header.h"
 #include "definition/pascal_text.h"
+#include "definition/standard_items.h"
 #include "definition/uses_list.h"
 #include "designer/entries/copyright_combo.h"
 #include "designer/entries/data_type_combo.h"
@@ -80,10 +81,7 @@ void TComponentSetupDlg::LeaveListedField(int page, QWidget* field, bool missing
 void TComponentSetupDlg::FollowTypeWithDefault(std::string_view type, SavedValue<128>& value,
                                                QComboBox* field) {
   // A default of another kind than the type would not compile.
-  const ItemKind kind = field == PropDefault ? ItemKind::Property : ItemKind::Variable;
-  const auto fits = [&](std::string_view text) {
-    return TypeCanTakeDefault(*CurrentDef, kind, type, text);
-  };
+  const auto fits = [&](std::string_view text) { return TypeCanTakeDefault(type, text); };
   if (value.empty() && !setAsideDefault_.empty() && fits(setAsideDefault_)) {
     value = setAsideDefault_;
     setAsideDefault_.clear();
@@ -117,11 +115,14 @@ void TComponentSetupDlg::LeaveDefaultField(int page) {
   const std::string type = Text((property ? PropType : VariableDataType)->currentText());
   const std::string typed = Text(field->currentText());
   // A string's default, and a character typed for a character type, become
-  // literals as the developer means them.
+  // literals as the developer means them; a string expression written with
+  // its literals stays.
   const bool literal = IsStringType(type) || (IsCharType(type) && typed.size() == 1);
   std::string value = literal ? QuoteValue(typed) : typed;
   SavedValue<128>& stored = property ? item->Prop.PropDefault : item->Var.Default;
   const std::string what = property ? "default value" : "initial value";
+  // An inherited property's default is judged for its form alone: its type
+  // is the parent's, which only the units declare.
   if (value.size() > stored.kCapacity) {
     // Cut to its field, the literal would lose its closing apostrophe.
     MessageDlg(UserInterface(),
@@ -129,11 +130,15 @@ void TComponentSetupDlg::LeaveDefaultField(int page) {
                    " characters the " + what + " holds, so it is cleared.",
                MsgType::Warning, mbOK);
     value.clear();
-  } else if (!TypeCanTakeDefault(*CurrentDef, property ? ItemKind::Property : ItemKind::Variable,
-                                 type, value)) {
-    MessageDlg(UserInterface(),
-               value + " is not " + (IsVowel(type.empty() ? ' ' : type.front()) ? "an " : "a ") +
-                   type + " value, so the " + what + " is cleared.",
+  } else if (const DefaultJudgement judged =
+                 JudgeDefault(property && item->Prop.IN ? std::string() : type, value);
+             judged.Fit != DefaultFit::Fits) {
+    const std::string why =
+        judged.Fit == DefaultFit::Malformed
+            ? "is no well-formed expression: " + judged.Why
+            : "is not " + std::string(IsVowel(type.empty() ? ' ' : type.front()) ? "an " : "a ") +
+                  type + " value";
+    MessageDlg(UserInterface(), value + " " + why + ", so the " + what + " is cleared.",
                MsgType::Warning, mbOK);
     value.clear();
   }
@@ -245,8 +250,10 @@ void TComponentSetupDlg::WinMessageChange() {
 // generating refuses it.
 void TComponentSetupDlg::WinMessageExit() {
   if (!ExitActsOn(kMethodsPage)) return;
-  if (const std::string problem = CheckMessageConstant(Text(WinMessage->currentText()));
-      !problem.empty())
+  std::string problem = CheckMessageConstant(Text(WinMessage->currentText()));
+  if (const ItemDef* item = PageItem(kMethodsPage); problem.empty() && item != nullptr)
+    problem = MessageMethodProblem(item->Method.Header, item->Method.WinMessage);
+  if (!problem.empty())
     MessageDlg(UserInterface(), "Warning: " + problem, MsgType::Information, mbOK);
 }
 
@@ -315,14 +322,27 @@ void TComponentSetupDlg::HandlerDeclExit() {
           CheckNames(*CurrentDef, {HandlerNameOf(text)}, PageItemIndex[kEventsPage]);
       if (check.Index != -1) problem = check.Msg;
     }
+    // An overridden standard event is handled by its dispatch method only.
+    const ExistingEventDef& event = PageItem(kEventsPage)->Event;
+    if (problem.empty() && event.Ov)
+      problem = OverriddenHandlerProblem(CurrentDef->MainInfo, event.Name.view(), text,
+                                         CodeNamesHandlerParameters(*PageItem(kEventsPage), *CurrentDef));
     if (!problem.empty())
       MessageDlg(UserInterface(), "Warning: " + problem, MsgType::Information, mbOK);
+    AddUnitsOfHeaderClasses(*PageItem(kEventsPage));
     return;
   }
   const std::string args = TrimText(text);
   // Put back into the box, whose change handler stores it.
   SetEditText(HandlerDecl,
               args.empty() || args == "()" ? "(Sender : TObject)" : NormalizeArgList(args));
+  // Warned of only, as a method's header is; generating refuses it.
+  const ItemDef& event = *PageItem(kEventsPage);
+  if (const std::string problem = CheckMethodHeader(
+          EventDispatchName(event.NewEvent.Name) + event.NewEvent.Arglist, mkProcedure);
+      !problem.empty())
+    MessageDlg(UserInterface(), "Warning: " + problem, MsgType::Information, mbOK);
+  AddUnitsOfHeaderClasses(event);
 }
 
 void TComponentSetupDlg::EventNameEnter() { EnterItemEdit(EventName, EventsListBox); }
@@ -336,8 +356,33 @@ void TComponentSetupDlg::EventDescriptionEnter() {
 void TComponentSetupDlg::VariableNameChange() {
   if (Filling || PageItem(kVariablesPage) == nullptr) return;
   FilterIdentifierEdit("", VariableName);
-  ChangeWithBodies(*ChangedItem(kVariablesPage), *CurrentDef,
+  ItemDef& variable = *ChangedItem(kVariablesPage);
+  const std::string before = variable.Var.Name;
+  ChangeWithBodies(variable, *CurrentDef,
                    [this](ItemDef& item) { item.Var.Name = Text(VariableName->text()); });
+  LinksFollowRename(PageItemIndex[kVariablesPage], before, variable.Var.Name);
+}
+
+void TComponentSetupDlg::LinksFollowRename(int variable, const std::string& before,
+                                           const std::string& after) {
+  if (before == after) return;
+  FollowingLinks& following = followingLinks_;
+  if (following.variable != variable || following.name != before)
+    following = {variable, before, PropertiesLinkedWith(*CurrentDef, before)};
+  for (const int index : following.properties) {
+    if (index < 1 || index > CurrentDef->Count) continue;
+    ItemDef& item = CurrentDef->Item(index);
+    // Only a link that still names the variable as it was.
+    if (item.Kind != ItemKind::Property || item.Prop.Link.empty() ||
+        !SameText(LinkedVariableName(item.Prop.Link.view()), before))
+      continue;
+    ChangeWithBodies(item, *CurrentDef, [&after](ItemDef& linked) {
+      linked.Prop.Link = RenamedLink(linked.Prop.Link.view(), after);
+    });
+  }
+  following.name = after;
+  // A linked property shown on its page shows its link as it is now.
+  UpdatePropertyLabels();
 }
 
 void TComponentSetupDlg::VariableDescriptionChange() {

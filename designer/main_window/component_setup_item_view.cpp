@@ -212,6 +212,7 @@ void TComponentSetupDlg::ShowEvent(const ItemDef& item, ItemKind kind) {
 
 void TComponentSetupDlg::ShowVariable(const ItemDef& item) {
   const VariableDef& var = item.Var;
+  followingLinks_ = {};
   SetComboText(VariableDataType, var.DataType);
   if (var.IsObject) {
     VariableDefault->setCurrentText(QString());

@@ -18,6 +18,7 @@
 #include "designer/forms.h"
 #include "designer/main_window/component_setup_controls.h"
 #include "designer/main_window/component_setup_dlg.h"
+#include "generation/default_bodies.h"
 #include "generation/implementation_part.h"
 #include "platform/qt/form_focus.h"
 #include "platform/ui.h"
@@ -64,6 +65,23 @@ void TComponentSetupDlg::AddUnitOfItemClass(const ItemDef& item) {
   if (type.empty()) return;
   AddUsesUnit(CurrentDef->MainInfo.Units, UnitOfVclClass(type));
   FillUnitList();
+}
+
+void TComponentSetupDlg::AddUnitsOfHeaderClasses(const ItemDef& item) {
+  std::string header;
+  if (item.Kind == ItemKind::Method) header = item.Method.Header;
+  if (item.Kind == ItemKind::ExistingEvent) header = item.Event.HandlerDecl;
+  if (item.Kind == ItemKind::NewEvent)
+    header = EventDispatchName(item.NewEvent.Name) + NormalizeArgList(item.NewEvent.Arglist);
+  OptionalList& units = CurrentDef->MainInfo.Units;
+  bool added = false;
+  for (const std::string& type : HeaderTypeNames(header)) {
+    const std::string unit = UnitOfVclClass(type);
+    if (unit.empty() || UsesListContains(units, unit)) continue;
+    AddUsesUnit(units, unit);
+    added = true;
+  }
+  if (added) FillUnitList();
 }
 
 bool TComponentSetupDlg::AskNewItem(int page, ItemDef& item, std::string& typedName) {
@@ -118,6 +136,14 @@ bool TComponentSetupDlg::AskNewItem(int page, ItemDef& item, std::string& typedN
 
 bool TComponentSetupDlg::NewItemAccepted(const ItemDef& item) {
   Ui& ui = UserInterface();
+  // An event the parent is known not to have.
+  if (item.Kind == ItemKind::ExistingEvent) {
+    const std::string problem = InheritedEventProblem(CurrentDef->MainInfo, item.Event.Name.view());
+    if (!problem.empty()) {
+      InformBox(ui, problem, "Add");
+      return false;
+    }
+  }
   // The header the Code command would refuse to edit.
   if (item.Kind == ItemKind::Method) {
     const std::string problem = CheckMethodHeader(item.Method.Header, item.Method.MethodKind);
@@ -160,6 +186,7 @@ void TComponentSetupDlg::AddBtnClick() {
     var.Sc = var.IsObject ? scPrivate : scProtected;
   }
   AddUnitOfItemClass(item);
+  AddUnitsOfHeaderClasses(item);
   if (item.Kind == ItemKind::Property) {
     PropertyDef& prop = item.Prop;
     if (prop.SP == psObjectAutoCreate) prop.WM = true;
@@ -215,13 +242,48 @@ void TComponentSetupDlg::DeleteBtnClick() {
   if (MessageDlg(UserInterface(), "Delete " + ItemName(CurrentDef->Item(index)) + "?",
                  MsgType::Confirmation, mbYes | mbNo) != mrYes)
     return;
+  if (!ConfirmLinksOfDeletedVariable(CurrentDef->Item(index))) return;
   DeleteItem(*CurrentDef, index);
   ItemDeleted(index);
   SetModified();
   FillPage(page);
 }
 
+bool TComponentSetupDlg::ConfirmLinksOfDeletedVariable(const ItemDef& item) {
+  if (item.Kind != ItemKind::Variable) return true;
+  const std::vector<int> linked = PropertiesLinkedWith(*CurrentDef, item.Var.Name.view());
+  if (linked.empty()) return true;
+  std::string names;
+  for (std::size_t at = 0; at < linked.size(); ++at) {
+    if (at > 0) names += at + 1 == linked.size() ? " and " : ", ";
+    names += CurrentDef->Item(linked[at]).Prop.Name;
+  }
+  const bool one = linked.size() == 1;
+  const std::string& variable = item.Var.Name.str();
+  const std::string question =
+      one ? "The property " + names + " links with " + variable +
+                ".  Remove its link, so that it becomes a property of its own?  (No keeps the "
+                "link, which then names no variable.)"
+          : "The properties " + names + " link with " + variable +
+                ".  Remove their links, so that they become properties of their own?  (No "
+                "keeps the links, which then name no variable.)";
+  // As many names as it links: the long box, which cuts nothing.
+  const int answer = ConfirmYesNoCancelLong(UserInterface(), question, "Delete");
+  if (answer == mrCancel) return false;
+  if (answer == mrYes) {
+    for (const int index : linked)
+      // The bodies made for the link read and write the property's own field now.
+      ChangeWithBodies(CurrentDef->Item(index), *CurrentDef,
+                       [](ItemDef& property) { property.Prop.Link = ""; });
+    // Its boxes are no longer held by the link: the page is filled anew
+    // when shown.
+    FilledPages.reset(kPropertiesPage);
+  }
+  return true;
+}
+
 void TComponentSetupDlg::ItemDeleted(int index) {
+  followingLinks_ = {};
   // The later items moved down one slot; a page that showed one of them
   // would otherwise write its edits into its neighbour.
   for (int page = kPropertiesPage; page < kPageCount; ++page) {

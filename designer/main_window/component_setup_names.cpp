@@ -8,7 +8,9 @@
 // instead of running while the field holds a refused name. A field refuses
 // only the names it holds, which it can mend: a clash made through another
 // field or box (an inherited event's handler, a property's boxes) is told
-// there, and generating checks the whole definition.
+// there, and generating checks the whole definition. A method's header that
+// does not parse or fit its kind is warned of and let go: the kind box and
+// the message box beside it may be what mends it.
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -73,10 +75,10 @@ std::function<void()> TComponentSetupDlg::NameRefusal(QWidget* field) {
     case kMethodsPage:
       if (text.empty()) return missing("header for the selected method");
       if (unchanged) return {};
-      // The header the Code command would refuse to edit cannot stand either.
-      if (const std::string problem = CheckMethodHeader(text, item.Method.MethodKind);
-          !problem.empty())
-        return note("Warning: " + problem);
+      // A header that does not parse or does not fit its kind is only warned
+      // of when the field is left, so that the kind box can still mend it;
+      // generating refuses it. Its names are not looked at.
+      if (!CheckMethodHeader(text, item.Method.MethodKind).empty()) return {};
       break;
     case kEventsPage:
       if (text.empty() || UpperCase(text) == "ON") return missing("name for the selected event");
@@ -145,8 +147,20 @@ void TComponentSetupDlg::LeaveNameField(QWidget* field,
                  "Duplicate identifier:  \"" + unit + "\" is already in the unit list.",
                  MsgType::Warning, mbOK);
   } else if (field != NewClassName) {
+    if (field == MethodHeader) LeaveMethodHeader();
     RefreshCurrentListEntry(PageListBox(NameFieldPage(field)));
   }
+}
+
+void TComponentSetupDlg::LeaveMethodHeader() {
+  const ItemDef* item = PageItem(kMethodsPage);
+  if (item == nullptr) return;
+  std::string problem = CheckMethodHeader(item->Method.Header, item->Method.MethodKind);
+  if (problem.empty())
+    problem = MessageMethodProblem(item->Method.Header, item->Method.WinMessage);
+  if (!problem.empty())
+    MessageDlg(UserInterface(), "Warning: " + problem, MsgType::Information, mbOK);
+  AddUnitsOfHeaderClasses(*item);
 }
 
 void TComponentSetupDlg::NameLeftWithPage(int leftPage) {
@@ -174,6 +188,10 @@ bool TComponentSetupDlg::FieldsSettled() {
     if (ItemDef* item = PageItem(field == PropType ? kPropertiesPage : kVariablesPage))
       AddUnitOfItemClass(*item);
     return true;
+  }
+  if (field == MethodHeader || field == HandlerDecl) {
+    if (ItemDef* item = PageItem(field == MethodHeader ? kMethodsPage : kEventsPage))
+      AddUnitsOfHeaderClasses(*item);
   }
   const int page = NameFieldPage(field);
   return page < 0 || !ExitActsOn(page) || NameAccepted(field);

@@ -18,6 +18,7 @@
 #include "designer/entries/prop_special_combo.h"
 #include "designer/main_window/component_setup_controls.h"
 #include "designer/main_window/component_setup_dlg.h"
+#include "generation/class_declaration.h"
 #include "generation/default_bodies.h"
 #include "platform/qt/sorted_list_box.h"
 #include "platform/text.h"
@@ -215,9 +216,17 @@ void TComponentSetupDlg::PropTypeExit() {
   setAsideDefault_.clear();
   // The type as left brings its unit, not each class passed while typing it.
   if (ItemDef* item = PageItem(kPropertiesPage)) AddUnitOfItemClass(*item);
-  if (ExitActsOn(kPropertiesPage))
-    LeaveListedField(kPropertiesPage, PropType, PropType->currentText().isEmpty(),
-                     "data type for the selected property");
+  if (!ExitActsOn(kPropertiesPage)) return;
+  // Typing keeps brackets out of the box; a pasted type may still hold them.
+  // An inherited property's type is not declared.
+  const PropertyDef& prop = PageItem(kPropertiesPage)->Prop;
+  if (const std::string problem = prop.IN ? std::string() : PropertyTypeNameProblem(prop);
+      !problem.empty()) {
+    MessageDlg(UserInterface(), problem, MsgType::Warning, mbOK);
+    return GiveFocusBack(PropType);
+  }
+  LeaveListedField(kPropertiesPage, PropType, PropType->currentText().isEmpty(),
+                   "data type for the selected property");
 }
 
 void TComponentSetupDlg::PropDefaultExit() { DefaultFieldExit(kPropertiesPage); }

@@ -192,8 +192,11 @@ int QtUi::Message(const MessageRequest& request) {
 
   unsigned buttons = request.buttons & (mbYes | mbNo | mbOK | mbCancel | mbHelp);
   if ((buttons & ~static_cast<unsigned>(mbHelp)) == 0) buttons |= mbOK;
-  for (const ButtonResult& entry : kButtons)
-    if (buttons & entry.flag) box.addButton(entry.button);
+  for (const ButtonResult& entry : kButtons) {
+    if ((buttons & entry.flag) == 0) continue;
+    QPushButton* button = box.addButton(entry.button);
+    if (request.defaultButton == entry.flag) box.setDefaultButton(button);
+  }
   if (buttons & mbHelp) {
     // The box carries its topic as every window does, so that F1 in it
     // opens the page that Help opens, not that of the window behind it.

@@ -9,6 +9,7 @@
 #include "definition/class_catalogue.h"
 #include "definition/definition_writer.h"
 #include "definition/item_rules.h"
+#include "tests/definition/definition_dump.h"
 #include "tests/definition/deffiles/sample_definition.h"
 #include "tests/support/golden.h"
 #include "tests/support/time_limit.h"
@@ -30,7 +31,8 @@ const ItemDef* FindItem(const ComponentDef& def, std::string_view name) {
 
 // The smallest file the reader accepts without a word, with one property P.
 const std::string kHeader = "[MAININFO$]\r\nTNVer=4.0\r\nCompatible40=1\r\nLang=Pasc\r\n";
-const std::string kOneProperty = kHeader + "[ITEMLIST$]\r\nP=Property\r\n[P]\r\n";
+const std::string kOnePropertyListed = kHeader + "[ITEMLIST$]\r\nP=Property\r\n";
+const std::string kOneProperty = kOnePropertyListed + "[P]\r\n";
 
 TEST(DefinitionReader, GoldenFileLoadsAndSavesToTheSameBytes) {
   const std::string golden = testing::TestDataPath("definition/deffiles/gauge2.cd");
@@ -80,7 +82,8 @@ TEST(DefinitionReader, GoldenFileLoadsAndSavesToTheSameBytes) {
 TEST(DefinitionReader, NamesKeepTheirCase) {
   const std::string folder = MakeTempFolder();
   std::filesystem::create_directory(folder + "Out Dir");
-  WriteFileBytes(folder + "Gauge.CD", kOneProperty + "[MAININFO$]\r\nTargetDir=" + folder + "Out Dir/\r\n");
+  WriteFileBytes(folder + "Gauge.CD", kHeader + "TargetDir=" + folder +
+                                          "Out Dir/\r\n[ITEMLIST$]\r\nP=Property\r\n[P]\r\n");
   ComponentDef def;
   ScriptedUi ui;
   ASSERT_TRUE(LoadDefinition(def, folder + "Gauge.CD", ui, "/default/"));
@@ -182,36 +185,37 @@ const std::vector<FileCase>& FileCases() {
       {"231 items", ManyItems(230, "X=Main\r\n"), false, {"%F contains too many items."}, nullptr},
       {"230 items", ManyItems(230), true, {},
        [](const ComponentDef& def) { EXPECT_EQ(def.Count, 230); }},
+      // The writer leaves out the item list of a definition without items.
       {"a definition saved without items",
        kHeader + "UnitName=Empty\r\n[UNITS$]\r\nLines=0\r\n[GLOBAL$]\r\nDescr=Nothing yet\r\n"
                  "DefaultCode=1\r\nKeywords=\r\n[CODE$]\r\nLines=1\r\nL1=type\r\n[HELP$]\r\nLines=0\r\n",
-       true, {},
-       [](const ComponentDef& def) {
-         EXPECT_EQ(def.Count, 0);
-         EXPECT_EQ(def.MainInfo.UnitName.str(), "Empty");
-         EXPECT_EQ(def.Global.Descr.str(), "Nothing yet");
-         EXPECT_EQ(def.Global.Code, (OptionalList{{"type"}}));
-       }},
+       false, {"%F is not a component definition file."}, nullptr},
       {"truncated list at the end of the file, said",
-       kOneProperty + "[P]\r\nDescr=d\r\n[PCODE$]\r\nLines=5\r\nL1=a\r\nL2=~~b", true,
+       kOnePropertyListed + "[P]\r\nDescr=d\r\n[PCODE$]\r\nLines=5\r\nL1=a\r\nL2=~~b", true,
        {"%F is incomplete: it lacks all or part of the item P.  The definition holds default "
         "values for what is missing."},
        [](const ComponentDef& def) {
          EXPECT_EQ(def.Item(1).Code, (OptionalList{{"a", "  b"}}));
          EXPECT_EQ(def.Item(1).Descr.str(), "d");
        }},
-      {"count larger than the lines takes the next lines",
-       kOneProperty + "[P]\r\n[PCODE$]\r\nLines=3\r\nL1=a\r\n[PHELP$]\r\nLines=1\r\nL1=h\r\n", true, {},
+      {"a count larger than the lines takes no line of the next section",
+       kOnePropertyListed + "[P]\r\n[PCODE$]\r\nLines=3\r\nL1=a\r\n[PHELP$]\r\nLines=1\r\nL1=h\r\n",
+       true,
+       {"In %F, the line count of the section [PCODE$] disagrees with the lines it holds.  The "
+        "lines it holds have been read."},
        [](const ComponentDef& def) {
-         EXPECT_EQ(def.Item(1).Code, (OptionalList{{"a", "[PHELP$]", "1"}}));
-         EXPECT_FALSE(def.Item(1).Help.has_value());
+         EXPECT_EQ(def.Item(1).Code, (OptionalList{{"a"}}));
+         EXPECT_EQ(def.Item(1).Help, (OptionalList{{"h"}}));
        }},
-      {"list without a count line, and counts that are no number",
-       kOneProperty + "[P]\r\n[PCODE$]\r\nL1=a\r\n[PHELP$]\r\nLines=x\r\nL1=h\r\n[CODE$]\r\nLines=0\r\n",
-       true, {},
+      {"lists without a count line, or with a count that is no number, keep their lines",
+       kOnePropertyListed +
+           "[P]\r\n[PCODE$]\r\nL1=a\r\n[PHELP$]\r\nLines=x\r\nL1=h\r\n[CODE$]\r\nLines=0\r\n",
+       true,
+       {"In %F, the line counts of the sections [PCODE$] and [PHELP$] disagree with the lines "
+        "they hold.  The lines they hold have been read."},
        [](const ComponentDef& def) {
-         EXPECT_FALSE(def.Item(1).Code.has_value());
-         EXPECT_FALSE(def.Item(1).Help.has_value());
+         EXPECT_EQ(def.Item(1).Code, (OptionalList{{"a"}}));
+         EXPECT_EQ(def.Item(1).Help, (OptionalList{{"h"}}));
          EXPECT_FALSE(def.Global.Code.has_value());
        }},
       {"bad and out-of-range numbers",
@@ -256,13 +260,14 @@ const std::vector<FileCase>& FileCases() {
        kHeader + "Colour=red\r\n[ITEMLIST$]\r\nP=Property\r\nG=Main\r\nH=Handler\r\n"
                  "NoEquals\r\nI= Property\r\nJ =property\r\nK=PROPERTIES\r\n"
                  "[P]\r\nColour=1\r\nDescr=p\r\n[NOSUCH]\r\nDescr=lost\r\nLines=3\r\n"
-                 "[NOSUCHCODE$]\r\nLines=1\r\nL1=lost\r\n[J]\r\n[K]\r\n",
+                 "[NOSUCHCODE$]\r\nLines=1\r\nL1=lost\r\n[I]\r\n[J]\r\n[K]\r\n",
        true, {},
        [](const ComponentDef& def) {
-         ASSERT_EQ(def.Count, 3);
+         ASSERT_EQ(def.Count, 4);
          EXPECT_EQ(ItemName(def.Item(1)), "P");
-         EXPECT_EQ(ItemName(def.Item(2)), "J");
-         EXPECT_EQ(ItemName(def.Item(3)), "K");
+         EXPECT_EQ(ItemName(def.Item(2)), "I");
+         EXPECT_EQ(ItemName(def.Item(3)), "J");
+         EXPECT_EQ(ItemName(def.Item(4)), "K");
          EXPECT_EQ(def.Item(1).Descr.str(), "p");
          EXPECT_EQ(def.Global.Descr.str(), "");
          EXPECT_FALSE(def.Global.Code.has_value());
@@ -296,7 +301,7 @@ const std::vector<FileCase>& FileCases() {
        true, {},
        [](const ComponentDef& def) { EXPECT_EQ(def.Item(1).Descr.str(), "from the field"); }},
       {"headers without bracket or name; trimmed values and lines",
-       kOneProperty + "[PP\r\nDescr=  via P  \r\n[]\r\nDescr=global\r\n"
+       kOnePropertyListed + "[PP\r\nDescr=  via P  \r\n[]\r\nDescr=global\r\n"
                       "[CODE$]\r\nLines=3\r\nL1=\t  x  \r\nL2=~y\r\nNoEquals \r\n",
        true, {},
        [](const ComponentDef& def) {
@@ -383,7 +388,7 @@ const std::vector<FileCase>& FileCases() {
          EXPECT_EQ(def.Item(1).Help, (OptionalList{{"help"}}));
        }},
       {"version 4.0 converts nothing",
-       kOneProperty + "[P]\r\nPropType=TFont\r\nSP=0\r\n", true, {},
+       kOnePropertyListed + "[P]\r\nPropType=TFont\r\nSP=0\r\n", true, {},
        [](const ComponentDef& def) { EXPECT_EQ(def.Item(1).Prop.SP, psNone); }},
   };
   return cases;
@@ -595,13 +600,13 @@ TEST(DefinitionReader, CutsThatLostDataUnsaidAreSaid) {
        Lacking(true, {"Lit", "Paint", "OnAlarm"}), nullptr},
       {"before the items' sections", before("[Lit]"), Lacking(false, {"Lit", "Paint", "OnAlarm"}),
        nullptr},
-      // Older versions wrote other keys and sections; their files are not held
-      // to this version's.
+      // Older versions wrote other keys; their files are held to the lists
+      // that each of their items has.
       {"an older version's file", [&] {
          std::string older = before("[OnAlarmCODE$]");
          older.replace(older.find("TNVer=4.0"), 9, "TNVer=3.0");
          return older;
-       }(), "", nullptr},
+       }(), Lacking(false, {"OnAlarm"}), nullptr},
   };
   for (const CutCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -653,6 +658,243 @@ TEST(DefinitionReader, HandEditedItemLists) {
     EXPECT_EQ(def.Item(2).Method.Header.str(), "Paint");
     EXPECT_TRUE(def.Item(2).Method.Ov);
     EXPECT_EQ(def.Item(2).Code, (OptionalList{{"begin end;"}}));
+  }
+}
+
+// A sample's text, and the same with From replaced by To.
+std::string SampleText(const std::string& sample) {
+  return ReadFileBytes(testing::TestDataPath("../samples/" + sample));
+}
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  const std::size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
+// Text less the lines from the one that begins with From up to the next
+// header.
+std::string WithoutSection(std::string text, const std::string& from) {
+  const std::size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at == std::string::npos) return text;
+  text.erase(at, text.find("\r\n[", at) + 2 - at);
+  return text;
+}
+
+// A saved file as version 3.0 wrote it: the flag of this version missing.
+std::string AsVersion30(std::string text) {
+  text = Replaced(text, "TNVer=4.0\r\n", "TNVer=3.0\r\n");
+  text = Replaced(text, "Compatible30=0\r\n", "Compatible30=1\r\n");
+  return Replaced(text, "Compatible40=1\r\n", "");
+}
+
+// As version 2.1 wrote it: without the later versions' flags and the form
+// entries, and with the implementation part's declarations as a list right
+// under their header.
+std::string AsVersion21(std::string text) {
+  text = Replaced(text, "TNVer=4.0\r\n", "TNVer=2.1\r\n");
+  text = Replaced(text, "Compatible21=0\r\n", "Compatible21=1\r\n");
+  for (const char* gone : {"Compatible22=0\r\n", "Compatible25=0\r\n", "Compatible30=0\r\n",
+                           "Compatible40=1\r\n", "FormMode=0\r\n", "FormFile=\r\n"})
+    text = Replaced(text, gone, "");
+  const std::size_t impGlobal = text.find("[IMPGLOBAL$]\r\n");
+  const std::string codeHeader = "[IMPGLOBAL$CODE$]\r\n";
+  text.erase(impGlobal + 14, text.find(codeHeader) + codeHeader.size() - (impGlobal + 14));
+  return WithoutSection(text, "[IMPGLOBAL$HELP$]\r\n");
+}
+
+// Where each item's sections begin in a saved file.
+std::vector<std::size_t> ItemStarts(const std::string& text, const ComponentDef& def) {
+  std::vector<std::size_t> starts;
+  for (int i = 1; i <= def.Count; ++i)
+    starts.push_back(text.find("\r\n[" + ItemName(def.Item(i)) + "]\r\n") + 2);
+  return starts;
+}
+
+// The definition that a sample's file holds.
+ComponentDef SampleDefinition(const std::string& sample) {
+  ComponentDef def;
+  ScriptedUi quiet;
+  EXPECT_TRUE(
+      LoadDefinition(def, testing::TestDataPath("../samples/" + sample), quiet, "/default/"));
+  EXPECT_TRUE(quiet.Calls().empty());
+  return def;
+}
+
+// Hand-edited and damaged files, each made from a sample: what is read is
+// the whole definition (as the edit changed it), or the user is told which
+// item or section, and why. A whole file is never called cut short, and a
+// cut one never opens without a word.
+TEST(DefinitionReader, HandEditedAndDamagedFiles) {
+  const std::string led = SampleText("led/led.cd");
+  const std::string gauge = SampleText("gauge/gauge2.cd");
+  const ComponentDef ledDef = SampleDefinition("led/led.cd");
+  const ComponentDef gaugeDef = SampleDefinition("gauge/gauge2.cd");
+  const std::string folder = MakeTempFolder();
+  using Messages = std::vector<std::string>;
+
+  struct EditCase {
+    std::string what;
+    std::string text;
+    // What the user is told ("%F" stands for the file's name), which may
+    // hang on the items read.
+    std::function<Messages(const ComponentDef&)> messages;
+    bool ok = true;
+    bool incomplete = false;
+    // The definition read, when it is whole: the sample's, as the edit
+    // changed it.
+    const ComponentDef* whole = nullptr;
+    std::function<void(ComponentDef&)> edit = nullptr;
+  };
+  const auto says = [](Messages messages) {
+    return [messages](const ComponentDef&) { return messages; };
+  };
+  const auto disagrees = [](const std::string& sections) {
+    const bool one = sections.find(" and ") == std::string::npos;
+    return "In %F, the line " +
+           std::string(one ? "count of the section " : "counts of the sections ") + sections +
+           (one ? " disagrees with the lines it holds.  The lines it holds have been read."
+                : " disagree with the lines they hold.  The lines they hold have been read.");
+  };
+  const std::string bom = "\xEF\xBB\xBF";
+  std::vector<EditCase> cases = {
+      {"a byte order mark", bom + led, says({}), true, false, &ledDef},
+      {"a byte order mark and a character Windows-1252 has",
+       bom + Replaced(led, "Descr=A light that is on or off", "Descr=Ein L\xC3\xA4mpchen"),
+       says({}), true, false, &ledDef,
+       [](ComponentDef& def) { def.Global.Descr = "Ein L\xE4mpchen"; }},
+      {"a byte order mark and characters Windows-1252 has not",
+       bom + Replaced(led, "Descr=A light that is on or off",
+                      "Descr=\xCE\xA9 \xE2\x86\x92 on \xE2\x86\x92 off"),
+       says({"%F cannot be read: it is UTF-8 text, and Windows-1252, the character set of "
+             "Tarnholt's texts, has no characters \xCE\xA9 (U+03A9) and \xE2\x86\x92 (U+2192)."}),
+       false},
+      {"a byte order mark before bytes that are no UTF-8",
+       bom + Replaced(led, "Descr=A light that is on or off", "Descr=Ein L\xE4mpchen"),
+       says({"%F cannot be read: it begins with the byte order mark of UTF-8 text but holds "
+             "bytes that are no UTF-8."}),
+       false},
+      {"a blank after an item list's \"=\"", Replaced(led, "Lit=Property", "Lit= Property"),
+       says({}), true, false, &ledDef},
+      {"blanks around an item list's \"=\"", Replaced(led, "Paint=Method", "Paint  =  Method"),
+       says({}), true, false, &ledDef},
+      {"a count lower than the uses list's lines",
+       Replaced(led, "[UNITS$]\r\nLines=8", "[UNITS$]\r\nLines=7"),
+       says({disagrees("[UNITS$]")}), true, false, &ledDef},
+      {"counts lower and higher than the lines of code",
+       Replaced(Replaced(gauge, "[PaintCODE$]\r\nLines=11", "[PaintCODE$]\r\nLines=1"),
+                "[LevelCODE$]\r\nLines=15", "[LevelCODE$]\r\nLines=40"),
+       says({disagrees("[LevelCODE$] and [PaintCODE$]")}), true, false, &gaugeDef},
+      {"a count higher than the lines of the last list, which the end of the file cut",
+       Replaced(led, "[ShowHintHELP$]\r\nLines=0", "[ShowHintHELP$]\r\nLines=2"),
+       says({IncompleteMessage("%F", Lacking(false, {"ShowHint"}))}), true, true},
+      {"a section given twice",
+       Replaced(led, "[Color]\r\n", "[Lit]\r\nPropType=Integer\r\n[Color]\r\n"),
+       says({"%F cannot be read: it holds the section [Lit] twice."}), false},
+      {"a section given twice in another case",
+       Replaced(gauge, "[CODE$]\r\n", "[code$]\r\nLines=0\r\n[CODE$]\r\n"),
+       says({"%F cannot be read: it holds the section [code$] twice, the second time as "
+             "[CODE$]."}),
+       false},
+      {"a Ctrl+Z after the last line end", led + "\x1A", says({}), true, false, &ledDef},
+      {"an item added by hand with fewer entries than a save writes",
+       Replaced(Replaced(led, "Lit=Property\r\n", "Lit=Property\r\nBlink=Property\r\n"),
+                "[Color]\r\n", "[Blink]\r\nDescr=Blinks\r\nPropType=Boolean\r\n[Color]\r\n"),
+       says({}), true, false, &ledDef,
+       [](ComponentDef& def) {
+         for (int i = def.Count; i >= 13; --i) def.Item(i + 1) = def.Item(i);
+         ++def.Count;
+         ItemDef blink;
+         InitPropertyItem(blink, "Blink");
+         blink.Descr = "Blinks";
+         blink.Prop.PropType = "Boolean";
+         def.Item(13) = blink;
+       }},
+      {"an item listed without a section",
+       Replaced(led, "Lit=Property\r\n", "Lit=Property\r\nBlink=Property\r\n"),
+       says({IncompleteMessage("%F", Lacking(false, {"Blink"}))}), true, true},
+      // This version writes no item list for a definition without items.
+      {"a definition saved without items",
+       led.substr(0, led.find("[ITEMLIST$]")) +
+           led.substr(led.find("[GLOBAL$]"), led.find("[Create]") - led.find("[GLOBAL$]")),
+       says({}), true, false, &ledDef, [](ComponentDef& def) { def.Count = 0; }},
+      {"an item list without its header", Replaced(led, "[ITEMLIST$]\r\n", ""),
+       says({"%F is not a component definition file."}), false},
+      {"version 3.0", AsVersion30(led), says({}), true, false, &ledDef},
+      {"version 2.1", AsVersion21(gauge), says({}), true, false, &gaugeDef},
+  };
+  // Older versions' files cut at every 7th byte: refused while the item list
+  // has not begun, else said, naming the item the cut falls in and those
+  // after it, or that the header is cut short and the items it lists. Cut
+  // before its version shows, a file is taken for one of this version.
+  const struct {
+    std::string what;
+    std::string text;
+    const ComponentDef& def;
+  } older[] = {{"version 3.0", AsVersion30(led), ledDef},
+               {"version 2.1", AsVersion21(gauge), gaugeDef}};
+  for (const auto& version : older) {
+    const std::vector<std::size_t> starts = ItemStarts(version.text, version.def);
+    std::vector<std::string> names;
+    for (int i = 1; i <= version.def.Count; ++i) names.push_back(ItemName(version.def.Item(i)));
+    const std::size_t listStart = version.text.find("[ITEMLIST$]\r\n") + 13;
+    for (std::size_t cut = 0; cut < version.text.size(); cut += 7) {
+      EditCase c{version.what + " cut at byte " + std::to_string(cut), version.text.substr(0, cut),
+                 says({"%F is not a component definition file."}), false};
+      const std::size_t firstLine = version.text.find("\r\n");
+      if (cut > firstLine && cut <= version.text.find("TNVer=") + 6) {
+        c.messages = says({IncompleteMessage("%F", Lacking(true, {}))});
+        c.ok = c.incomplete = true;
+      } else if (cut > listStart) {
+        const auto after = std::upper_bound(starts.begin(), starts.end(), cut);
+        const bool inHeader = after == starts.begin();
+        const std::ptrdiff_t from = inHeader ? 0 : after - starts.begin() - 1;
+        c.messages = [=](const ComponentDef& read) {
+          // Cut in its header, only the items listed before the cut are known.
+          const std::ptrdiff_t to = inHeader ? read.Count : std::ssize(names);
+          return Messages{IncompleteMessage(
+              "%F", Lacking(inHeader, Messages(names.begin() + from, names.begin() + to)))};
+        };
+        c.ok = c.incomplete = true;
+      }
+      cases.push_back(c);
+    }
+  }
+
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const EditCase& c = cases[i];
+    SCOPED_TRACE(c.what);
+    // A new file each time: rewriting one would wait for the disk at each close.
+    const std::string name = folder + "edited" + std::to_string(i) + ".cd";
+    WriteFileBytes(name, c.text);
+    ComponentDef def;
+    ScriptedUi ui;
+    for (int i = 0; i < 3; ++i) ui.AnswerMessage(mrOk);
+    bool incomplete = false;
+    EXPECT_EQ(LoadDefinition(def, name, ui, "/default/", &incomplete), c.ok);
+    Messages expected;
+    for (std::string text : c.messages(def)) {
+      if (const std::size_t at = text.find("%F"); at != std::string::npos)
+        text.replace(at, 2, name);
+      expected.push_back(text);
+    }
+    EXPECT_EQ(ui.MessageTexts(), expected);
+    for (const auto& call : ui.Calls())
+      EXPECT_EQ(call.message.type, c.ok ? MsgType::Warning : MsgType::Error);
+    EXPECT_EQ(incomplete, c.incomplete);
+    EXPECT_EQ(def.MainInfo.FileName.str(), name);
+    if (!c.ok) {
+      EXPECT_EQ(def.Count, 0);
+    }
+    if (c.whole != nullptr) {
+      ComponentDef wanted = *c.whole;
+      if (c.edit) c.edit(wanted);
+      wanted.MainInfo.FileName = name;
+      EXPECT_EQ(testing::DumpDefinition(def), testing::DumpDefinition(wanted));
+      EXPECT_EQ(SavedBytes(def, folder + "read.cd"), SavedBytes(wanted, folder + "wanted.cd"));
+    }
   }
 }
 
@@ -748,12 +990,45 @@ TEST(DefinitionReader, FormFilesThatCannotBeReadStillLoad) {
 }
 
 TEST(DefinitionReader, StringListsAndSectionIndexes) {
-  DefinitionTextFile file({"Lines=2", "L1=~~a", "   ", "LINES=1", "x=~", "Lines=0", "lines=1"});
-  EXPECT_EQ(ReadStringList(file), (OptionalList{{"  a", ""}}));
-  EXPECT_EQ(ReadStringList(file), (OptionalList{{""}}));
-  EXPECT_EQ(ReadStringList(file), std::nullopt);
-  EXPECT_EQ(ReadStringList(file), std::nullopt);  // count 1, but the file ends
-  EXPECT_EQ(ReadStringList(file), std::nullopt);  // at the end
+  // A list is the lines its section holds, whatever its count says.
+  struct ListCase {
+    std::vector<std::string> lines;
+    bool lastLineCut;
+    OptionalList list;
+    bool cutShort;
+    bool countDisagrees;
+  };
+  const ListCase lists[] = {
+      {{"Lines=2", "L1=~~a", "   ", "[Next]"}, false, StringList{"  a", ""}, false, false},
+      // Blank lines beyond the count part sections.
+      {{"LINES=1", "x=~", "", "  ", "[Next]"}, false, StringList{""}, false, false},
+      {{"Lines=1", "L1=a", "L2=b", "[Next]"}, false, StringList{"a", "b"}, false, true},
+      {{"Lines=3", "L1=a", "[Next]"}, false, StringList{"a"}, false, true},
+      {{"L1=a", "[Next]"}, false, StringList{"a"}, false, true},
+      {{"Lines=x", "L1=a"}, false, StringList{"a"}, false, true},
+      {{"Lines=0", "[Next]"}, false, std::nullopt, false, false},
+      {{"[Next]"}, false, std::nullopt, false, false},
+      // The end of the file.
+      {{}, false, std::nullopt, true, false},
+      {{"Lines=3", "L1=a"}, false, StringList{"a"}, true, false},
+      {{"Lines=1", "L1=a", "L2=b"}, false, StringList{"a", "b"}, false, true},
+      {{"Lines=2", "L1=a", "L2=b"}, true, StringList{"a", "b"}, true, false},
+      {{"Lines=2", "L1=a", "L2"}, true, StringList{"a"}, true, false},
+      {{"Lin"}, true, std::nullopt, true, false},
+      {{"Lines="}, true, std::nullopt, true, false},
+  };
+  for (const ListCase& c : lists) {
+    SCOPED_TRACE(c.lines.empty() ? "(none)"
+                                 : c.lines.front() + " (" + std::to_string(c.lines.size()) +
+                                       " lines)");
+    DefinitionTextFile file(c.lines, c.lastLineCut);
+    ListReading reading;
+    EXPECT_EQ(ReadStringList(file, &reading), c.list);
+    EXPECT_EQ(reading.CutShort, c.cutShort);
+    EXPECT_EQ(reading.CountDisagrees, c.countDisagrees);
+    // The next section's header is left to be read.
+    EXPECT_EQ(file.ReadLine(), c.lines.empty() || c.lines.back() != "[Next]" ? "" : "[Next]");
+  }
 
   EXPECT_TRUE(IsTrueText("1"));
   EXPECT_FALSE(IsTrueText("True"));

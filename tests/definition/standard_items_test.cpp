@@ -66,6 +66,73 @@ TEST(StandardItemsTest, LookupStandardEvent) {
   EXPECT_EQ(LookupStandardEvent(std::string(40, 'x')).Name.size(), 32u);
 }
 
+// Delphi takes an override as the method it overrides when the kinds and
+// the types of the parameters are the same, however spelt; their names may
+// differ.
+TEST(StandardItemsTest, TheSameMethodDeclarationSpeltOtherwise) {
+  struct Case {
+    const char* declaration;
+    const char* other;
+    bool same;
+    bool sameNames;
+  };
+  const Case cases[] = {
+      {"Click", " click ", true, true},
+      {"Click", "Click()", true, true},
+      {"KeyDown(var Key: Word; Shift: TShiftState)", "keydown( VAR key : word;shift:tshiftstate )",
+       true, true},
+      {"MouseMove(Shift: TShiftState; X, Y: Integer)",
+       "MouseMove(Shift: TShiftState; X: Integer; Y: Integer)", true, true},
+      {"DrawDataCell(const ARect: TRect; AField: TField; AState: TGridDrawState)",
+       "DrawDataCell(const ARect : TRect; AField : TField; AState : TGridDrawState)", true, true},
+      {"KeyPress(var Key : Char)", "KeyPress(var Code : Char)", true, false},
+      {"MouseMove(Shift: TShiftState; X, Y: Integer)",
+       "MouseMove(Shift: TShiftState; Y, X: Integer)", true, false},
+      {"Click", "Clicked", false, false},
+      {"Click", "Click(X : Integer)", false, false},
+      {"KeyDown(var Key: Word; Shift: TShiftState)", "KeyDown(Key: Word; Shift: TShiftState)",
+       false, false},
+      {"MouseMove(Shift: TShiftState; X, Y: Integer)",
+       "MouseMove(Shift: TShiftState; X, Y: Longint)", false, false},
+      {"MouseMove(Shift: TShiftState; X, Y: Integer)", "MouseMove(Shift: TShiftState; X: Integer)",
+       false, false},
+      {"KeyPress(var Key : Char)", "KeyPress(var Key : Char", false, false},
+      {"KeyPress(var Key : Char)", "KeyPress(var Key : Char); virtual", false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.other);
+    for (const bool withNames : {false, true}) {
+      const bool same = withNames ? c.sameNames : c.same;
+      EXPECT_EQ(SameMethodDeclaration(c.other, c.declaration, withNames), same);
+      EXPECT_EQ(SameMethodDeclaration(c.declaration, c.other, withNames), same);
+    }
+  }
+}
+
+// The dispatch method of an up-down's and a media player's OnClick is their own.
+TEST(StandardItemsTest, AnOverriddenHandlerIsTheDispatchMethodOfTheParent) {
+  MainInfoDef info;
+  info.ParentClassName = "TGraphicControl";
+  info.VCLAncestorName = "TGraphicControl";
+  EXPECT_EQ(OverriddenHandlerProblem(info, "onclick", "Click", true), "");
+  EXPECT_EQ(OverriddenHandlerProblem(info, "OnAlarm", "Ring", true), "");  // not in the table
+  EXPECT_EQ(OverriddenHandlerProblem(info, "OnClick", "Clicked", true),
+            "The handler Clicked of the inherited event OnClick is not the method that "
+            "dispatches the event.  Put Click in the \"Handler\" box, or uncheck \"Override "
+            "handler in parent class\".");
+  info.ParentClassName = "TMyUpDown";  // registered with its ancestor
+  info.VCLAncestorName = "TUpDown";
+  EXPECT_EQ(OverriddenHandlerProblem(info, "OnClick", "Click(Button : TUDBtnType)", true), "");
+  EXPECT_NE(OverriddenHandlerProblem(info, "OnClick", "Click", true), "");
+  info.ParentClassName = "TMediaPlayer";
+  info.VCLAncestorName = "TMediaPlayer";
+  EXPECT_EQ(OverriddenHandlerProblem(info, "OnClick",
+                                     "Click(Button: TMPBtnType; var DoDefault: Boolean)", true),
+            "");
+  EXPECT_EQ(LookupInheritedEvent("OnClick", "TMediaPlayer").Declaration,
+            "Click(Button: TMPBtnType; var DoDefault : Boolean)");
+}
+
 TEST(StandardItemsTest, CreateUsesTheContainerTemplateForContainers) {
   ComponentDef panel = NewDef("TPanel");
   AddCreateDestroyLoaded(panel);

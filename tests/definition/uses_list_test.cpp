@@ -47,6 +47,25 @@ TEST(UsesListTest, EmptyNameCreatesNoList) {
   EXPECT_TRUE(UsesListContains(list, "SYSUTILS"));
 }
 
+// A line may hold several units and directives: a unit named in any of its
+// branches is in the list, and is not added again.
+TEST(UsesListTest, ALineHoldsEachUnitItNames) {
+  EXPECT_EQ(UsesLineUnits("{$IFDEF WIN32}Windows{$ELSE}WinTypes, (* 16 bit *) WinProcs{$ENDIF}"),
+            (std::vector<std::string>{"Windows", "WinTypes", "WinProcs"}));
+  EXPECT_EQ(UsesLineUnits("Grids"), std::vector<std::string>{"Grids"});
+  OptionalList list = StringList{"{$IFDEF WIN32}Windows{$ELSE}WinTypes, WinProcs{$ENDIF}", "DB"};
+  for (const char* unit : {"windows", "WinProcs", "db"}) {
+    SCOPED_TRACE(unit);
+    EXPECT_TRUE(UsesListContains(list, unit));
+    AddUsesUnit(list, unit);
+    EXPECT_EQ(list->size(), 2u);
+  }
+  EXPECT_FALSE(UsesListContains(list, "WIN32"));
+  EXPECT_FALSE(UsesListContains(list, "IFDEF"));
+  AddUsesUnit(list, "ExtCtrls");
+  EXPECT_EQ(list->back(), "ExtCtrls");
+}
+
 TEST(UsesListTest, SetStandardUsesReplacesTheList) {
   OptionalList list = StringList{"Old"};
   SetStandardUses(list);

@@ -5,9 +5,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <filesystem>
+
 #include "platform/registry_store.h"
 #include "platform/wine_registry.h"
 #include "tests/support/golden.h"
+#include "tests/support/processes.h"
 #include "tests/support/scoped_env.h"
 #include "tests/support/wine_prefix.h"
 
@@ -104,6 +108,26 @@ TEST(SecondCopy, DetectedWhileTheFirstRunsAndFreeAgainWhenItEnds) {
   close(ready[1]);
   EXPECT_FALSE(IsAnotherInstanceRunning(lock));  // this process holds it now
   EXPECT_FALSE(IsAnotherInstanceRunning(testing::MakeTempFolder() + "no/folder/tarnholt.lock"));
+}
+
+// Started with SIGCHLD ignored, as some shells and service managers start
+// programs, the real program gives it back its default handling at once.
+TEST(ChildSignal, TarnholtStartedWithItIgnoredRestoresTheDefault) {
+  const std::string root = testing::MakeTempFolder();
+  for (const char* folder : {"run", "home", "registry", "windows"})
+    std::filesystem::create_directories(root + folder);
+  const testing::ScopedEnv runtime("XDG_RUNTIME_DIR", root + "run");
+  const testing::ScopedEnv home("HOME", root + "home");
+  const testing::ScopedEnv config("XDG_CONFIG_HOME", root + "home/.config");
+  const testing::ScopedEnv registry("TARNHOLT_REGISTRY_DIR", root + "registry");
+  const testing::ScopedEnv windows("TARNHOLT_WINDOWS_DIR", root + "windows");
+  const testing::ScopedEnv wine("WINEPREFIX", root + "no-wine");
+  const testing::ScopedEnv platform("QT_QPA_PLATFORM", "offscreen");
+  const pid_t tarnholt = testing::StartWithChildSignalIgnored(TARNHOLT_DESIGNER);
+  ASSERT_GT(tarnholt, 0);
+  EXPECT_TRUE(testing::StopsIgnoringChildSignal(tarnholt, TARNHOLT_DESIGNER,
+                                                std::chrono::seconds(30)));
+  testing::StopChild(tarnholt);
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ inline ComponentDef SampleDefinition() {
 
   InitPropertyItem(item, "Linked");
   item.Prop.PropType = "String";
-  item.Prop.Link = "Edit1.Text";
+  item.Prop.Link = "FTimer.Name";  // the sub-component below
   item.Prop.RM = true;
   item.Prop.WM = true;
   AppendItem(def, item);
@@ -76,7 +76,6 @@ inline ComponentDef SampleDefinition() {
   item.Method.MethodKind = 1;
   item.Method.Mode = 1;
   item.Method.S = 0;
-  item.Method.WinMessage = "WM_PAINT";
   AppendItem(def, item);
 
   InitMethodItem(item, "Odd");

@@ -61,6 +61,16 @@ TEST(ClassDeclaration, MethodDeclarationLines) {
   method.Method.Ov = true;
   EXPECT_EQ(MethodDeclarationLine(method), "WMSize(var Message: TWMSize); override;");
 
+  // The header's directives go around the binding in Delphi's order.
+  ItemDef ring = Method("Ring(Times : Integer = 1); stdcall; overload ; reintroduce", mkProcedure,
+                        scPublic);
+  ring.Method.Mode = mmVirtual;
+  EXPECT_EQ(MethodDeclarationLine(ring),
+            "Ring(Times : Integer = 1); reintroduce; overload; virtual; stdcall;");
+  ring.Method.Header = "Ring(S : String = ';') : Integer";
+  ring.Method.Mode = mmStatic;
+  EXPECT_EQ(MethodDeclarationLine(ring), "Ring(S : String = ';') : Integer;");
+
   EXPECT_EQ(MethodDeclarationLine(Property("Color", "TColor")), "");
 }
 
@@ -109,42 +119,55 @@ TEST(ClassDeclaration, DefaultsATypeCanTake) {
       {"WordBool", "False", true},
       {"Boolean", "not Quiet", true},
       {"Boolean", "1", false},
-      {"Integer", "MaxLevel", true},
       {"Integer", "-3", true},
       {"Integer", "2.5", false},
+      {"Integer", "1.5e3", false},
       {"Byte", "255", true},
       {"Byte", "300", false},  // each whole-number type within its range
       {"Byte", "$FF", true},
       {"Byte", "$100", false},
+      {"Byte", "5 ", true},  // blanks around a value do not count
+      {"SmallInt", " 5 ", true},
       {"ShortInt", "-128", true},
       {"ShortInt", "128", false},
+      {"ShortInt", "(-128)", true},
       {"Word", "-1", false},
       {"SmallInt", "40000", false},
       {"Cardinal", "-1", false},
+      {"Cardinal", "5 ", true},
+      {"Cardinal", "4294967295", true},
+      {"Cardinal", "$FFFFFFFF", true},
+      {"Cardinal", "4294967296", false},
+      {"Int64", "10000000000", true},
+      {"Int64", "99999999999999999999", false},
       {"LongInt", "-2147483648", true},
       {"Byte", "True", false},
       {"Real48", "2.5", true},
       {"LongBool", "1", false},
       {"Double", "2.5", true},
+      {"Double", "-1.5e3", true},
       {"Double", "'x'", false},
+      {"Double", "[1]", false},
       {"String", "'Hello'", true},
-      {"AnsiString", "Hello", false},  // the field would have made it a literal
-      {"shortstring", "MaxLevel", false},
+      {"String", "'abc' + 'def'", true},
+      {"String", "'Line' + #13#10", true},
       {"WideString", "#13#10", true},
       {"String [8]", "3", false},
-      {"String", "'a' + Suffix", false},
+      {"String", "True", false},
       {"String", "'Hi' she said", false},
       {"String", "'", false},
       {"Char", "'a'", true},
       {"Char", "#9", true},
       {"Char", "''''", true},
       {"Char", "'ab'", false},
+      {"Char", "'a' + 'b'", false},
       {"Char", "''", false},
-      {"Char", "Tab", true},
+      {"Char", "65", false},
       {"TAlign", "alClient", true},
       {"TLevel", "'x'", true},  // not judged
       {"TLevel", "It's", false},  // a text that never ends fits no type
       {"Integer", "Don't", false},
+      {"Integer", "'5'", false},
       {"TColor", "$00FF00", true},
       {"TColor", "clRed", true},
       {"TColor", "'2.5'", false},
@@ -154,53 +177,65 @@ TEST(ClassDeclaration, DefaultsATypeCanTake) {
       {"TStringList", "-1", false},  // an object's one constant is nil
       {"TStringList", "'0'", false},
       {"TStringList", "nil", true},
+      {"TFontStyles", "[fsBold, fsItalic]", true},
+      {"Integer", "[1]", false},
+      // The string types the class library declares are strings.
+      {"TCaption", "'Hello'", true},
+      {"tfilename", "5", false},
   };
   for (const Case& c : cases) EXPECT_EQ(TypeCanTakeDefault(c.type, c.value), c.takes) << c.type << " " << c.value;
 }
 
-// A bare name given to a number, character or colour type is a constant only
-// where the unit sees one.
-TEST(ClassDeclaration, NamedDefaultsMustBeConstantsTheUnitSees) {
-  ComponentDef def;
-  def.Global.Code = StringList{"const", "  MaxLevel = 10;", "  Quiet = True;"};
-  def.ImpGlobal.Code = StringList{"const Step = 2; {maxstep}"};
-  def.MainInfo.Units = StringList{"WinTypes", "Classes"};
+// A name, a call or an expression is the developer's whatever its type: only
+// the units, which are not seen here, declare what it is. What is malformed
+// fits no type, and says why.
+TEST(ClassDeclaration, NamesAndExpressionsAreTheDevelopersAndMalformedOnesSayWhy) {
   struct Case {
-    ItemKind kind;
     const char* type;
     const char* value;
-    bool takes;
   };
-  const Case cases[] = {
-      {ItemKind::Property, "Integer", "MaxLevel", true},
-      {ItemKind::Property, "Byte", "maxlevel", true},
-      {ItemKind::Property, "Integer", "MaxInt", true},
-      {ItemKind::Property, "Word", "MaxInt", false},  // beyond its range
-      {ItemKind::Property, "Integer", "Hello", false},
-      {ItemKind::Property, "Integer", "Max", false},  // part of a word only
-      {ItemKind::Property, "Integer", "Step", false},  // below the class declaration
-      {ItemKind::Variable, "Integer", "Step", true},
-      {ItemKind::Variable, "Char", "e", false},
-      {ItemKind::Variable, "Double", "ee", false},
-      {ItemKind::Property, "TColor", "clBtnFace", true},
-      {ItemKind::Property, "TColor", "Hello", false},
-      {ItemKind::Property, "TAlign", "alClient", true},  // its constants are not known here
-      {ItemKind::Property, "Boolean", "MaxLevel", false},
-      {ItemKind::Property, "Boolean", "Hello", false},  // True and False its only own constants
-      {ItemKind::Property, "Boolean", "Quiet", true},
-      {ItemKind::Variable, "Double", "Pi", true},
-      {ItemKind::Variable, "Integer", "Pi", false},
-      {ItemKind::Property, "Word", "VK_F1", true},  // the Windows API's, in capitals
-      {ItemKind::Property, "Word", "Vk_F1", false},
-      {ItemKind::Property, "Integer", "WM_USER", true},
-      {ItemKind::Variable, "TStringList", "clRed", false},
-      {ItemKind::Variable, "TStringList", "nil", true},
+  const Case names[] = {
+      {"Longint", "GetTickCount"},  {"Integer", "Width"},         {"Boolean", "Enabled"},
+      {"Boolean", "Hello"},         {"Integer", "MaxListSize"},   {"Word", "VK_F1"},
+      {"Word", "MaxInt"},           {"Char", "XqSep"},            {"String", "DefaultTitle"},
+      {"AnsiString", "Hello"},      {"TColor", "Hello"},          {"TStringList", "clRed"},
+      {"Integer", "Width div 2"},   {"Integer", "GetTickCount mod 10"},
+      {"Integer", "(1 shl 3) or 2"}, {"Integer", "High(Integer)"}, {"Byte", "Ord('A')"},
+      {"String", "'a' + SomeConst"}, {"Integer", "-Width"},       {"Integer", "inherited Width"},
+      {"Integer", "Classes.MaxListSize"}, {"Char", "S[1]"},       {"Pointer", "@Width"},
+      {"Boolean", "(Width > 0) and not Enabled"}, {"Integer", "5 { five }"},
+      {"String", "String(P)"},      {"TSmall", "[1..3, 5]"},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(TypeCanTakeDefault(def, c.kind, c.type, c.value), c.takes) << c.type << " " << c.value;
-  // The Windows API's constants only where the unit uses its units.
-  def.MainInfo.Units = StringList{"Classes", "Controls"};
-  EXPECT_FALSE(TypeCanTakeDefault(def, ItemKind::Property, "Word", "VK_F1"));
+  for (const Case& c : names) {
+    const DefaultJudgement judged = JudgeDefault(c.type, c.value);
+    EXPECT_EQ(judged.Fit, DefaultFit::Fits) << c.type << " " << c.value << ": " << judged.Why;
+  }
+  const std::pair<const char*, const char*> malformed[] = {
+      {"a'b'c", "'b' follows a without an operator between them"},
+      {"Hello World", "World follows Hello without an operator between them"},
+      {"1 +", "it ends after +, where an operand must follow"},
+      {"High(Integer", "the bracket ( is never closed"},
+      {"Width)", ") closes no bracket"},
+      {"* 2", "it begins with *, where an operand must stand"},
+      {"1 + * 2", "* cannot follow +"},
+      {"Width;", "; cannot stand in an expression"},
+      {"begin", "the reserved word begin cannot stand in an expression"},
+      {"1abc", "1abc is neither a number nor a name"},
+      {"'open", "a quoted text in it never ends"},
+      {"#300", "#300 is no character: # takes a character's code, 0 to 255"},
+      {"5 { five", "a comment in it never ends"},
+      {"5 // five", "// makes the rest of the line a comment, with the \";\" that follows the value"},
+      {"$", "$ must be followed by hexadecimal digits"},
+      {"Foo.", "it ends after ., where an operand must follow"},
+      {"string", "the reserved word string stands in an expression only as a typecast, String(...)"},
+  };
+  for (const auto& [value, why] : malformed) {
+    for (const char* type : {"Integer", "String", "TLevel"}) {
+      const DefaultJudgement judged = JudgeDefault(type, value);
+      EXPECT_EQ(judged.Fit, DefaultFit::Malformed) << type << " " << value;
+      EXPECT_EQ(judged.Why, why) << type << " " << value;
+    }
+  }
 }
 
 struct DeclarationCase {
@@ -272,9 +307,11 @@ TEST(ClassDeclaration, PropertyDeclarationForms) {
   for (const DeclarationCase& c : cases) EXPECT_EQ(PropertyDeclarationLines(c.item), c.expected) << c.label;
 }
 
+// A property's type is a type name (a sized string is refused before
+// generating); the class library's string types are strings too.
 TEST(ClassDeclaration, FloatAndStringPropertiesGetNoDefaultClause) {
   for (const char* type : {"Real", "single", "Double", "Extended", "Comp", "Currency", "String", "ShortString",
-                           "ANSISTRING", "WideString", "String[20]", "string[5]", "String [8]"}) {
+                           "ANSISTRING", "WideString", "TCaption", "TFileName", "tcomponentname"}) {
     ItemDef item = Property("Value", type);
     item.Prop.PropDefault = "Zero";
     EXPECT_EQ(PropertyDeclarationLines(item), StringList{"property Value : " + std::string(type) +

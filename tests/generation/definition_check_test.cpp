@@ -260,8 +260,9 @@ TEST(DefinitionCheck, EachFaultIsNamed) {
   listObject.Var.IsObject = true;
   std::unique_ptr<ComponentDef> def = CleanDefinition();
   for (const ItemDef& item :
-       {readOnlyEta, Event("OnKeyUp", "KeyUp(var Key: Word", false), levels, corners, hiddenColor,
-        spacedMessage, Method("Stamp : SysUtils.TDateTime", mkFunction), listObject}) {
+       {readOnlyEta, Event("OnMouseUp", "MouseUp(Button: TMouseButton", false), levels, corners,
+        hiddenColor, spacedMessage, Method("Stamp : SysUtils.TDateTime", mkFunction),
+        listObject}) {
     ++def->Count;
     def->Item(def->Count) = item;
   }

@@ -19,6 +19,7 @@
 #include "tests/installer/install_environment.h"
 #include "tests/platform/qt/widget_test_app.h"
 #include "tests/support/golden.h"
+#include "tests/support/processes.h"
 #include "tests/support/scripted_ui.h"
 
 namespace tarnholt {
@@ -151,6 +152,19 @@ TEST(RealDistribution, InstallsIntoAHomeAndTheInstalledTarnholtShowsItsWindow) {
 
   // The installed program on a display of its own: its main window appears.
   EXPECT_EQ(WindowShownBy(dest + "/tarnholt", "Component Definition - (None)"), "shown");
+}
+
+// Started with SIGCHLD ignored, as some shells and service managers start
+// programs, the real installer gives it back its default handling at once:
+// its waits for Wine's commands and the desktop's tools depend on it.
+TEST(RealDistribution, Tninst30StartedWithTheChildSignalIgnoredRestoresTheDefault) {
+  testing::InstallEnvironment env;
+  const testing::ScopedEnv platform("QT_QPA_PLATFORM", "offscreen");
+  const std::string program = std::string(TARNHOLT_DIST_DIR) + "tninst30";
+  const pid_t tninst30 = testing::StartWithChildSignalIgnored(program);
+  ASSERT_GT(tninst30, 0);
+  EXPECT_TRUE(testing::StopsIgnoringChildSignal(tninst30, program, std::chrono::seconds(30)));
+  testing::StopChild(tninst30);
 }
 
 }  // namespace

@@ -428,8 +428,8 @@ TEST_F(InstallFormTest, AWholeInstall) {
                                 "\r\n[Other]\r\nUsingDelphi16=0\r\n");
 
   EXPECT_EQ(ReadFileBytes(env.windows + "DELPHI.INI"),
-            "[Transfer]\r\nCount=5\r\nTitle4=Tarnholt 4.0\r\nPath4=" + dest +
-                "/tarnholt\r\nWorkingDir4=" + dest + "\r\nParams4=\r\n");
+            "[Transfer]\r\nCount=5\r\nTitle4=Tarnholt 4.0\r\nPath4=\"\"" + dest +
+                "/tarnholt\"\"\r\nWorkingDir4=" + dest + "\r\nParams4=\r\n");
   auto value = [&](const char* ide, const char* name) {
     return store.ReadString(RegistryRoot::CurrentUser, transfer(ide), name).value_or("(none)");
   };
@@ -781,14 +781,15 @@ TEST_F(InstallFormTest, AnInstallIntoTheWinePrefix) {
     std::string underDriveC;
     std::string onWinesCommandLine;
     std::string inDelphi1sFile;
+    std::string shortForm;  // that winepath gives, for Delphi 1's file
   };
   const Case cases[] = {
       {"C.UTF-8", "Program Files/Tarnholt", "C:\\Program Files\\Tarnholt",
-       "C:\\Program Files\\Tarnholt"},
+       "C:\\Program Files\\Tarnholt", "C:\\PROGRA~1\\Tarnholt"},
       {"C", "Komponenten f\xC3\xBCr Delphi", "C:\\Komponenten f\xC3\xBCr Delphi",
-       "C:\\Komponenten f\xFCr Delphi"},
+       "C:\\Komponenten f\xFCr Delphi", "C:\\KOMPON~1"},
       {nullptr, "Komponenten f\xC3\xBCr Delphi", "C:\\Komponenten f\xC3\xBCr Delphi",
-       "C:\\Komponenten f\xFCr Delphi"},
+       "C:\\Komponenten f\xFCr Delphi", "C:\\KOMPON~1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.locale ? c.locale : "no locale variables");
@@ -797,6 +798,7 @@ TEST_F(InstallFormTest, AnInstallIntoTheWinePrefix) {
     InstallDelphi1And3(prefix);
     testing::RecordingWine wine;
     ServeThePrefix(wine);
+    wine.AnswerWinepath(c.shortForm + "\n");
     const testing::LiveWineServer server(prefix.folder);
     OpenWithSource();
     EXPECT_TRUE(form->Delphi1CheckBox->isChecked());
@@ -832,10 +834,14 @@ TEST_F(InstallFormTest, AnInstallIntoTheWinePrefix) {
     EXPECT_EQ(registry.ReadString(RegistryRoot::LocalMachine,
                                   "SOFTWARE\\Classes\\Tarnholt\\DefaultIcon", ""),
               c.inDelphi1sFile + "\\Tarnholt.exe,0");
-    // Delphi 1 reads the Delphi.ini of the prefix's Windows folder.
+    // Delphi 1 reads the Delphi.ini of the prefix's Windows folder, and the
+    // short form of the folder that Wine gave for it.
     EXPECT_EQ(ReadFileBytes(prefix.driveC + "windows/DELPHI.INI"),
-              "[Transfer]\r\nCount=1\r\nTitle0=Tarnholt 4.0\r\nPath0=" + c.inDelphi1sFile +
-                  "\\Tarnholt.exe\r\nWorkingDir0=" + c.inDelphi1sFile + "\r\nParams0=\r\n");
+              "[Transfer]\r\nCount=1\r\nTitle0=Tarnholt 4.0\r\nPath0=" + c.shortForm +
+                  "\\Tarnholt.exe\r\nWorkingDir0=" + c.shortForm + "\r\nParams0=\r\n");
+    EXPECT_EQ(std::count(runs.begin(), runs.end(),
+                         std::vector<std::string>{"winepath", "-s", c.onWinesCommandLine}),
+              1);
     // Nothing in Tarnholt's own store or Windows folder; the desktop starts
     // the program itself.
     EXPECT_FALSE(fs::exists(env.registry));
@@ -982,14 +988,18 @@ TEST_F(InstallFormTest, APrefixWithoutWineSaysSoOnce) {
                     prefix.folder +
                     ".  Install Wine, or put the folder of its wine command on the program path "
                     "(PATH), and install again.",
-                kComplete}));
+                "Installation is complete.  Wine gave no short (8.3) form of " +
+                    WindowsPathOf(dest) +
+                    ", so Delphi 1's Tools menu starts Tarnholt by its long path, in quotes.  "
+                    "Would you like to run Tarnholt now?"}));
   for (const char* ide : {"delphi\\2.0", "delphi\\3.0", "delphi\\4.0"})
     EXPECT_EQ(store.ReadString(RegistryRoot::CurrentUser,
                                std::string("software\\borland\\") + ide + "\\Transfer", "Title0"),
               std::nullopt);
   EXPECT_FALSE(store.KeyExists(RegistryRoot::CurrentUser, "software\\borland\\delphi\\3.0"));
+  // Without Wine no short form: the long path, in quotes for its blank.
   EXPECT_EQ(IniFile(prefix.driveC + "windows/delphi.ini").ReadString("Transfer", "Path0", ""),
-            WindowsPathOf(dest) + "\\Tarnholt.exe");
+            "\"" + WindowsPathOf(dest) + "\\Tarnholt.exe\"");
   EXPECT_EQ(fs::read_symlink(dest + "/Tarnholt.exe"), "tarnholt");
 }
 

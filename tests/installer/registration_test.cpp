@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 
 #include "installer/desktop_entries.h"
 #include "platform/ini_file.h"
@@ -15,6 +16,7 @@
 #include "tests/support/file_size_limit.h"
 #include "tests/support/golden.h"
 #include "tests/support/read_only_files.h"
+#include "tests/support/recording_wine.h"
 #include "tests/support/scripted_ui.h"
 #include "tests/support/wine_prefix.h"
 
@@ -142,7 +144,9 @@ TEST(IdeTools, TheDelphi1ListsOfTheEdgeCases) {
   }
 }
 
-// Without a short form of the folder the full path serves, not an empty one.
+// Without a short form of the folder the full path serves, not an empty
+// one; a 16-bit program would read a path with a blank as two words, so
+// that path goes in quotes.
 TEST(IdeTools, Delphi1TakesTheShortFormOrElseTheFullPath) {
   InstallEnvironment env;
   const std::string ini = env.windows + "Delphi.ini";
@@ -150,11 +154,114 @@ TEST(IdeTools, Delphi1TakesTheShortFormOrElseTheFullPath) {
   WriteFileBytes(ini, "[Transfer]\r\nCount=0\r\n");
   AddToDelphi1Tools(ini, env.root + "Program Files/Tarnholt/");
   EXPECT_EQ(IniFile(ini).ReadString("Transfer", "Path0", ""),
-            env.root + "Program Files/Tarnholt/tarnholt");
+            "\"" + env.root + "Program Files/Tarnholt/tarnholt\"");
   WriteFileBytes(ini, "[Transfer]\r\nCount=0\r\n");
   AddToDelphi1Tools(ini, env.root + "not made");
-  EXPECT_EQ(IniFile(ini).ReadString("Transfer", "Path0", ""), env.root + "not made/tarnholt");
+  EXPECT_EQ(IniFile(ini).ReadString("Transfer", "Path0", ""),
+            "\"" + env.root + "not made/tarnholt\"");
   EXPECT_EQ(IniFile(ini).ReadString("Transfer", "WorkingDir0", ""), env.root + "not made");
+  WriteFileBytes(ini, "[Transfer]\r\nCount=0\r\n");
+  std::filesystem::create_directories(env.root + "Tarnholt");
+  AddToDelphi1Tools(ini, env.root + "Tarnholt");
+  EXPECT_EQ(IniFile(ini).ReadString("Transfer", "Path0", ""), env.root + "Tarnholt/tarnholt");
+}
+
+// Under Wine, Delphi 1's entry takes the short form that Wine's winepath
+// gives the folder; where it gives none (nothing, a failure, no end, no
+// Wine, an answer that is no short path) the long path serves, the
+// program's in quotes where it holds a blank.
+TEST(IdeTools, Delphi1UnderWineTakesWinesShortFormOrElseTheLongPathInQuotes) {
+  const std::string programFiles = "C:\\Program Files\\Tarnholt";
+  const std::string quoted = "\"C:\\Program Files\\Tarnholt\\Tarnholt.exe\"";
+  struct Case {
+    const char* name;
+    std::string underDriveC;
+    std::function<void(const testing::RecordingWine&)> wineDoes;
+    bool noWine;  // or a wine command that is not there
+    std::string path;
+    std::string workingDir;
+    bool asked = true;  // winepath was run
+  };
+  using Wine = const testing::RecordingWine&;
+  const Case cases[] = {
+      {"a short form", "Program Files/Tarnholt",
+       [](Wine wine) { wine.AnswerWinepath("C:\\PROGRA~1\\Tarnholt\r\n"); }, false,
+       "C:\\PROGRA~1\\Tarnholt\\Tarnholt.exe", "C:\\PROGRA~1\\Tarnholt"},
+      {"a short form of a name beyond ASCII", "Komponenten f\xC3\xBCr Delphi",
+       [](Wine wine) { wine.AnswerWinepath("C:\\KOMPON~1\n"); }, false,
+       "C:\\KOMPON~1\\Tarnholt.exe", "C:\\KOMPON~1"},
+      {"exit 0 and nothing", "Program Files/Tarnholt", [](Wine) {}, false, quoted, programFiles},
+      {"a failure", "Program Files/Tarnholt",
+       [](Wine wine) {
+         wine.AnswerWinepath("C:\\PROGRA~1\\Tarnholt\n");
+         wine.Fail(53, "winepath: cannot start");
+       },
+       false, quoted, programFiles},
+      {"no end", "Program Files/Tarnholt", [](Wine wine) { wine.HangWinepath(); }, false, quoted,
+       programFiles},
+      {"no wine command", "Program Files/Tarnholt", [](Wine) {}, true, quoted, programFiles,
+       false},
+      {"the long path given back", "Program Files/Tarnholt",
+       [](Wine wine) { wine.AnswerWinepath("C:\\Program Files\\Tarnholt\n"); }, false, quoted,
+       programFiles},
+      {"an answer in another character set", "Program Files/Tarnholt",
+       [](Wine wine) { wine.AnswerWinepath("C:\\PROGRA~1\\T\xC4RNHOLT\n"); }, false, quoted,
+       programFiles},
+      {"an answer on another drive", "Program Files/Tarnholt",
+       [](Wine wine) { wine.AnswerWinepath("Z:\\PROGRA~1\n"); }, false, quoted, programFiles},
+      {"nothing for a path without a blank", "Tarnholt", [](Wine) {}, false,
+       "C:\\Tarnholt\\Tarnholt.exe", "C:\\Tarnholt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    InstallEnvironment env;
+    testing::TestWinePrefix prefix;
+    const std::string ini = env.windows + "Delphi.ini";
+    WriteFileBytes(ini, "[Transfer]\r\nCount=0\r\n");
+    const std::string dir = prefix.driveC + c.underDriveC;
+    std::filesystem::create_directories(dir);
+    testing::RecordingWine wine;
+    c.wineDoes(wine);
+    WineShortPaths shortPaths;
+    shortPaths.wineCommand = c.noWine ? "" : wine.program;
+    shortPaths.timeLimit = std::chrono::seconds(1);
+    std::vector<bool> busy;
+    shortPaths.showBusy = [&busy](bool on) { busy.push_back(on); };
+    const auto start = std::chrono::steady_clock::now();
+    const Delphi1Entry entry = AddToDelphi1Tools(ini, dir, EntryPaths::Wine, shortPaths);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    // As Delphi 1 reads them, through the profile service, which takes one
+    // pair of enclosing quotes off.
+    EXPECT_EQ(IniFile(ini).ReadString("Transfer", "Path0", ""), c.path);
+    EXPECT_EQ(IniFile(ini).ReadString("Transfer", "WorkingDir0", ""), c.workingDir);
+    const std::string inFile = c.path.front() == '"' ? "\"" + c.path + "\"" : c.path;
+    EXPECT_NE(ReadFileBytes(ini).find("\r\nPath0=" + inFile + "\r\n"), std::string::npos);
+    EXPECT_TRUE(entry.written);
+    EXPECT_EQ(entry.longPath, c.path.find('~') == std::string::npos);
+    EXPECT_EQ(entry.workingDir, c.workingDir);
+    if (!c.asked) {
+      EXPECT_TRUE(wine.Runs().empty());
+      EXPECT_TRUE(busy.empty());
+      continue;
+    }
+    // Asked with an argument vector, the folder in UTF-8, under a UTF-8 locale.
+    const std::string windowsFolder = WindowsPathForWine(dir).path;
+    EXPECT_EQ(wine.Runs(1), (std::vector<std::vector<std::string>>{
+                                {"winepath", "-s", windowsFolder}}));
+    EXPECT_EQ(wine.Charmaps(), std::vector<std::string>{"UTF-8"});
+    EXPECT_EQ(busy, (std::vector<bool>{true, false}));
+  }
+
+  // A wine command that is not there gives no short form either.
+  InstallEnvironment env;
+  testing::TestWinePrefix prefix;
+  const std::string ini = env.windows + "Delphi.ini";
+  WriteFileBytes(ini, "[Transfer]\r\nCount=0\r\n");
+  std::filesystem::create_directories(prefix.driveC + "Program Files/Tarnholt");
+  WineShortPaths missing;
+  missing.wineCommand = env.root + "no/wine";
+  AddToDelphi1Tools(ini, prefix.driveC + "Program Files/Tarnholt", EntryPaths::Wine, missing);
+  EXPECT_EQ(IniFile(ini).ReadString("Transfer", "Path0", ""), quoted);
 }
 
 // The entries are Windows-1252 texts; the folders have UTF-8 names. A
@@ -239,8 +346,11 @@ TEST(IdeTools, Delphi1sFileGetsTheWholeEntryOrNone) {
   WriteFileBytes(ini, before);
   AddToDelphi1Tools(ini, komponenten);
   const std::string folder = env.root + "Komponenten f\xFCr Delphi";
-  EXPECT_EQ(ReadFileBytes(ini), "[Transfer]\r\nCount=1\r\nTitle0=Tarnholt 4.0\r\nPath0=" + folder +
-                                    "/tarnholt\r\nWorkingDir0=" + folder + "\r\nParams0=\r\n");
+  // The program's path holds blanks: it goes in quotes (two pairs, of which
+  // Delphi 1's profile service takes one off).
+  EXPECT_EQ(ReadFileBytes(ini), "[Transfer]\r\nCount=1\r\nTitle0=Tarnholt 4.0\r\nPath0=\"\"" +
+                                    folder + "/tarnholt\"\"\r\nWorkingDir0=" + folder +
+                                    "\r\nParams0=\r\n");
 
   const std::string pawel = env.root + "Pawe\xC5\x82";
   std::filesystem::create_directories(pawel);
@@ -371,6 +481,14 @@ TEST(IdeTools, UnderTheRealWine) {
   }
   const std::string komponenten = prefix + "drive_c/Komponenten f\xC3\xBCr Delphi";
   std::filesystem::create_directories(komponenten);
+  // Delphi 1 reads a blank as the end of the path: Wine gives the folder its
+  // short form.
+  const std::optional<std::string> shortForm =
+      WineShortPathOf(*wine, "C:\\Komponenten f\xC3\xBCr Delphi", std::chrono::seconds(120),
+                      nullptr);
+  ASSERT_TRUE(shortForm.has_value());
+  EXPECT_TRUE(shortForm->starts_with("C:\\KOMP~")) << *shortForm;
+  EXPECT_EQ(shortForm->find(' '), std::string::npos) << *shortForm;
   {
     // From an installer under an ASCII locale, whose Wine would take "ü"
     // for two other characters.

@@ -369,6 +369,83 @@ TEST(RunProgramTest, NoDescriptorOfThisProcessReachesTheProgram) {
   close(held);
 }
 
+// Started by a shell or service manager that ignores SIGCHLD, the program
+// would lose every child's end to the system: a wait then failed, and
+// /bin/false was reported as still running. The runner sees each end all
+// the same and leaves the handling as it found it.
+TEST(RunProgramTest, EndsAndTimeLimitsAreSeenAlsoWithSIGCHLDIgnored) {
+  struct Ignored {
+    struct sigaction before {};
+    Ignored() {
+      struct sigaction ignore {};
+      ignore.sa_handler = SIG_IGN;
+      sigemptyset(&ignore.sa_mask);
+      sigaction(SIGCHLD, &ignore, &before);
+    }
+    ~Ignored() { sigaction(SIGCHLD, &before, nullptr); }
+  } ignored;
+  const auto stillIgnored = [] {
+    struct sigaction now {};
+    sigaction(SIGCHLD, nullptr, &now);
+    return now.sa_handler == SIG_IGN;
+  };
+  const std::string folder = MakeTempFolder();
+  struct Case {
+    const char* name;
+    std::string program;
+    std::vector<std::string> arguments;
+    bool watched;
+    std::chrono::milliseconds limit;
+    RunResult::Outcome outcome;
+    const char* status;
+  };
+  const Case cases[] = {
+      {"false, waited", "/bin/false", {}, false, 10s, RunResult::Outcome::Exited, "exit code 1"},
+      {"true, waited", "/bin/true", {}, false, 10s, RunResult::Outcome::Exited, "exit code 0"},
+      {"exit 3, waited", "/bin/sh", {"-c", "exit 3"}, false, 10s, RunResult::Outcome::Exited,
+       "exit code 3"},
+      {"hang, waited", "/bin/sleep", {"30"}, false, 1s, RunResult::Outcome::TimedOut,
+       "still running after 1 second"},
+      {"false, watched", "/bin/false", {}, true, 10s, RunResult::Outcome::Exited, "exit code 1"},
+      {"signal, watched", "/bin/sh", {"-c", "kill -TERM $$"}, true, 10s,
+       RunResult::Outcome::Signalled, "ended by signal 15"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TRunProgram runner;
+    runner.ExeFile = c.program;
+    runner.Arguments = c.arguments;
+    const auto start = std::chrono::steady_clock::now();
+    const RunResult& result =
+        c.watched ? runner.ExecuteAndWatch(c.limit) : runner.ExecuteAndWait(c.limit);
+    EXPECT_EQ(result.outcome, c.outcome);
+    EXPECT_EQ(result.StatusText(), c.status);
+    // An end is seen at once, not at the time limit.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, c.limit == 1s ? 4s : 5s);
+    EXPECT_TRUE(stillIgnored());
+  }
+  // A program left to run on its own still starts and reports.
+  TRunProgram detached;
+  detached.ExeFile = MakeScript(folder, "note", "echo started > \"" + folder + "noted\"\n");
+  EXPECT_EQ(detached.Execute().StatusText(), "started");
+  EXPECT_TRUE(WaitForFile(folder + "noted", 5s));
+  EXPECT_TRUE(stillIgnored());
+}
+
+// The programs' start gives SIGCHLD back its default handling.
+TEST(RunProgramTest, RestoringTheDefaultChildSignalUndoesAnInheritedIgnore) {
+  struct sigaction before {};
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  sigaction(SIGCHLD, &ignore, &before);
+  RestoreDefaultChildSignal();
+  struct sigaction now {};
+  sigaction(SIGCHLD, nullptr, &now);
+  sigaction(SIGCHLD, &before, nullptr);
+  EXPECT_EQ(now.sa_handler, SIG_DFL);
+}
+
 TEST(FindProgramOnPathTest, TheFirstExecutableOfThatNameInTheFoldersOfPath) {
   const std::string folder = MakeTempFolder();
   std::filesystem::create_directories(folder + "a");

@@ -2,8 +2,9 @@
 // A stand-in for the wine command, found first on the program path for a
 // test's lifetime: every run adds its arguments, and the character set of
 // the locale it got, to a log, and it ends with the exit code and error
-// text the test gives it. Programs started and left to run write their log
-// a moment later: Runs waits a little for them. Serving, with a
+// text the test gives it; "winepath" answers what the test gives it.
+// Programs started and left to run write their log a moment later: Runs
+// waits a little for them. Serving, with a
 // LiveWineServer, it answers as Wine does while a wineserver runs.
 
 #include <fcntl.h>
@@ -57,6 +58,15 @@ class RecordingWine {
   // arguments, whatever the locale it runs under: each byte beyond ASCII
   // loses its top bit, "f\xC3\xBCr" becoming "fC<r".
   void ReadArgumentsAsAscii() const { WriteFileBytes(folder + "ascii", ""); }
+
+  // From now on "winepath" prints Answer, as it is, and ends with exit code
+  // 0; until then it prints nothing, as Wine's does for a path that has no
+  // short form.
+  void AnswerWinepath(const std::string& answer) const {
+    WriteFileBytes(folder + "winepath", answer);
+  }
+  // From now on "winepath" never ends, as a Wine that waits for a server.
+  void HangWinepath() const { WriteFileBytes(folder + "winepath.hang", ""); }
 
   // Every later run prints ErrorText and ends with ExitCode.
   void Fail(int exitCode, const std::string& errorText) const {
@@ -112,6 +122,11 @@ if [ -f "${folder}stderr" ]; then
   while IFS= read -r line; do printf '%s\n' "$line" >&2; done < "${folder}stderr"
 fi
 if [ -f "${folder}exit" ]; then read -r code < "${folder}exit"; exit $code; fi
+if [ "$1" = winepath ]; then
+  [ -f "${folder}winepath.hang" ] && exec /bin/sleep 600
+  [ -f "${folder}winepath" ] && /bin/cat "${folder}winepath"
+  exit 0
+fi
 slashes() {
   rest=$1 out=
   while :; do case $rest in

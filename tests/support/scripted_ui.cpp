@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace tarnholt::testing {
 
 namespace {
@@ -36,7 +38,13 @@ int ScriptedUi::Message(const MessageRequest& request) {
   call.kind = UiCall::Kind::Message;
   call.message = request;
   calls_.push_back(call);
-  if (messages_.empty() && acceptByDefault_) return (request.buttons & mbYes) != 0 ? mrYes : mrOk;
+  if (messages_.empty() && acceptByDefault_) {
+    constexpr std::pair<unsigned, int> kResults[] = {
+        {mbYes, mrYes}, {mbNo, mrNo}, {mbOK, mrOk}, {mbCancel, mrCancel}};
+    for (const auto& [flag, result] : kResults)
+      if (request.defaultButton == flag) return result;
+    return (request.buttons & mbYes) != 0 ? mrYes : mrOk;
+  }
   if (messages_.empty()) {
     ADD_FAILURE() << "unexpected message box: [" << request.caption << "] " << request.text.Utf8();
     return mrCancel;

@@ -40,8 +40,8 @@ class ScriptedUi : public Ui {
     importFields_.push_back(std::move(answer));
   }
 
-  // From now on a message with no queued answer gets its default button (Yes
-  // where it has one, else OK) and an input box its start value, instead of
+  // From now on a message with no queued answer gets its default button (the
+  // one it names, else Yes where it has one, else OK) and an input box its start value, instead of
   // failing the test; every call is still recorded.
   void AcceptByDefault() { acceptByDefault_ = true; }
 

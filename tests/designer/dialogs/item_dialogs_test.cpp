@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -261,6 +262,72 @@ TEST_F(PropEditorDlgTest, EditorNamesMustBeIdentifiersAndNoReservedWords) {
                                          reserved}));
   EXPECT_EQ(dialog.EditorChoice.EC, "Edits2");
   EXPECT_EQ(dialog.EditorChoice.EU, "TTypeEditor");
+}
+
+// The component unit uses a custom editor's unit and registers its class:
+// neither may be a name the unit has for itself. The default editor
+// registers nothing, so it keeps any names.
+TEST_F(PropEditorDlgTest, ACustomEditorIsNeitherTheComponentsUnitNorAClassItsUnitNames) {
+  MainInfoDef& info = CurrentDef->MainInfo;
+  info.UnitName = "Dials";
+  info.NewClassName = "TDial";
+  info.ParentClassName = "TGraphicControl";
+  ItemDef turn;
+  InitNewEventItem(turn, "OnTurn");
+  turn.NewEvent.Arglist = "(Sender : TObject; Angle : Integer)";
+  AppendItem(*CurrentDef, turn);
+  ItemDef notify;
+  InitNewEventItem(notify, "OnStop");
+  notify.NewEvent.Arglist = "(Sender : TObject)";  // a TNotifyEvent, no type of its own
+  AppendItem(*CurrentDef, notify);
+
+  dialog.EditorChoice = EditorDef{};
+  dialog.EditorChoice.DefEdit = false;
+  // Only the keys the boxes take: End, Backspaces, the name.
+  auto retype = [](QComboBox* box, const std::string& text) {
+    QTest::keyClick(box, Qt::Key_End);
+    for (int n = static_cast<int>(box->currentText().size()); n > 0; --n)
+      QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, QString::fromStdString(text));
+  };
+  const char* refusedClasses[] = {"tdial", "TTurnEvent", "TGraphicControl"};
+  for (std::size_t i = 0; i < 1 + std::size(refusedClasses); ++i) ui.AnswerMessage(mrOk);
+  const int result = Run(dialog, [&] {
+    retype(dialog.UnitName, "dials");
+    retype(dialog.ClassName, "TFaceEditor");
+    Click(dialog.OKBtn);
+    EXPECT_TRUE(dialog.isVisible());
+    retype(dialog.UnitName, "DialEdit");
+    for (const char* refused : refusedClasses) {
+      retype(dialog.ClassName, refused);
+      Click(dialog.OKBtn);
+      EXPECT_TRUE(dialog.isVisible()) << refused;
+    }
+    retype(dialog.ClassName, "TStopEvent");
+    Click(dialog.OKBtn);
+  });
+  EXPECT_EQ(result, mrOk);
+  const std::string why = ", and the component unit would take it for that, not for the editor.  "
+                          "Give the editor a class name of its own.";
+  EXPECT_EQ(Boxes(),
+            (std::vector<Shown>{
+                Information("dials is the component's own unit, so it cannot be the editor unit.  "
+                            "Name the unit that holds the editor class."),
+                Information("tdial has the name of the component class" + why),
+                Information("TTurnEvent has the name of the type of the new event OnTurn" + why),
+                Information("TGraphicControl has the name of the parent class" + why)}));
+  EXPECT_EQ(dialog.EditorChoice.EC, "DialEdit");
+  EXPECT_EQ(dialog.EditorChoice.EU, "TStopEvent");
+
+  // Chosen as the default editor, the component's class is kept.
+  const int kept = Run(dialog, [&] {
+    retype(dialog.ClassName, "TDial");
+    Choose(dialog.RadioGroup1, 0);
+    Click(dialog.OKBtn);
+  });
+  EXPECT_EQ(kept, mrOk);
+  EXPECT_TRUE(dialog.EditorChoice.DefEdit);
+  EXPECT_EQ(dialog.EditorChoice.EU, "TDial");
 }
 
 TEST_F(ItemDialogsTest, OtherOptionsKeepTypedCopyrightLinesAndTheCodeViewChoice) {

@@ -142,20 +142,21 @@ TEST_F(EntryComboTest, ValueListsByTypeName) {
   }
 }
 
-TEST_F(EntryComboTest, NumberValuesTakeOnlyWhatANumberHolds) {
+// A number's value may be a name, a call or an expression of them.
+TEST_F(EntryComboTest, NumberValuesTakeNamesAndExpressions) {
   auto* values = Add<TDataValueCombo>();
   Show();
   Tab();
   values->SetValueKind(vkInteger);
-  Type("-12E3.5x+e");
-  EXPECT_EQ(Text(values->currentText()), "-12E35+e");
+  Type("High(Integer) div 2");
+  EXPECT_EQ(Text(values->currentText()), "High(Integer) div 2");
   values->setEditText("");
   values->SetValueKind(vkReal);
-  Type("1.5e-3x");
-  EXPECT_EQ(Text(values->currentText()), "1.5e-3");
+  Type("-1.5e-3 * Pi");
+  EXPECT_EQ(Text(values->currentText()), "-1.5e-3 * Pi");
   values->SetValueKind(vkString);
-  Type(" 'a'");
-  EXPECT_EQ(Text(values->currentText()), "1.5e-3 'a'");
+  Type(" + 'a'");
+  EXPECT_EQ(Text(values->currentText()), "-1.5e-3 * Pi + 'a'");
 }
 
 TEST_F(EntryComboTest, ATypedCopyrightLineIsTrimmedAndOfferedLater) {

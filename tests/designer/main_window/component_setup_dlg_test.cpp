@@ -34,6 +34,7 @@
 #include "tests/platform/qt/widget_driving.h"
 #include "tests/platform/qt/widget_test_app.h"
 #include "tests/support/golden.h"
+#include "tests/support/scoped_env.h"
 #include "tests/support/scripted_ui.h"
 #include "tests/support/wine_prefix.h"
 
@@ -172,6 +173,51 @@ TEST_F(MainWindowTest, AWindowsPathAsArgumentOpensTheFileOfTheWinePrefix) {
   EXPECT_TRUE(ui.Calls().empty());
 }
 
+// A Windows path that names no file is named as given, with the Linux file
+// it stands for where a drive of the prefix leads there; never as a file of
+// that odd name in the current folder.
+TEST_F(MainWindowTest, AWindowsPathThatNamesNoFileIsReportedAsGivenWithItsLinuxFile) {
+  testing::TestWinePrefix prefix;
+  std::filesystem::create_directories(prefix.driveC + "komponenten f\xC3\xBCr delphi");
+  testing::WriteFileBytes(prefix.driveC + "plain", "");
+  const std::string missing = "C:\\Komponenten f\xC3\xBCr Delphi\\fehlt.cd";
+  struct Case {
+    std::string argument;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      // The folder is found without regard to case; the file is not there.
+      {missing, "Could not open " + missing + " (" + prefix.driveC +
+                    "komponenten f\xC3\xBCr delphi/fehlt.cd): No such file or directory."},
+      // From the first part that is missing on, the parts as given.
+      {"c:\\Neu\\Teil\\x.cd", "Could not open c:\\Neu\\Teil\\x.cd (" + prefix.driveC +
+                                  "Neu/Teil/x.cd): No such file or directory."},
+      {"C:\\plain\\x.cd",
+       "Could not open C:\\plain\\x.cd (" + prefix.driveC + "plain/x.cd): Not a directory."},
+      // A drive that leads nowhere has no Linux file.
+      {"Q:\\Komponenten\\x.cd", "Could not open Q:\\Komponenten\\x.cd: no drive Q: in the Wine "
+                                "prefix in " + prefix.folder + "."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.argument);
+    errors.clear();
+    window = std::make_unique<TComponentSetupDlg>();
+    Create({c.argument});
+    EXPECT_EQ(errors, std::vector<std::string>{c.message});
+    EXPECT_TRUE(ui.Calls().empty());
+    EXPECT_FALSE(window->DefinitionOpen);
+    EXPECT_EQ(Text(window->windowTitle()), "Component Definition - (None)");
+  }
+  // Without a prefix no drive leads anywhere.
+  const testing::ScopedEnv noPrefix("WINEPREFIX", folder + "no-prefix/");
+  errors.clear();
+  window = std::make_unique<TComponentSetupDlg>();
+  Create({missing});
+  EXPECT_EQ(errors, std::vector<std::string>{"Could not open " + missing +
+                                             ": no drive C: in the Wine prefix in " + folder +
+                                             "no-prefix/."});
+}
+
 TEST_F(MainWindowTest, ADefinitionWithoutAFileIsUntitledAndClosingItLeavesNone) {
   CreateWithSample();
   window->TabbedNotebook1->setCurrentIndex(kVariablesPage);
@@ -211,6 +257,8 @@ TEST_F(MainWindowTest, ClickingALineShowsItsItemAlthoughTheItemsAreStoredUnsorte
   EXPECT_TRUE(window->UseWriteMethod->isChecked());
   EXPECT_TRUE(window->UseWriteMethod->isEnabled());
 
+  // A message only a method with one var parameter takes; shown as it is.
+  CurrentDef->Item(8).Method.WinMessage = "WM_PAINT";
   Click(kMethodsPage, "Value(Index : Integer) : Integer");
   EXPECT_EQ(window->MethodKind->currentIndex(), 1);
   EXPECT_EQ(Text(window->MethodHeader->text()), "Value(Index : Integer) : Integer");
@@ -262,7 +310,7 @@ TEST_F(MainWindowTest, PropertyLabelsAndBoxesFollowTheProperty) {
   const Case cases[] = {
       {"Alpha : String", "Variable:", "FAlpha", "published", true, true, true, true},
       {"Zeta : Integer", "Variable:", "FZeta", "published", true, true, true, true},
-      {"Linked : String", "Links with:", "Edit1.Text", "published", false, false, false, true},
+      {"Linked : String", "Links with:", "FTimer.Name", "published", false, false, false, true},
       {"Caption : TCaption", "Variable:", "", "hidden", false, false, true, true},
       {"Cells : String", "Variable:", "", "public", false, false, true, true},
       {"secret : Integer", "Variable:", "Fsecret", "protected", true, true, true, true},

@@ -304,7 +304,7 @@ TEST_F(MainWindowClashTest, NamesAndHeadersNoDelphiTakesAreRefusedSayingWhy) {
   Leave();
   EXPECT_EQ(NewBoxes(), std::vector<Box>{Inform("Warning: \"Count(A : Integer)\" is not a valid "
                                                 "function header: it has no result type")});
-  EXPECT_TRUE(IsActive(window->MethodHeader));
+  EXPECT_FALSE(IsActive(window->MethodHeader));  // warned of only
   Retype(window->MethodHeader, "Count(A : Integer): Integer");
   Leave();
   EXPECT_TRUE(NewBoxes().empty());

@@ -10,6 +10,8 @@
 #include "designer/entries/copyright_combo.h"
 #include "designer/entries/data_value_combo.h"
 #include "designer/entries/prop_special_combo.h"
+#include "definition/uses_list.h"
+#include "generation/definition_check.h"
 #include "tests/designer/main_window/main_window_driver.h"
 
 namespace tarnholt {
@@ -409,15 +411,24 @@ TEST_F(MainWindowFieldsTest, AMethodsFieldsStoreAsTheyAreTyped) {
                              "Warning: \"cm_ mouseenter\" is not a message constant: a message "
                              "is an identifier, a number or a constant expression of them"}}));
   EXPECT_EQ(item.Method.WinMessage, "cm_ mouseenter");
+  // A constant, but the method that handles it takes no message record.
   Retype(window->WinMessage, "wm_user+1");
+  ui.AnswerMessage(mrOk);
+  Leave();
+  EXPECT_EQ(NewBoxes(), (std::vector<testing::Box>{
+                            {MsgType::Information, "",
+                             "Warning: \"Spin(Turns : Integer)\" cannot handle the message "
+                             "WM_USER+1: a message method has exactly one var parameter, as (var "
+                             "Msg : TMessage)"}}));
+  Retype(window->MethodHeader, "Spin(var Msg : TMessage)");
   Leave();
   EXPECT_TRUE(NewBoxes().empty());
 }
 
-// A header the Code command would refuse to edit is refused when it is
-// left, in the header check's words: the focus stays and the list keeps the
-// header last accepted.
-TEST_F(MainWindowFieldsTest, LeavingAMethodHeaderThatDoesNotParseIsRefused) {
+// A header that does not parse, or does not fit its kind, is warned of in
+// the header check's words when it is left, and the focus goes on: the kind
+// box may be what mends it. Generating refuses it.
+TEST_F(MainWindowFieldsTest, LeavingAMethodHeaderThatDoesNotParseWarnsAndLetsGo) {
   Open(testing::EmptyDefinition(folder));
   ClickTab(kMethodsPage);
   Add("Reset");
@@ -430,9 +441,16 @@ TEST_F(MainWindowFieldsTest, LeavingAMethodHeaderThatDoesNotParseIsRefused) {
       {"Toggle Lamp", "Warning: \"Toggle Lamp\" is not a valid method name"},
       {"(X : Integer) : Byte", "Warning: \"(X : Integer) : Byte\" is not a valid procedure header"},
       {"Reset(X : Integer", "Warning: \"Reset(X : Integer\" is not a valid method header"},
-      {"Reset(X : Integer)", nullptr},
+      {"Reset(Value)",
+       "Warning: \"Reset(Value)\" is not a valid procedure header: its parameter Value has no "
+       "type; only a var, const or out parameter may be untyped"},
+      {"Reset; override",
+       "Warning: \"Reset; override\" is not a valid procedure header: \"override\" is written "
+       "from the choice \"Overrides an inherited method\": take it out of the header and choose "
+       "that below it"},
+      {"Reset(X : Integer = High(Integer)); overload", nullptr},
+      {"Reset(S : String = ')')", nullptr},
   };
-  std::string listed = "Reset";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.header);
     if (c.warning) ui.AnswerMessage(mrOk);
@@ -441,9 +459,9 @@ TEST_F(MainWindowFieldsTest, LeavingAMethodHeaderThatDoesNotParseIsRefused) {
     const std::vector<Box> expected =
         c.warning ? std::vector<Box>{{MsgType::Information, "", c.warning}} : std::vector<Box>{};
     EXPECT_EQ(NewBoxes(), expected);
-    EXPECT_EQ(IsActive(window->MethodHeader), c.warning != nullptr);
-    if (!c.warning) listed = c.header;
-    EXPECT_EQ(window->MethodsListBox->Line(0), listed);
+    EXPECT_FALSE(IsActive(window->MethodHeader));
+    EXPECT_EQ(Item(1).Method.Header, c.header);
+    EXPECT_EQ(window->MethodsListBox->Line(0), c.header);
   }
   ui.AnswerMessage(mrOk);
   Retype(window->MethodHeader, "");
@@ -452,8 +470,97 @@ TEST_F(MainWindowFieldsTest, LeavingAMethodHeaderThatDoesNotParseIsRefused) {
   EXPECT_TRUE(IsActive(window->MethodHeader));
 }
 
+// "Click" typed over a function's header: the warning, then the kind box
+// is reached from the keyboard and mends it; until then generating refuses.
+TEST_F(MainWindowFieldsTest, AHeaderThatDoesNotFitItsKindIsMendedThroughTheKindBox) {
+  Open(testing::EmptyDefinition(folder));
+  ClickTab(kMethodsPage);
+  Add("Count : Integer", "", "function");
+  ui.AnswerMessage(mrOk);
+  Retype(window->MethodHeader, "Click");
+  QTest::keyClick(window->MethodHeader, Qt::Key_Tab, Qt::ShiftModifier);  // back to the kind box
+  EXPECT_EQ(NewBoxes(), (std::vector<Box>{{MsgType::Information, "",
+                                           "Warning: \"Click\" is not a valid function header: it "
+                                           "has no result type"}}));
+  ASSERT_TRUE(IsActive(window->MethodKind));
+  ui.AnswerMessage(mrOk);
+  Shortcut(Qt::Key_F9);  // generate
+  const std::vector<Box> refused = NewBoxes();
+  ASSERT_EQ(refused.size(), 1u);
+  EXPECT_NE(refused[0].text.find("\"Click\" is not a valid function header: it has no result "
+                                 "type.  It is the header of the method Click."),
+            std::string::npos)
+      << refused[0].text;
+  QTest::keyClick(window->MethodKind, Qt::Key_Up);  // function -> procedure
+  EXPECT_EQ(Item(1).Method.MethodKind, mkProcedure);
+  EXPECT_TRUE(NewBoxes().empty());
+  EXPECT_EQ(DefinitionProblem(*CurrentDef), "");
+}
+
+// A class of the catalogue named in a header brings its unit, as a type box
+// does: when the field is left, when a command runs, when Add takes it.
+TEST_F(MainWindowFieldsTest, AClassOfTheCatalogueInAHeaderBringsItsUnit) {
+  Open(testing::EmptyDefinition(folder));
+  const OptionalList& units = CurrentDef->MainInfo.Units;
+  auto unitListHolds = [this](const std::string& unit) {
+    for (int row = 0; row < window->UnitList->count(); ++row)
+      if (SameText(Text(window->UnitList->item(row)->text()), unit)) return true;
+    return false;
+  };
+  ClickTab(kMethodsPage);
+  Add("Reset");
+  Retype(window->MethodHeader, "Tick(Timer : TTimer)");
+  EXPECT_FALSE(UsesListContains(units, "ExtCtrls"));  // not while it is typed
+  Leave();
+  EXPECT_TRUE(NewBoxes().empty());
+  EXPECT_TRUE(UsesListContains(units, "ExtCtrls"));
+  EXPECT_TRUE(unitListHolds("ExtCtrls"));
+  const std::size_t count = units->size();
+  Retype(window->MethodHeader, "Tick(Timer : TTimer; Shape : TShape)");
+  Leave();
+  EXPECT_EQ(units->size(), count);  // the unit once
+  Add("Press(Button : TSpeedButton)");
+  EXPECT_TRUE(NewBoxes().empty());
+  EXPECT_TRUE(UsesListContains(units, "Buttons"));
+
+  ClickTab(kEventsPage);
+  QTest::mouseClick(window->ShowNewEventsBtn, Qt::LeftButton);
+  Add("Pick");
+  Retype(window->HandlerDecl, "(Sender : TObject; Grid : TStringGrid)");
+  Shortcut(Qt::Key_S);  // saving settles the field
+  EXPECT_TRUE(UsesListContains(units, "Grids"));
+  EXPECT_TRUE(unitListHolds("Grids"));
+  EXPECT_EQ(DefinitionProblem(*CurrentDef), "");
+}
+
+// A value parameter without a type is warned of when the argument list is
+// left; an untyped var parameter is not.
+TEST_F(MainWindowFieldsTest, ANewEventsUntypedValueParameterIsWarnedOf) {
+  Open(testing::EmptyDefinition(folder));
+  ClickTab(kEventsPage);
+  QTest::mouseClick(window->ShowNewEventsBtn, Qt::LeftButton);
+  Add("Reset");
+  ui.AnswerMessage(mrOk);
+  Retype(window->HandlerDecl, "Sender : TObject; Value");
+  Leave();
+  EXPECT_EQ(NewBoxes(), (std::vector<Box>{{MsgType::Information, "",
+                                           "Warning: \"Reset(Sender : TObject; Value)\" is not a "
+                                           "valid procedure header: its parameter Value has no "
+                                           "type; only a var, const or out parameter may be "
+                                           "untyped"}}));
+  EXPECT_FALSE(IsActive(window->HandlerDecl));
+  EXPECT_EQ(Item(1).NewEvent.Arglist, "(Sender : TObject; Value)");
+  Retype(window->HandlerDecl, "(Sender : TObject; var Data)");
+  Leave();
+  EXPECT_TRUE(NewBoxes().empty());
+  EXPECT_EQ(DefinitionProblem(*CurrentDef), "");
+}
+
 TEST_F(MainWindowFieldsTest, AnInheritedEventsFieldsAndItsHandler) {
   ComponentDef def = testing::EmptyDefinition(folder);
+  // A windowed control, which has the key events.
+  def.MainInfo.ParentClassName = "TCustomControl";
+  def.MainInfo.VCLAncestorName = "TCustomControl";
   ItemDef alarm;
   InitExistingEventItem(alarm, "OnAlarm");  // no handler yet
   def.Item(++def.Count) = alarm;

@@ -53,9 +53,9 @@ using testing::Text;
 // A parent class a walk starts from: the Delphi versions it is meant for,
 // the inherited events it has (by the standard table's names), and the
 // published properties and virtual methods a descendant may take over; the
-// members of whole numbers and Booleans that an initial value may name (none
-// of them a name the walk gives an item, which would hide it); the events of
-// the standard table it cannot have.
+// members of whole numbers and Booleans that an initial value may name, or
+// an expression of them (none a name the walk gives an item, which would
+// hide it); the events of the standard table it cannot have.
 struct Parent {
   const char* name;
   std::span<const DelphiVersion> versions;
@@ -74,7 +74,8 @@ const std::vector<const char*> kWinControlEvents = {
     "OnResize", "OnEnter",    "OnExit",     "OnKeyDown",   "OnKeyPress",  "OnKeyUp"};
 const std::vector<const char*> kControlProperties = {"Color",   "Font",   "Hint",    "Enabled",
                                                      "Visible", "Cursor", "ShowHint"};
-const std::vector<const char*> kControlMembers = {"Width", "Height", "ComponentCount"};
+const std::vector<const char*> kControlMembers = {"Width", "Height", "ComponentCount",
+                                                  "Width div 2"};
 
 // The type of each of the parents' properties: one taken over has its
 // parent's type, which only the developer knows.
@@ -1392,7 +1393,7 @@ TEST_P(SuiteWalk, EveryUnitWrittenCompiles) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SuiteWalk,
-                         ::testing::Values(1u, 5u, 6u, 7u, 14u, 17u, 24u, 29u, 185u));
+                         ::testing::Values(1u, 2u, 3u, 5u, 12u, 17u, 22u, 29u, 185u));
 
 // The longer runs of scripts/random-walks.sh, and replays.
 TEST_F(RandomWalkTest, FromTheEnvironment) {

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QToolButton>
 #include <filesystem>
 
@@ -149,15 +151,16 @@ TEST_F(MainWindowTextsTest, ATypeChangeClearsADefaultOrInitialValueTheNewTypeCan
       {"Integer", "3", "Longint", "3"},
       {"Integer", "3", "Double", "3"},
       {"Boolean", "True", "WordBool", "True"},  // not lost on the way, at Word
-      // A constant the definition declares, or an expression, may be of any
-      // type; an unknown type is not judged.
+      // A name or an expression may be a constant of any type, declared by
+      // the definition or by a unit; an unknown type is not judged.
       {"TLevel", "MaxLevel", "Integer", "MaxLevel"},
-      {"TLevel", "Hello", "Integer", ""},
+      {"TLevel", "Hello", "Integer", "Hello"},
       {"TLevel", "not Quiet", "Boolean", "not Quiet"},
       {"Boolean", "False", "TLampState", "False"},
-      // But True and False are the only Boolean constants, and a string's are literals.
-      {"TLevel", "MaxLevel", "Boolean", ""},
-      {"TLevel", "MaxLevel", "AnsiString", ""},
+      {"TLevel", "MaxLevel", "Boolean", "MaxLevel"},
+      {"TLevel", "MaxLevel", "AnsiString", "MaxLevel"},
+      // A number is no text.
+      {"TLevel", "3", "TCaption", ""},
   };
   ComponentDef def = testing::EmptyDefinition(folder);
   def.Global.Code = StringList{"const", "     MaxLevel = 9;"};
@@ -517,12 +520,20 @@ TEST_F(MainWindowTextsTest, ATypedDefaultItsTypeCannotTakeIsClearedWithAMessage)
     const char* message;  // none when the value stays
   };
   const Case cases[] = {
-      {kPropertiesPage, "Zeta", "Boolean", "Hello", "Hello is not a Boolean value, so the default value is cleared."},
+      {kPropertiesPage, "Zeta", "Boolean", "1", "1 is not a Boolean value, so the default value is cleared."},
+      {kPropertiesPage, "Greeting", "Boolean", "Hello World",
+       "Hello World is no well-formed expression: World follows Hello without an operator between "
+       "them, so the default value is cleared."},
+      {kPropertiesPage, "Fine", "Boolean", "Hello", nullptr},  // a name the units may declare
       {kPropertiesPage, "Level", "Byte", "True", "True is not a Byte value, so the default value is cleared."},
       {kPropertiesPage, "Mark", "Char", "'ab'", "'ab' is not a Char value, so the default value is cleared."},
       {kPropertiesPage, "Tab", "Char", "#9", nullptr},
       {kPropertiesPage, "Shown", "Boolean", "True", nullptr},
-      {kVariablesPage, "Quiet", "Boolean", "Hello", "Hello is not a Boolean value, so the initial value is cleared."},
+      {kVariablesPage, "Quiet", "Integer", "a'b'c",
+       "a'b'c is no well-formed expression: 'b' follows a without an operator between them, so the "
+       "initial value is cleared."},
+      {kVariablesPage, "Initial", "Char", "a b", "a b is no well-formed expression: b follows a "
+       "without an operator between them, so the initial value is cleared."},
       {kVariablesPage, "Ratio", "Single", "'half'", "'half' is not a Single value, so the initial value is cleared."},
       {kVariablesPage, "Steps", "Byte", "MaxLevel", nullptr},  // a constant, maybe
   };
@@ -549,10 +560,13 @@ TEST_F(MainWindowTextsTest, ATypedDefaultItsTypeCannotTakeIsClearedWithAMessage)
   // Left with its page: the same, once the other page shows.
   ClickTab(kPropertiesPage);
   Add("Lamp", "Boolean");
-  Retype(window->PropDefault, "On");
+  Retype(window->PropDefault, "On Off");
   ui.AnswerMessage(mrOk);
   ClickTab(kMethodsPage);
-  EXPECT_EQ(NewBoxes(), (std::vector<Box>{{MsgType::Warning, "", "On is not a Boolean value, so the default value is cleared."}}));
+  EXPECT_EQ(NewBoxes(), (std::vector<Box>{{MsgType::Warning, "",
+                                           "On Off is no well-formed expression: Off follows On "
+                                           "without an operator between them, so the default value "
+                                           "is cleared."}}));
   EXPECT_EQ(Named("Lamp").Prop.PropDefault, "");
   ClickTab(kVariablesPage);
   Add("Caption", "String");
@@ -561,10 +575,120 @@ TEST_F(MainWindowTextsTest, ATypedDefaultItsTypeCannotTakeIsClearedWithAMessage)
   EXPECT_EQ(Named("Caption").Var.Default, "'Bob''s'");
 
   const std::string unit = Unit();
-  EXPECT_FALSE(HasLine(unit, "     FZeta := Hello;")) << unit;
+  EXPECT_FALSE(HasLine(unit, "     FZeta := 1;")) << unit;
   EXPECT_TRUE(HasLine(unit, "     Steps := MaxLevel;")) << unit;
+  EXPECT_TRUE(HasLine(unit, "     FFine := Hello;")) << unit;
+  TARNHOLT_SKIP_WITHOUT_FPC();
+  // Hello is declared by no unit: the developer's Delphi names it. The rest
+  // compiles.
+  ComponentDef declared = *CurrentDef;
+  declared.Global.Code->push_back("  Hello = True;");
+  testing::ExpectCompiles({UnitOf(declared), {}});
+}
+
+// What the units a component uses declare is the developer's: a name, a call
+// or an expression typed as a default or initial value stays as typed, with
+// no message, and so does a string expression written with its literals.
+TEST_F(MainWindowTextsTest, NamesCallsAndExpressionsTypedStayAsTyped) {
+  struct Case {
+    int page;
+    const char* name;
+    const char* type;
+    const char* typed;
+  };
+  const Case cases[] = {
+      {kVariablesPage, "Started", "Longint", "GetTickCount"},
+      {kVariablesPage, "Span", "Integer", "Width"},
+      {kVariablesPage, "WasOn", "Boolean", "Enabled"},
+      {kVariablesPage, "Half", "Integer", "Width div 2"},
+      {kVariablesPage, "Slot", "Longint", "GetTickCount mod 10"},
+      {kVariablesPage, "Bits", "Integer", "(1 shl 3) or 2"},
+      {kVariablesPage, "Highest", "Integer", "High(Integer)"},
+      {kVariablesPage, "Rate", "Double", "1.5e3"},
+      {kVariablesPage, "Joined", "String", "'abc' + 'def'"},
+      {kVariablesPage, "Line", "String", "'Line' + #13#10"},
+      {kVariablesPage, "Named", "String", "'a' + XqSep"},
+      {kPropertiesPage, "Capacity", "Longint", "MaxListSize"},
+      {kPropertiesPage, "Answer", "Integer", "IDCANCEL"},
+      {kPropertiesPage, "Styles", "TFontStyles", "[fsBold, fsItalic]"},
+      {kPropertiesPage, "Step", "Integer", "-1"},
+      {kPropertiesPage, "Heading", "String", "'abc' + 'def'"},
+      {kPropertiesPage, "Sep", "Char", "XqSep"},
+      {kPropertiesPage, "Small", "Byte", "5 "},
+      {kPropertiesPage, "Medium", "SmallInt", "5 "},
+      {kVariablesPage, "Large", "Cardinal", "5 "},
+  };
+  ComponentDef def = testing::EmptyDefinition(folder);
+  def.MainInfo.Units = StringList{"WinTypes", "WinProcs", "Classes", "Controls", "Graphics"};
+  def.Global.Code = StringList{"const", "  XqSep = ';';"};
+  Open(def);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " : " + c.type + " = " + c.typed);
+    if (window->CurrentPage() != c.page) ClickTab(c.page);
+    QComboBox* field = c.page == kPropertiesPage ? window->PropDefault : window->VariableDefault;
+    Add(c.name, c.type);
+    Retype(field, c.typed);
+    Leave();
+    EXPECT_EQ(Text(field->currentText()), c.typed);
+    // The definition keeps a value as a file saves it, without trailing blanks.
+    const ItemDef& item = Named(c.name);
+    EXPECT_EQ(c.page == kPropertiesPage ? item.Prop.PropDefault.str() : item.Var.Default.str(),
+              TrimRight(c.typed));
+  }
+  EXPECT_TRUE(NewBoxes().empty());
+  // A string type of the class library takes bare text as a literal.
+  ClickTab(kPropertiesPage);
+  Add("Title", "TCaption");
+  Retype(window->PropDefault, "Hello");
+  Leave();
+  EXPECT_EQ(Named("Title").Prop.PropDefault, "'Hello'");
+  EXPECT_TRUE(NewBoxes().empty());
+
+  const std::string unit = GenerateByKeys();
+  EXPECT_TRUE(NewBoxes().empty());
+  for (const char* line : {"     Started := GetTickCount;", "     Half := Width div 2;",
+                           "     Joined := 'abc' + 'def';", "     FSep := XqSep;", "     FTitle := 'Hello';"})
+    EXPECT_TRUE(HasLine(unit, line)) << line << "\n" << unit;
+  for (const char* line : {"        property Sep : Char read FSep write FSep default XqSep;",
+                           "        property Title : TCaption read FTitle write FTitle;",
+                           "        property Small : Byte read FSmall write FSmall default 5;",
+                           "        property Capacity : Longint", "             default MaxListSize;"})
+    EXPECT_TRUE(HasLine(unit, line)) << line << "\n" << unit;
   TARNHOLT_SKIP_WITHOUT_FPC();
   testing::ExpectCompiles({unit, {}});
+}
+
+// Typing keeps brackets out of the type box, but a type may be pasted: one
+// that is no type name is refused when the box is left, saying what to do,
+// and the focus stays; generating refuses it too.
+TEST_F(MainWindowTextsTest, APastedPropertyTypeThatIsNoTypeNameIsRefused) {
+  Open(testing::EmptyDefinition(folder));
+  ClickTab(kPropertiesPage);
+  Add("Value", "Integer");
+  Retype(window->PropType, "");
+  QGuiApplication::clipboard()->setText("String[20]");
+  QTest::keyClick(window->PropType, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(Named("Value").Prop.PropType, "String[20]");
+  const std::string message =
+      "The type String[20] of property Value is no type name, and a property's type must be one.  "
+      "Declare a named type for it (TValueType = String[20];) in a type section of the "
+      "declarations at the top of the interface part (Code on the Main page), and give the "
+      "property that name.";
+  ui.AnswerMessage(mrOk);
+  Leave();
+  EXPECT_EQ(NewBoxes(), (std::vector<Box>{{MsgType::Warning, "", message}}));
+  EXPECT_TRUE(IsActive(window->PropType));
+  ui.AnswerMessage(mrOk);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9, Qt::ControlModifier);
+  QApplication::processEvents();
+  EXPECT_FALSE(std::filesystem::exists(folder + "dials.pas"));
+  const std::vector<Box> boxes = NewBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes.front().text, message);
+  // A type name is left without a word.
+  Retype(window->PropType, "TValueText");
+  Leave();
+  EXPECT_TRUE(NewBoxes().empty());
 }
 
 }  // namespace

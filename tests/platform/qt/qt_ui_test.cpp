@@ -97,6 +97,23 @@ TEST_F(QtUiTest, MessageShowsTheRequestAndAnswersTheButton) {
   EXPECT_EQ(helpAsked, std::vector<int>{511});
 }
 
+// Enter presses the button the request names, else the box's usual one.
+TEST_F(QtUiTest, EnterPressesTheDefaultButtonTheRequestNames) {
+  QtUi ui;
+  const auto answerToEnter = [&](unsigned defaultButton) {
+    WhenModal([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Return); });
+    MessageRequest request;
+    request.type = MsgType::Confirmation;
+    request.text = "Replace it?";
+    request.buttons = mbYes | mbNo;
+    request.defaultButton = defaultButton;
+    return ui.Message(request);
+  };
+  EXPECT_EQ(answerToEnter(mbNo), mrNo);
+  EXPECT_EQ(answerToEnter(mbYes), mrYes);
+  EXPECT_EQ(answerToEnter(0), mrYes);
+}
+
 // A message's own texts are Windows-1252, the file names in it the file
 // system's: the box shows both as they are.
 TEST_F(QtUiTest, MessageShowsTextsAndFileNamesAsTheyAre) {

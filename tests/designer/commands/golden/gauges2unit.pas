@@ -73,7 +73,7 @@ type
         property Cells[I, J : Longint] : String read GetCells write SetCells;
 
       { Public methods of TGauge2 }
-        function Value(Index : Integer) : Integer; dynamic; message WM_PAINT;
+        function Value(Index : Integer) : Integer; dynamic;
 
     published
       { Published properties of TGauge2 }
@@ -152,15 +152,15 @@ end;
 { Read method for property Linked }
 function TGauge2.GetLinked : String;
 begin
-     { Return the Edit1.Text property }
-     Result := Edit1.Text;
+     { Return the FTimer.Name property }
+     Result := FTimer.Name;
 end;
 
 { Write method for property Linked }
 procedure TGauge2.SetLinked(Value : String);
 begin
-     { Set the Edit1.Text property }
-     Edit1.Text := Value;
+     { Set the FTimer.Name property }
+     FTimer.Name := Value;
 end;
 
 { Method to generate OnChange event }
