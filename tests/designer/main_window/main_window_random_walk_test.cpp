@@ -284,7 +284,9 @@ const PageView* FindPageView(const std::string& word) {
 
 constexpr const char* kSeparator = " | ";
 
-std::vector<std::string> Words(const std::string& step) {
+std::vector<std::string> Words(std::string step) {
+  // An empty last word ("default | ") may have lost its blank in a file.
+  if (step.ends_with(" |")) step += ' ';
   std::vector<std::string> words;
   std::size_t start = 0;
   for (std::size_t at; (at = step.find(kSeparator, start)) != std::string::npos; start = at + 3)
@@ -416,6 +418,23 @@ std::vector<std::string> DevelopersNames(const std::string& messages,
     names.push_back(name);
   }
   return names;
+}
+
+// Unit without the register directive of its constructors and destructors:
+// Delphi takes it there (the only calling convention they may have), Free
+// Pascal refuses it.
+std::string WithoutRegisterOnConstructors(const std::string& unit) {
+  std::string result;
+  for (const std::string& line : SplitLines(unit)) {
+    std::string kept = line;
+    const std::string upper = UpperCase(Trim(line));
+    if (upper.starts_with("CONSTRUCTOR ") || upper.starts_with("DESTRUCTOR ")) {
+      const std::size_t at = UpperCase(kept).find("; REGISTER;");
+      if (at != std::string::npos) kept.erase(at, 10);
+    }
+    result += kept + "\n";
+  }
+  return result;
 }
 
 // The first Delphi version that has every construct of Unit: Delphi 4's
@@ -1187,9 +1206,11 @@ class RandomWalkTest : public testing::MainWindowDriving {
     if (!testing::FreePascalCompiler()) return {};
     ++figures.unitsCompiled;
     const DelphiVersion first = FirstVersionFor(unit);
+    const std::string compiled = WithoutRegisterOnConstructors(unit);
     for (DelphiVersion version : parent_->versions) {
       if (version < first) continue;
-      const testing::PascalCompileResult result = testing::CompilePascalUnit({unit, {}}, version);
+      const testing::PascalCompileResult result =
+          testing::CompilePascalUnit({compiled, {}}, version);
       if (result.compiled) continue;
       const std::vector<std::string> names = DevelopersNames(result.messages, typedUndeclared_);
       if (names.empty())
