@@ -808,8 +808,12 @@ class RandomWalkTest : public testing::MainWindowDriving {
                           : item.Prop.IN && !ParentPropertyType(item.Prop.Name.str()).empty()
                               ? ParentPropertyType(item.Prop.Name.str())
                               : std::string(PickFrom(kTypes)));
-        if (roll < 65 && window->PropDefault->isEnabled() && IsWalkedType(item.Prop.PropType.str()))
-          return Joined({"default", DefaultText(item.Prop.PropType.str(), true)});
+        // A property taken over has its parent's type, whatever its type box
+        // says; a default of another type is the developer's.
+        const std::string valueType =
+            item.Prop.IN ? ParentPropertyType(item.Prop.Name.str()) : item.Prop.PropType.str();
+        if (roll < 65 && window->PropDefault->isEnabled() && IsWalkedType(valueType))
+          return Joined({"default", DefaultText(valueType, true)});
         if (roll < 75 && window->PropSpecialCombo->isEnabled() &&
             window->PropSpecialCombo->count() > 0 && IsWalkedType(item.Prop.PropType.str()))
           return Joined({"special",
