@@ -7,6 +7,7 @@
 
 #include "definition/component_def.h"
 #include "definition/item_rules.h"
+#include "definition/pascal_text.h"
 #include "definition/uses_list.h"
 #include "platform/text.h"
 
@@ -26,100 +27,6 @@ std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\
 // The text before the 1-based Position; the whole text when Position lies past it.
 std::string_view Before(std::string_view text, std::size_t position) {
   return text.substr(0, position == 0 ? 0 : position - 1);
-}
-
-// Identifiers joined by dots, as a unit-qualified name; none a reserved word.
-bool IsQualifiedName(std::string_view text) {
-  while (true) {
-    const std::size_t dot = text.find('.');
-    const std::string_view part = text.substr(0, dot);
-    if (!IsIdentifier(part) || IsReservedWord(part)) return false;
-    if (dot == std::string_view::npos) return true;
-    text.remove_prefix(dot + 1);
-  }
-}
-
-// Delphi takes only a type identifier as a result type, not "string[20]".
-bool IsTypeName(std::string_view text) { return SameText(text, "String") || IsQualifiedName(text); }
-
-// The tokens of a constant expression as its syntax sees them.
-enum class Token { Operand, UnaryOperator, Sign, BinaryOperator, Open, Close };
-
-// The tokens of Text; nothing when it holds what no constant expression does.
-std::optional<std::vector<Token>> ConstantTokens(std::string_view text) {
-  auto isNameChar = [](char c) {
-    return IsAsciiLetter(c) || IsAsciiDigit(c) || c == '_' || c == '.';
-  };
-  auto isHexDigit = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; };
-  std::vector<Token> tokens;
-  std::size_t at = 0;
-  while (at < text.size()) {
-    const char c = text[at];
-    const std::size_t from = at++;
-    if (c == ' ' || c == '\t') continue;
-    if (IsAsciiLetter(c) || c == '_') {
-      while (at < text.size() && isNameChar(text[at])) ++at;
-      const std::string word = UpperCase(text.substr(from, at - from));
-      if (word == "NOT")
-        tokens.push_back(Token::UnaryOperator);
-      else if (word == "DIV" || word == "MOD" || word == "SHL" || word == "SHR" || word == "AND" ||
-               word == "OR" || word == "XOR")
-        tokens.push_back(Token::BinaryOperator);
-      else if (IsQualifiedName(word))
-        tokens.push_back(Token::Operand);
-      else
-        return std::nullopt;
-    } else if (IsAsciiDigit(c) || c == '$') {
-      while (at < text.size() && (c == '$' ? isHexDigit(text[at]) : IsAsciiDigit(text[at]))) ++at;
-      if (at == from + 1 && c == '$') return std::nullopt;
-      tokens.push_back(Token::Operand);
-    } else if (c == '+' || c == '-') {
-      tokens.push_back(Token::Sign);
-    } else if (c == '*') {
-      tokens.push_back(Token::BinaryOperator);
-    } else if (c == '(') {
-      tokens.push_back(Token::Open);
-    } else if (c == ')') {
-      tokens.push_back(Token::Close);
-    } else {
-      return std::nullopt;
-    }
-  }
-  return tokens;
-}
-
-bool IsConstantExpression(std::string_view text) {
-  const std::optional<std::vector<Token>> tokens = ConstantTokens(text);
-  if (!tokens) return false;
-  // Operands and operators alternate; a sign or "not" may stand before an
-  // operand, and parentheses pair.
-  bool operandNext = true;
-  int depth = 0;
-  for (Token token : *tokens) {
-    switch (token) {
-      case Token::Operand:
-        if (!operandNext) return false;
-        operandNext = false;
-        break;
-      case Token::UnaryOperator:
-      case Token::Open:
-        if (!operandNext) return false;
-        if (token == Token::Open) ++depth;
-        break;
-      case Token::Sign:
-        operandNext = true;
-        break;
-      case Token::BinaryOperator:
-        if (operandNext) return false;
-        operandNext = true;
-        break;
-      case Token::Close:
-        if (operandNext || depth == 0) return false;
-        --depth;
-        break;
-    }
-  }
-  return !operandNext && depth == 0;
 }
 
 // The index of the ")" that closes the "(" at Open, or npos; a quoted string
@@ -313,6 +220,20 @@ std::string DirectiveProblem(std::string_view tail, const std::string& before) {
 }
 
 }  // namespace
+
+bool IsQualifiedName(std::string_view text) {
+  while (true) {
+    const std::size_t dot = text.find('.');
+    const std::string_view part = text.substr(0, dot);
+    if (!IsIdentifier(part) || IsReservedWord(part)) return false;
+    if (dot == std::string_view::npos) return true;
+    text.remove_prefix(dot + 1);
+  }
+}
+
+bool IsTypeName(std::string_view text) {
+  return SameText(text, "String") || IsQualifiedName(text);
+}
 
 std::size_t FindVarKeyword(std::string_view text) { return FindKeyword(text, "var "); }
 
@@ -516,7 +437,13 @@ std::vector<std::string> HeaderTypeNames(std::string_view header) {
 }
 
 std::string CheckMessageConstant(std::string_view message) {
-  if (message.empty() || IsConstantExpression(message)) return "";
+  if (message.empty()) return "";
+  // A message is a whole number: a well-formed expression whose form shows
+  // no text, real number, truth value or set, and no real division.
+  const PascalExpression read = ReadExpression(message);
+  if (read.Problem.empty() && message.find('/') == std::string_view::npos &&
+      (read.Form == ValueForm::Other || read.Form == ValueForm::WholeNumber))
+    return "";
   return Quoted(message) +
          " is not a message constant: a message is an identifier, a number or a constant "
          "expression of them";

@@ -10,6 +10,12 @@
 
 namespace tarnholt {
 
+// Identifiers joined by dots, as a unit-qualified name; none a reserved word.
+bool IsQualifiedName(std::string_view text);
+// A type identifier, possibly qualified by its unit; String is one too. Delphi
+// takes only such a name as a result or property type, not "string[20]".
+bool IsTypeName(std::string_view text);
+
 // 1-based position of the first "var " (any case) when it begins a parameter,
 // that is stands after "(", a blank, "," or ";"; else 0. Only the first
 // occurrence is examined.
@@ -54,9 +60,9 @@ std::vector<std::string> HeaderTypeNames(std::string_view header);
 
 // Empty when Message may follow "message" in a method's declaration, or is
 // empty (the method handles none), else the message to show (it ends without
-// a full stop). A message is a constant expression of identifiers, possibly
-// unit-qualified, and whole numbers, decimal or $hex, with the integer
-// operators and parentheses, as "WM_SIZE", "$0400" or "WM_USER + 1".
+// a full stop). A message is a well-formed expression whose form shows no
+// text, real number, truth value or set, nor a real division, as "WM_SIZE",
+// "$0400" or "WM_USER + 1"; which constant it names is the units' to say.
 std::string CheckMessageConstant(std::string_view message);
 
 }  // namespace tarnholt

@@ -217,25 +217,9 @@ bool TypeCanTakeDefault(std::string_view typeName, std::string_view value) {
   return JudgeDefault(typeName, value).Fit == DefaultFit::Fits;
 }
 
-namespace {
-
-// A type identifier, possibly qualified by its unit; String is one too.
-bool IsTypeIdentifier(std::string_view text) {
-  if (SameText(text, "String")) return true;
-  while (true) {
-    const std::size_t dot = text.find('.');
-    const std::string_view part = text.substr(0, dot);
-    if (!IsIdentifier(part) || IsReservedWord(part)) return false;
-    if (dot == std::string_view::npos) return true;
-    text.remove_prefix(dot + 1);
-  }
-}
-
-}  // namespace
-
 std::string PropertyTypeNameProblem(const PropertyDef& prop) {
   const std::string type = Trim(prop.PropType.view());
-  if (type.empty() || IsTypeIdentifier(type)) return {};
+  if (type.empty() || IsTypeName(type)) return {};
   return "The type " + type + " of property " + prop.Name +
          " is no type name, and a property's type must be one.  Declare a named type for it "
          "(T" + prop.Name + "Type = " + type + ";) in a type section of the declarations at the "

@@ -254,6 +254,7 @@ TEST(MethodHeaderTest, CheckMessageConstant) {
       {"WM_USER + 1", true},
       {"CM_BASE+$20", true},
       {"-(WM_USER shl 1) or not 1", true},
+      {"WM_USER + Ord('A')", true},  // a call the units make constant
       {"WM SIZE", false},  // a pasted blank
       {"WM_USER 1", false},
       {"WM_USER +", false},

@@ -100,6 +100,8 @@ std::vector<RuleCase> HeaderCases() {
   wmPaintTwo.Method.WinMessage = "WM_PAINT";
   ItemDef wmPaintOk = MethodItem("WMPaint(var Msg : TWMPaint)", mkProcedure, mmStatic);
   wmPaintOk.Method.WinMessage = "WM_PAINT";
+  ItemDef wmUser = MethodItem("WMLedAsk(var Msg : TMessage)", mkProcedure, mmStatic);
+  wmUser.Method.WinMessage = "WM_USER + Ord('L')";
   const StringList rest = {"Messages", "SysUtils", "Classes", "Controls", "Forms", "Graphics"};
   auto withRest = [&rest](StringList first) {
     first.insert(first.end(), rest.begin(), rest.end());
@@ -162,6 +164,7 @@ std::vector<RuleCase> HeaderCases() {
        Adding({NewEventItem("OnReset", "(Sender : TObject; var Data)")}), ""},
       // A message method has one var parameter.
       {"a message method with one var parameter", Adding({wmPaintOk}), ""},
+      {"a message made constant by a call", Adding({wmUser}), ""},
       {"a message method without parameters", Adding({wmPaint}),
        "\"WMPaint\" cannot handle the message WM_PAINT: a message method has exactly one var "
        "parameter, as (var Msg : TMessage).  It is the header of the method WMPaint."},
