@@ -2,7 +2,10 @@
 # A longer run of the main window's random walks than the test suite makes:
 # WALKS walks of EDITS edits each, from seed FIRST-SEED on, every unit that
 # Ctrl+F9 writes compiled with Free Pascal. Prints each failed walk's seed and
-# steps, then the figures: walks, edits, units compiled, failures.
+# steps, then the figures: walks, edits, units compiled, failures, and the
+# units that failed only at names the walk typed that no unit declares (the
+# developer's, as the developer's Delphi would say, not failures), with those
+# names.
 #   scripts/random-walks.sh [walks] [edits] [first-seed] [build folder]
 # A failed walk replays with TARNHOLT_WALK_SEED and TARNHOLT_WALK_EDITS as
 # printed, or with its steps in a file named by TARNHOLT_WALK_STEPS.
@@ -26,4 +29,4 @@ if ! grep -q "^walks:" "$log"; then
   tail -n 40 "$log" >&2
   exit 1
 fi
-grep -E "^(walks|failure):" "$log"
+grep -E "^(walks|failure|the developer's name):" "$log"

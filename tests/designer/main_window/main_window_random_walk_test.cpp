@@ -3,10 +3,13 @@
 // special kinds, boxes, handlers, method kinds and headers changed, and
 // Ctrl+F9 in between. Every box gets its default answer. Each unit Ctrl+F9
 // writes must compile with Free Pascal for every Delphi version the parent
-// class is meant for; an error box, an error the handlers let out, a dialog
-// that stays open or a field that complains on every way out fails the walk
-// too. A failed walk prints its seed and its steps, which replay as printed:
-// TARNHOLT_WALK_STEPS names a file of them (scripts/random-walks.sh).
+// class is meant for that has the unit's syntax; an error box, an error the
+// handlers let out, a dialog that stays open or a field that complains on
+// every way out fails the walk too. A unit that fails only at names the walk
+// typed as values and no unit declares is the developer's: counted apart,
+// and its defaults cleared. A failed walk prints its seed and its steps,
+// which replay as printed: TARNHOLT_WALK_STEPS names a file of them
+// (scripts/random-walks.sh).
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -15,19 +18,22 @@
 #include <QElapsedTimer>
 #include <QToolButton>
 #include <algorithm>
+#include <cctype>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <deque>
+#include <map>
 #include <random>
+#include <set>
 #include <sstream>
 #include <utility>
 
 #include "definition/class_catalogue.h"
 #include "definition/item_rules.h"
 #include "definition/new_definition.h"
-#include "definition/pascal_text.h"
 #include "definition/standard_items.h"
 #include "designer/dialogs/link_property_dlg.h"
 #include "designer/entries/data_value_combo.h"
@@ -46,13 +52,19 @@ using testing::Text;
 
 // A parent class a walk starts from: the Delphi versions it is meant for,
 // the inherited events it has (by the standard table's names), and the
-// published properties and virtual methods a descendant may take over.
+// published properties and virtual methods a descendant may take over; the
+// members of whole numbers and Booleans that an initial value may name, or
+// an expression of them (none a name the walk gives an item, which would
+// hide it); the events of the standard table it cannot have.
 struct Parent {
   const char* name;
   std::span<const DelphiVersion> versions;
   std::vector<const char*> events;
   std::vector<const char*> properties;
   std::vector<const char*> methods;
+  std::vector<const char*> wholeMembers = {"ComponentCount"};
+  std::vector<const char*> booleanMembers = {};
+  std::vector<const char*> eventsItLacks = {};
 };
 
 const std::vector<const char*> kControlEvents = {
@@ -62,6 +74,8 @@ const std::vector<const char*> kWinControlEvents = {
     "OnResize", "OnEnter",    "OnExit",     "OnKeyDown",   "OnKeyPress",  "OnKeyUp"};
 const std::vector<const char*> kControlProperties = {"Color",   "Font",   "Hint",    "Enabled",
                                                      "Visible", "Cursor", "ShowHint"};
+const std::vector<const char*> kControlMembers = {"Width", "Height", "ComponentCount",
+                                                  "Width div 2"};
 
 // The type of each of the parents' properties: one taken over has its
 // parent's type, which only the developer knows.
@@ -76,35 +90,61 @@ std::string ParentPropertyType(std::string_view name) {
 
 const std::vector<Parent>& Parents() {
   static const std::vector<Parent> parents = {
+      // A graphic control has no focus, so no key or focus events.
       {"TGraphicControl",
        testing::kAllDelphiVersions,
        kControlEvents,
        kControlProperties,
-       {"Paint", "Click"}},
+       {"Paint", "Click"},
+       kControlMembers,
+       {"ParentFont"},
+       {"OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp"}},
       {"TCustomControl",
        testing::kAllDelphiVersions,
        kWinControlEvents,
        kControlProperties,
-       {"Paint", "Click"}},
+       {"Paint", "Click"},
+       kControlMembers,
+       {"ParentFont"}},
       {"TPanel",
        testing::kAllDelphiVersions,
        kWinControlEvents,
        kControlProperties,
-       {"Paint", "Click"}},
+       {"Paint", "Click"},
+       kControlMembers,
+       {"ParentFont"}},
       {"TEdit",
        testing::kAllDelphiVersions,
        {"OnClick", "OnDblClick", "OnDragDrop", "OnMouseDown", "OnMouseMove", "OnMouseUp",
         "OnResize", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnChange"},
        kControlProperties,
-       {"Change", "Click"}},
-      {"TButton", testing::kAllDelphiVersions, kWinControlEvents, kControlProperties, {"Click"}},
+       {"Change", "Click"},
+       kControlMembers,
+       {"ParentFont"}},
+      {"TButton",
+       testing::kAllDelphiVersions,
+       kWinControlEvents,
+       kControlProperties,
+       {"Click"},
+       kControlMembers,
+       {"ParentFont"}},
+      // A container: its new properties may link with a sub-component's.
+      {"TGroupBox",
+       testing::kAllDelphiVersions,
+       kWinControlEvents,
+       kControlProperties,
+       {"Paint", "Click"},
+       kControlMembers,
+       {"ParentFont"}},
       {"TTimer", testing::kAllDelphiVersions, {}, {"Enabled", "Interval", "Tag"}, {"Loaded"}},
       // A 32-bit common control, whose Click takes the button pressed.
       {"TUpDown",
        testing::kDelphi32Versions,
        {"OnEnter", "OnExit", "OnMouseDown", "OnMouseUp"},
        {"Enabled", "Hint", "Visible"},
-       {"Loaded"}},
+       {"Loaded"},
+       {"Position", "Width", "ComponentCount"},
+       {"Wrap", "ParentFont"}},
   };
   return parents;
 }
@@ -128,22 +168,79 @@ const std::vector<const char*> kVariableNames = {"FCount", "FLit",  "FColor", "C
 const std::vector<const char*> kTypes = {
     "Integer", "Longint", "Word",   "Byte",  "Boolean", "String",      "AnsiString", "ShortString",
     "Double",  "Char",    "TColor", "TFont", "TTimer",  "TStringList", "TBitmap"};
+// A container's sub-components, and the types of the properties a new
+// property may link with (Tag, Name).
+const std::vector<const char*> kSubComponentTypes = {"TTimer", "TButton"};
+const std::vector<const char*> kLinkableTypes = {"Integer", "Longint", "String"};
 // Whether Type is one the walks give: only the developer knows which values
 // another type (the parent's TModalResult, say) takes.
 bool IsWalkedType(const std::string& type) {
   return std::any_of(kTypes.begin(), kTypes.end(),
                      [&type](const char* walked) { return SameText(walked, type); });
 }
+// Defaults typed whatever the type: literals, text to be quoted or refused,
+// malformed expressions, and names no unit declares.
 const std::vector<const char*> kDefaults = {
-    "0",     "3",    "-1",         "2.5",           "True",     "False", "Hello",
-    "clRed", "It's", "The users'", "'Hi' she said", "'Don''t'", "",      "300",
-    "Pi",    "A",    "VK_RETURN",  "MaxInt", "GetTickCount", "Width", "MaxListSize",
-    "'abc' + 'def'", "Width div 2", "a'b'c"};
+    "0",   "3",    "-1",         "2.5",           "True",     "False",     "Hello",
+    "It's", "The users'", "'Hi' she said", "'Don''t'", "",          "300",
+    "A",   "5 ",   "a'b'c",      "Hello World",   "'Tis fine"};
+// The names among them that neither the stand-ins nor the definition
+// declare: a unit that fails only at them fails as the developer's Delphi
+// would tell its developer.
+const std::vector<const char*> kUndeclaredNames = {"Hello", "A", "SomeConst"};
+
+// A name, call or expression that the unit sees, typed only where its type
+// takes it (what a name means is the developer's): whether it is a constant,
+// which a property's default must be.
+struct NamedValue {
+  const char* text;
+  std::vector<const char*> types;
+  bool constant;
+};
+const std::vector<const char*> kNumberTypes = {"Integer", "Longint", "Word",
+                                               "Byte",    "Double",  "TColor"};
+const std::vector<const char*> kStringTypes = {"String", "AnsiString", "ShortString"};
+const std::vector<NamedValue>& NamedValues() {
+  static const std::vector<NamedValue> values = {
+      // Also where it does not fit, which Tarnholt knows.
+      {"MaxInt", {"Integer", "Longint", "Word", "Byte", "Double", "TColor"}, true},
+      {"Pi", {"Double"}, true},
+      {"VK_RETURN", kNumberTypes, true},
+      {"clRed", {"TColor"}, true},
+      {"MaxListSize", {"Integer", "Longint", "Double", "TColor"}, true},
+      {"High(Word)", {"Word", "Integer", "Longint", "Double", "TColor"}, true},
+      {"SizeOf(Integer)", kNumberTypes, true},
+      {"Chr(65)", {"Char"}, true},
+      {"GetTickCount", kNumberTypes, false},
+      {"Assigned(Owner)", {"Boolean"}, false},
+      {"'abc' + 'def'", kStringTypes, true},
+      {"'Line' + #13#10", kStringTypes, true},
+      {"'a' + SomeConst", kStringTypes, true},
+  };
+  return values;
+}
+// Untyped var and const parameters are Pascal; an untyped value parameter is not.
 const std::vector<const char*> kArgumentLists = {"(Sender : TObject)",
-                                                 "Sender : TObject; Level : Integer", "", "()",
-                                                 "(Sender : TObject; var Allow : Boolean)"};
+                                                 "Sender : TObject; Level : Integer",
+                                                 "",
+                                                 "()",
+                                                 "(Sender : TObject; var Allow : Boolean)",
+                                                 "(Sender : TObject; Value)",
+                                                 "(Sender : TObject; var Data)",
+                                                 "(Sender : TObject; Timer : TTimer)"};
 const std::vector<const char*> kArguments = {"", "(A : Integer)", "(const S : String; N : Integer)",
                                              "(var Done : Boolean)"};
+// Rarer: default parameters (Delphi 4's), untyped parameters, a class of
+// the catalogue whose unit the unit must then use.
+const std::vector<const char*> kOtherArguments = {
+    "(A : Integer; B : Integer = High(Integer))", "(S : String = ')')", "(Value)",
+    "(var Data; const Buffer)", "(Timer : TTimer)"};
+// What may follow a method's parameters in a class declaration, a few of
+// them only from Delphi 2, 3 or 4 on; virtual and dynamic have a box of
+// their own.
+const std::vector<const char*> kDirectives = {"overload", "reintroduce", "stdcall", "cdecl",
+                                              "pascal",   "register",    "safecall", "virtual",
+                                              "dynamic"};
 const std::vector<const char*> kMethodKinds = {"procedure", "function", "constructor",
                                                "destructor"};
 const std::vector<const char*> kPropertyBoxes = {"InheritedProp", "ReadOnly", "UseReadMethod",
@@ -161,6 +258,24 @@ const PageView kPageViews[] = {{"Properties", kPropertiesPage, false},
                                {"Events new", kEventsPage, true},
                                {"Variables", kVariablesPage, false}};
 
+// The page view that lists Item, as the steps name it.
+const char* PageViewOf(const ItemDef& item) {
+  switch (item.Kind) {
+    case ItemKind::Property:
+      return "Properties";
+    case ItemKind::Method:
+      return "Methods";
+    case ItemKind::ExistingEvent:
+      return "Events inherited";
+    case ItemKind::NewEvent:
+      return "Events new";
+    case ItemKind::Variable:
+      return "Variables";
+    default:
+      return nullptr;
+  }
+}
+
 const PageView* FindPageView(const std::string& word) {
   for (const PageView& view : kPageViews)
     if (word == view.word) return &view;
@@ -169,7 +284,9 @@ const PageView* FindPageView(const std::string& word) {
 
 constexpr const char* kSeparator = " | ";
 
-std::vector<std::string> Words(const std::string& step) {
+std::vector<std::string> Words(std::string step) {
+  // An empty last word ("default | ") may have lost its blank in a file.
+  if (step.ends_with(" |")) step += ' ';
   std::vector<std::string> words;
   std::size_t start = 0;
   for (std::size_t at; (at = step.find(kSeparator, start)) != std::string::npos; start = at + 3)
@@ -235,34 +352,6 @@ std::string CompilerComplaint(const std::string& unit, const std::string& messag
   return first + "\n    at: " + Trim(lines[static_cast<std::size_t>(line - 1)]);
 }
 
-// Whether every error of Messages stands on a line of Unit that sets or
-// declares a default the walk typed as a name, a call or an expression
-// (Hello, Pi, MaxInt, Width div 2): whether a unit declares it, and what it
-// is, only the units say, so such a unit is the developer's to mend.
-bool FailsOnlyAtTypedNames(const std::string& unit, const std::string& messages,
-                           const std::vector<const char*>& typed) {
-  const std::vector<std::string> lines = SplitLines(unit);
-  bool any = false;
-  for (const std::string& message : SplitLines(messages)) {
-    if (message.find(" Error: ") == std::string::npos) continue;
-    const std::size_t open = message.find(".pas(");
-    if (open == std::string::npos) return false;
-    const int number = std::atoi(message.c_str() + open + 5);
-    if (number < 1 || number > static_cast<int>(lines.size())) return false;
-    const std::string line = Trim(lines[static_cast<std::size_t>(number - 1)]);
-    const bool atName = std::any_of(typed.begin(), typed.end(), [&line](const char* value) {
-      const std::string name = value;
-      const PascalExpression read = ReadExpression(name);
-      return !name.empty() && read.Problem.empty() && read.Form == ValueForm::Other &&
-             (line.ends_with(" := " + name + ";") || line.ends_with(" default " + name + ";") ||
-              line == "default " + name + ";");
-    });
-    if (!atName) return false;
-    any = true;
-  }
-  return any;
-}
-
 // The unit from its heading on: the banner holds the time it was written.
 std::string UnitBody(const std::string& unit) {
   const std::size_t heading = unit.find("\nunit ");
@@ -273,9 +362,125 @@ struct WalkFigures {
   int walks = 0;
   int edits = 0;
   int unitsCompiled = 0;
-  int developers = 0;  // units that fail only at a name the walk typed
+  // Units that failed only at names the walk typed that no unit declares,
+  // and how often each name was the one.
+  int developersNames = 0;
+  std::map<std::string, int> developersNameCounts;
   std::vector<std::string> failures;  // the walk, its step and why
 };
+
+// Where Word first stands in Text as a whole word, in any case; npos if
+// nowhere.
+std::size_t WordPosition(const std::string& text, const std::string& word) {
+  const std::string upper = UpperCase(text);
+  const std::string wanted = UpperCase(word);
+  auto isWordChar = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+  for (std::size_t at = upper.find(wanted); at != std::string::npos;
+       at = upper.find(wanted, at + 1)) {
+    const std::size_t after = at + wanted.size();
+    if ((at == 0 || !isWordChar(upper[at - 1])) &&
+        (after == upper.size() || !isWordChar(upper[after])))
+      return at;
+  }
+  return std::string::npos;
+}
+
+bool NamesWord(const std::string& text, const std::string& word) {
+  return WordPosition(text, word) != std::string::npos;
+}
+
+// The names of Messages, the compiler's errors, when every line they
+// complain of complains first that it finds no identifier the walk typed
+// as a value and that no unit declares (what follows on that line comes
+// of it); else nothing.
+std::vector<std::string> DevelopersNames(const std::string& messages,
+                                         const std::set<std::string>& typed) {
+  std::set<int> lines;
+  std::vector<std::string> names;
+  for (const std::string& message : SplitLines(messages)) {
+    // The compiler's own ending ("Fatal: Compilation aborted", the driver's
+    // "Error: ... returned an error exitcode") names no line.
+    if (message.starts_with("Fatal: ") || message.starts_with("Error: ")) continue;
+    const std::size_t at = message.find(") Error: ");
+    const std::size_t open = message.rfind('(', at);
+    if (at == std::string::npos || open == std::string::npos) {
+      if (message.find("Fatal: There were") != std::string::npos) continue;
+      return {};
+    }
+    const int line = std::atoi(message.c_str() + open + 1);
+    if (!lines.insert(line).second) continue;  // not the line's first error
+    const std::string error = message.substr(at + 9);
+    constexpr std::string_view kNotFound = "Identifier not found \"";
+    if (!error.starts_with(kNotFound) || !error.ends_with("\"")) return {};
+    const std::string name =
+        error.substr(kNotFound.size(), error.size() - kNotFound.size() - 1);
+    if (!typed.contains(UpperCase(name))) return {};
+    names.push_back(name);
+  }
+  return names;
+}
+
+// Unit without the register directive of its constructors and destructors:
+// Delphi takes it there (the only calling convention they may have), Free
+// Pascal refuses it.
+std::string WithoutRegisterOnConstructors(const std::string& unit) {
+  std::string result;
+  for (const std::string& line : SplitLines(unit)) {
+    std::string kept = line;
+    const std::string upper = UpperCase(Trim(line));
+    if (upper.starts_with("CONSTRUCTOR ") || upper.starts_with("DESTRUCTOR ")) {
+      const std::size_t at = UpperCase(kept).find("; REGISTER;");
+      if (at != std::string::npos) kept.erase(at, 10);
+    }
+    result += kept + "\n";
+  }
+  return result;
+}
+
+// The first Delphi version that has every construct of Unit: Delphi 4's
+// default parameters, overload and reintroduce, Delphi 3's safecall, Delphi
+// 2's stdcall and register (each a directive, after a ";").
+DelphiVersion FirstVersionFor(const std::string& unit) {
+  static const std::pair<const char*, DelphiVersion> directives[] = {
+      {"OVERLOAD", DelphiVersion::Delphi4}, {"REINTRODUCE", DelphiVersion::Delphi4},
+      {"SAFECALL", DelphiVersion::Delphi3}, {"STDCALL", DelphiVersion::Delphi2},
+      {"REGISTER", DelphiVersion::Delphi2}};
+  DelphiVersion first = testing::DelphiFourSyntaxLine(unit).empty() ? DelphiVersion::Delphi1
+                                                                     : DelphiVersion::Delphi4;
+  char before = 0;  // the last character of code before, blanks left out
+  auto skipTo = [&unit](std::string_view end, std::size_t from) {
+    const std::size_t at = unit.find(end, from);
+    return at == std::string::npos ? unit.size() : at + end.size();
+  };
+  for (std::size_t i = 0; i < unit.size();) {
+    const char c = unit[i];
+    if (c == '{') {
+      i = skipTo("}", i + 1);
+    } else if (unit.compare(i, 2, "(*") == 0) {
+      i = skipTo("*)", i + 2);
+    } else if (unit.compare(i, 2, "//") == 0) {
+      i = skipTo("\n", i + 2);
+    } else if (c == '\'') {
+      i = skipTo("'", i + 1);
+      before = c;
+    } else if (std::isalpha(static_cast<unsigned char>(c)) || c == '_') {
+      std::size_t end = i;
+      while (end < unit.size() &&
+             (std::isalnum(static_cast<unsigned char>(unit[end])) || unit[end] == '_'))
+        ++end;
+      const std::string word = UpperCase(unit.substr(i, end - i));
+      if (before == ';')
+        for (const auto& [directive, version] : directives)
+          if (word == directive) first = std::max(first, version);
+      before = 'a';
+      i = end;
+    } else {
+      if (!std::isspace(static_cast<unsigned char>(c))) before = c;
+      ++i;
+    }
+  }
+  return first;
+}
 
 class RandomWalkTest : public testing::MainWindowDriving {
  protected:
@@ -323,6 +528,9 @@ class RandomWalkTest : public testing::MainWindowDriving {
     stepBoxes_.clear();
     lastVerb_.clear();
     handlerToRestore_.clear();
+    typedUndeclared_.clear();
+    mends_.clear();
+    lastRefusal_.clear();
     const std::size_t count = given_ + static_cast<std::size_t>(random);
     CrashReporting reporting;
     const testing::TimeLimit limit(static_cast<unsigned>(120 + 3 * count));
@@ -373,6 +581,13 @@ class RandomWalkTest : public testing::MainWindowDriving {
 
   std::string NextStep() {
     QWidget* focused = FocusedField();
+    const bool toFix = !stepBoxes_.empty() &&
+                       stepBoxes_.back().type == MsgType::Information && IsTextField(focused);
+    if (!mends_.empty() && !toFix) {
+      std::string step = std::move(mends_.front());
+      mends_.pop_front();
+      return step;
+    }
     // A user told that a name or a type cannot stand types another one (a
     // refused Ctrl+F9 is about the whole definition, not the field).
     if (lastVerb_ != "generate" && !stepBoxes_.empty() &&
@@ -430,12 +645,91 @@ class RandomWalkTest : public testing::MainWindowDriving {
   }
 
   std::string MethodHeaderText(const std::string& kind, const std::string& name) {
-    std::string header = name + PickFrom(kArguments);
+    std::string header = name + PickFrom(Chance(25) ? kOtherArguments : kArguments);
     // Now and then a result that the kind cannot have, or none where it needs one.
     const bool result = Chance(5) ? kind != "function" : kind == "function";
-    return result
-               ? header + " : " + PickFrom(std::vector<const char*>{"Integer", "Boolean", "String"})
-               : header;
+    if (result)
+      header += " : " + PickFrom(std::vector<const char*>{"Integer", "Boolean", "String"});
+    if ((kind == "procedure" || kind == "function") && Chance(15))
+      header += "; " + PickFrom(kDirectives);
+    return header;
+  }
+
+  // Mostly a literal or text of kDefaults, else a name, call or expression
+  // the unit sees where Type takes it; a property's default only a constant.
+  std::string DefaultText(const std::string& type, bool property) {
+    if (Chance(60)) return PickFrom(kDefaults);
+    std::vector<std::string> suiting;
+    for (const NamedValue& value : NamedValues())
+      if ((value.constant || !property) && Takes(value.types, type)) suiting.push_back(value.text);
+    if (!property && Takes(kNumberTypes, type))
+      suiting.insert(suiting.end(), parent_->wholeMembers.begin(), parent_->wholeMembers.end());
+    if (!property && SameText(type, "Boolean"))
+      suiting.insert(suiting.end(), parent_->booleanMembers.begin(), parent_->booleanMembers.end());
+    return suiting.empty() ? PickFrom(kDefaults) : PickFrom(suiting);
+  }
+
+  static bool Takes(const std::vector<const char*>& types, const std::string& type) {
+    return std::any_of(types.begin(), types.end(),
+                       [&type](const char* taking) { return SameText(taking, type); });
+  }
+
+  // Whether Default, kept as typed, may stand for a value of Type: a name
+  // of the walk's that means another type's value does not.
+  bool Suits(const std::string& value, const std::string& type) const {
+    const std::string typed = Trim(value);
+    for (const NamedValue& named : NamedValues())
+      if (typed == named.text) return Takes(named.types, type);
+    for (const char* member : parent_->wholeMembers)
+      if (SameText(typed, member)) return Takes(kNumberTypes, type);
+    for (const char* member : parent_->booleanMembers)
+      if (SameText(typed, member)) return SameText(type, "Boolean");
+    return true;
+  }
+
+  // Whether Value, typed as a default, names Name: as the whole value, or in
+  // one of the walk's expressions (not as a malformed value's part).
+  static bool TypesName(const std::string& value, const std::string& name) {
+    if (SameText(Trim(value), name)) return true;
+    for (const NamedValue& named : NamedValues())
+      if (value == named.text) return NamesWord(value, name);
+    return false;
+  }
+
+  // Type typed into the type box, unless the default names what another
+  // type holds: then the default is cleared first, as its developer would.
+  std::string TypeStep(const std::string& value, const std::string& type) const {
+    return Suits(value, type) ? Joined({"type", type}) : Joined({"default", ""});
+  }
+
+  // Whether Item is a sub-component variable that a property links with.
+  bool IsLinked(const ItemDef& item) const {
+    if (item.Kind != ItemKind::Variable || !item.Var.IsSubComponent) return false;
+    const std::string prefix = UpperCase(item.Var.Name.str()) + ".";
+    for (int i = 1; i <= CurrentDef->Count; ++i) {
+      const ItemDef& other = CurrentDef->Item(i);
+      if (other.Kind == ItemKind::Property && UpperCase(other.Prop.Link.str()).starts_with(prefix))
+        return true;
+    }
+    return false;
+  }
+
+  // The types a linked property may take: those of the sub-component's
+  // property, which only the developer knows (the walk links Tag and Name).
+  static std::vector<const char*> LinkedTypes(const ItemDef& item) {
+    const std::string link = item.Prop.Link.str();
+    if (link.empty()) return {};
+    const std::string linked = link.substr(link.find('.') + 1);
+    if (SameText(linked, "Tag")) return {"Integer", "Longint"};
+    if (SameText(linked, "Name")) return {"String"};
+    return {};
+  }
+
+  // An event the parent has, now and then one of the standard table's that
+  // it cannot have.
+  std::string InheritedEventName() {
+    return Chance(10) && !parent_->eventsItLacks.empty() ? PickFrom(parent_->eventsItLacks)
+                                                         : PickFrom(parent_->events);
   }
 
   // A name typed into a filtered box: now and then one whose first letter
@@ -443,6 +737,18 @@ class RandomWalkTest : public testing::MainWindowDriving {
   std::string TypedName(const std::string& name) { return Chance(3) ? "X2" + name : name; }
 
   std::string AddStep() {
+    // In a container, a sub-component and properties that link with it;
+    // the sub-component shown, to be renamed or deleted.
+    if (IsContainerClass(parent_->name) && Chance(30)) {
+      if (!HasSubComponentVariable(*CurrentDef))
+        return Joined({"add", "Variables", TypedName(PickFrom(kVariableNames)),
+                       PickFrom(kSubComponentTypes)});
+      for (int i = 1; i <= CurrentDef->Count; ++i)
+        if (IsLinked(CurrentDef->Item(i)) && Chance(50))
+          return Joined({"select", "Variables", ListEntryText(CurrentDef->Item(i))});
+      return Joined(
+          {"add", "Properties", TypedName(PickFrom(kPropertyNames)), PickFrom(kLinkableTypes)});
+    }
     const PageView& view = kPageViews[Pick(std::size(kPageViews))];
     const std::string where = view.word;
     switch (view.page) {
@@ -458,10 +764,10 @@ class RandomWalkTest : public testing::MainWindowDriving {
         return Joined({"add", where, MethodHeaderText(kind, name), kind});
       }
       case kEventsPage: {
-        // Only an event the parent has is taken over.
+        // Mostly an event the parent has is taken over.
         std::string name = view.newEvents || parent_->events.empty()
                                ? "On" + PickFrom(kNewEventNames)
-                               : PickFrom(parent_->events);
+                               : InheritedEventName();
         // As typed after the box's own "On": mostly without it.
         if (Chance(95)) name.erase(0, 2);
         return Joined(
@@ -476,13 +782,7 @@ class RandomWalkTest : public testing::MainWindowDriving {
     std::vector<std::pair<std::string, std::string>> lines;  // page view, line
     for (int i = 1; i <= CurrentDef->Count; ++i) {
       const ItemDef& item = CurrentDef->Item(i);
-      const char* view = item.Kind == ItemKind::Property        ? "Properties"
-                         : item.Kind == ItemKind::Method        ? "Methods"
-                         : item.Kind == ItemKind::ExistingEvent ? "Events inherited"
-                         : item.Kind == ItemKind::NewEvent      ? "Events new"
-                         : item.Kind == ItemKind::Variable      ? "Variables"
-                                                                : nullptr;
-      if (view != nullptr) lines.emplace_back(view, ListEntryText(item));
+      if (const char* view = PageViewOf(item)) lines.emplace_back(view, ListEntryText(item));
     }
     if (lines.empty()) return AddStep();
     const auto& [view, line] = lines[Pick(lines.size())];
@@ -501,27 +801,35 @@ class RandomWalkTest : public testing::MainWindowDriving {
         if (roll < 25)
           return Joined(
               {"name", TypedName(PickFrom(Chance(20) ? parent_->properties : kPropertyNames))});
+        const std::vector<const char*> linkedTypes = LinkedTypes(item);
         if (roll < 45)
-          return Joined({"type", item.Prop.IN && !ParentPropertyType(item.Prop.Name.str()).empty()
-                                     ? ParentPropertyType(item.Prop.Name.str())
-                                     : std::string(PickFrom(kTypes))});
-        if (roll < 65 && window->PropDefault->isEnabled() && IsWalkedType(item.Prop.PropType.str()))
-          return Joined({"default", PickFrom(kDefaults)});
+          return TypeStep(item.Prop.PropDefault.str(),
+                          !linkedTypes.empty() ? std::string(PickFrom(linkedTypes))
+                          : item.Prop.IN && !ParentPropertyType(item.Prop.Name.str()).empty()
+                              ? ParentPropertyType(item.Prop.Name.str())
+                              : std::string(PickFrom(kTypes)));
+        // A property taken over has its parent's type, whatever its type box
+        // says; a default of another type is the developer's.
+        const std::string valueType =
+            item.Prop.IN ? ParentPropertyType(item.Prop.Name.str()) : item.Prop.PropType.str();
+        if (roll < 65 && window->PropDefault->isEnabled() && IsWalkedType(valueType))
+          return Joined({"default", DefaultText(valueType, true)});
         if (roll < 75 && window->PropSpecialCombo->isEnabled() &&
             window->PropSpecialCombo->count() > 0 && IsWalkedType(item.Prop.PropType.str()))
           return Joined({"special",
                          Text(window->PropSpecialCombo->itemText(static_cast<int>(
                              Pick(static_cast<std::size_t>(window->PropSpecialCombo->count())))))});
         const std::string box = PickFrom(kPropertyBoxes);
-        // Only a property the parent has is taken over.
+        // Only a property the parent has is taken over, and none that links.
         const bool takesOver = box == "InheritedProp" && !window->InheritedProp->isChecked();
+        if (takesOver && !linkedTypes.empty()) return Joined({"box", "ReadOnly"});
         bool parentHas = false;
         for (const char* name : parent_->properties)
           parentHas = parentHas || SameText(name, item.Prop.Name.str());
-        if (takesOver && !parentHas) return Joined({"type", PickFrom(kTypes)});
+        if (takesOver && !parentHas) return TypeStep(item.Prop.PropDefault.str(), PickFrom(kTypes));
         const std::string parentType = ParentPropertyType(item.Prop.Name.str());
         if (takesOver && !SameText(item.Prop.PropType.str(), parentType))
-          return Joined({"type", parentType});
+          return TypeStep(item.Prop.PropDefault.str(), parentType);
         return Joined({"box", box});
       }
       case ItemKind::Method: {
@@ -558,7 +866,7 @@ class RandomWalkTest : public testing::MainWindowDriving {
       }
       case ItemKind::ExistingEvent: {
         if (roll < 30 && !parent_->events.empty()) {
-          std::string name = PickFrom(parent_->events);
+          std::string name = InheritedEventName();
           if (Chance(95)) name.erase(0, 2);
           return Joined({"name", name});
         }
@@ -593,10 +901,15 @@ class RandomWalkTest : public testing::MainWindowDriving {
         if (roll < 75) return Joined({"handler", PickFrom(kArgumentLists)});
         return Joined({"box", "PublishCheckBox"});
       case ItemKind::Variable: {
+        // A sub-component that properties link with is renamed and deleted
+        // more often.
+        if (IsLinked(item) && roll < 40)
+          return Joined({"name", TypedName(PickFrom(kVariableNames))});
+        if (IsLinked(item) && roll < 50) return "delete";
         if (roll < 25) return Joined({"name", TypedName(PickFrom(kVariableNames))});
-        if (roll < 50) return Joined({"type", PickFrom(kTypes)});
+        if (roll < 50) return TypeStep(item.Var.Default.str(), PickFrom(kTypes));
         if (roll < 70 && window->VariableDefault->isEnabled() && IsWalkedType(item.Var.DataType.str()))
-          return Joined({"default", PickFrom(kDefaults)});
+          return Joined({"default", DefaultText(item.Var.DataType.str(), false)});
         if (roll < 80) return Joined({"scope", std::to_string(Pick(3))});
         // Checked only where the type is one, so that no question is
         // answered against what it says.
@@ -607,7 +920,7 @@ class RandomWalkTest : public testing::MainWindowDriving {
         } else if (window->VariableIsSubComponent->isChecked() || IsStandardComponentClass(type)) {
           return Joined({"box", "VariableIsSubComponent"});
         }
-        return Joined({"type", PickFrom(kTypes)});
+        return TypeStep(item.Var.Default.str(), PickFrom(kTypes));
       }
       default:
         return "generate";
@@ -668,6 +981,12 @@ class RandomWalkTest : public testing::MainWindowDriving {
     sameBoxSteps_ =
         verb != "generate" && !boxes.empty() && boxes == stepBoxes_ ? sameBoxSteps_ + 1 : 0;
     stepBoxes_ = boxes;
+    // Ctrl+F9 refusing the same item twice: the user deletes it.
+    if (verb == "generate") {
+      const std::string refusal = boxes.empty() ? std::string() : boxes.back().text;
+      if (!refusal.empty() && refusal == lastRefusal_) DeleteItemNamedIn(refusal);
+      lastRefusal_ = refusal;
+    }
     if (failure.empty() && sameBoxSteps_ >= 4)
       failure = "the same box on each of the last 5 steps: " + boxes.back().text;
     return failure;
@@ -847,6 +1166,8 @@ class RandomWalkTest : public testing::MainWindowDriving {
                                               : static_cast<QWidget*>(window->VariableDataType),
                       value);
     if (verb == "default") {
+      for (const char* name : kUndeclaredNames)
+        if (TypesName(value, name)) typedUndeclared_.insert(UpperCase(name));
       QWidget* field = page == kPropertiesPage ? static_cast<QWidget*>(window->PropDefault)
                                                : static_cast<QWidget*>(window->VariableDefault);
       if (!field->isEnabled()) return Note("the default box is disabled");
@@ -888,19 +1209,60 @@ class RandomWalkTest : public testing::MainWindowDriving {
     lastUnit_ = UnitBody(unit);
     if (!testing::FreePascalCompiler()) return {};
     ++figures.unitsCompiled;
+    const DelphiVersion first = FirstVersionFor(unit);
+    const std::string compiled = WithoutRegisterOnConstructors(unit);
     for (DelphiVersion version : parent_->versions) {
-      const testing::PascalCompileResult result = testing::CompilePascalUnit({unit, {}}, version);
+      if (version < first) continue;
+      const testing::PascalCompileResult result =
+          testing::CompilePascalUnit({compiled, {}}, version);
       if (result.compiled) continue;
-      if (FailsOnlyAtTypedNames(unit, result.messages, kDefaults)) {
-        ++figures.developers;
-        Note("the unit fails only at a name typed as a default, the developer's: " +
-             CompilerComplaint(unit, result.messages));
-        return {};
+      const std::vector<std::string> names = DevelopersNames(result.messages, typedUndeclared_);
+      if (names.empty())
+        return "the unit written does not compile for " + testing::DelphiVersionName(version) +
+               ": " + CompilerComplaint(unit, result.messages);
+      // As the developer's Delphi would, and as its developer would mend it.
+      ++figures.developersNames;
+      for (const std::string& name : names) {
+        Note("the developer's name: Identifier not found \"" + name + "\"");
+        ++figures.developersNameCounts[name];
+        MendDefaultsNaming(name);
       }
-      return "the unit written does not compile for " + testing::DelphiVersionName(version) +
-             ": " + CompilerComplaint(unit, result.messages);
+      break;
     }
+    if (first > parent_->versions.back()) Note("no version of the parent has this unit's syntax");
     return {};
+  }
+
+  // The steps that select and delete the item Text names first.
+  void DeleteItemNamedIn(const std::string& text) {
+    const ItemDef* named = nullptr;
+    std::size_t first = std::string::npos;
+    for (int i = 1; i <= CurrentDef->Count; ++i) {
+      const ItemDef& item = CurrentDef->Item(i);
+      const std::string name = ItemName(item);
+      if (PageViewOf(item) == nullptr || name.empty()) continue;
+      const std::size_t at = WordPosition(text, name);
+      if (at < first) {
+        first = at;
+        named = &item;
+      }
+    }
+    if (named == nullptr) return;
+    mends_.push_back(Joined({"select", PageViewOf(*named), ListEntryText(*named)}));
+    mends_.push_back("delete");
+  }
+
+  // The steps that clear each default naming Name.
+  void MendDefaultsNaming(const std::string& name) {
+    for (int i = 1; i <= CurrentDef->Count; ++i) {
+      const ItemDef& item = CurrentDef->Item(i);
+      const std::string value = item.Kind == ItemKind::Property   ? item.Prop.PropDefault.str()
+                                : item.Kind == ItemKind::Variable ? item.Var.Default.str()
+                                                                  : std::string();
+      if (!NamesWord(value, name)) continue;
+      mends_.push_back(Joined({"select", PageViewOf(item), ListEntryText(item)}));
+      mends_.push_back(Joined({"default", ""}));
+    }
   }
 
   // Watches for modal windows while a step runs: the link dialog that Add
@@ -953,6 +1315,12 @@ class RandomWalkTest : public testing::MainWindowDriving {
     std::string failure_;
   };
 
+  // The names no unit declares that the walk typed as values, in capitals.
+  std::set<std::string> typedUndeclared_;
+  // What Ctrl+F9 refused last.
+  std::string lastRefusal_;
+  // Steps the walk takes next, to mend what the compiler or a refusal named.
+  std::deque<std::string> mends_;
   std::mt19937 rng_;
   std::string name_;  // "walk of seed N", or "replay of" a file
   bool random_ = false;
@@ -982,11 +1350,63 @@ std::string Environment(const char* name) {
 }
 
 void PrintFigures(const WalkFigures& figures) {
-  std::printf("walks: %d, edits: %d, units compiled: %d, the developer's: %d, failures: %zu\n",
-              figures.walks, figures.edits, figures.unitsCompiled, figures.developers,
-              figures.failures.size());
+  std::printf(
+      "walks: %d, edits: %d, units compiled: %d, failures: %zu, failed at the developer's "
+      "names: %d\n",
+      figures.walks, figures.edits, figures.unitsCompiled, figures.failures.size(),
+      figures.developersNames);
+  for (const auto& [name, count] : figures.developersNameCounts)
+    std::printf("the developer's name: %s, %d times\n", name.c_str(), count);
   for (const std::string& failure : figures.failures)
     std::printf("failure: %s\n", failure.substr(0, failure.find('\n')).c_str());
+}
+
+// What the walks judge a unit by: the versions it is compiled for, and
+// the failures that are its developer's.
+TEST(WalkJudging, AUnitIsCompiledFromTheFirstVersionWithItsSyntax) {
+  const std::pair<const char*, DelphiVersion> cases[] = {
+      {"procedure Register;\nprocedure Ring(Times : Integer);", DelphiVersion::Delphi1},
+      {"procedure Ring(Times : Integer); cdecl;", DelphiVersion::Delphi1},
+      {"procedure Ring(Times : Integer); stdcall;", DelphiVersion::Delphi2},
+      {"  procedure Ring;\n    register;", DelphiVersion::Delphi2},
+      {"function Ring : Integer; safecall; stdcall;", DelphiVersion::Delphi3},
+      {"procedure Ring(Times : Integer); overload;", DelphiVersion::Delphi4},
+      {"procedure Ring; Reintroduce;", DelphiVersion::Delphi4},
+      {"procedure Ring(Times : Integer = 2);", DelphiVersion::Delphi4},
+      // Only code counts.
+      {"{ Ring; overload; } procedure Ring; // ; stdcall", DelphiVersion::Delphi1},
+      {"S := '; safecall'; (* ; reintroduce *)", DelphiVersion::Delphi1},
+  };
+  for (const auto& [unit, first] : cases)
+    EXPECT_EQ(FirstVersionFor(unit), first) << unit;
+}
+
+TEST(WalkJudging, AFailureIsTheDevelopersOnlyAtNamesTypedThatNoUnitDeclares) {
+  const std::set<std::string> typed = {"HELLO", "SOMECONST"};
+  const std::string end =
+      "/tmp/u/myunit.pas(16,1) Fatal: There were 2 errors compiling module, stopping\n"
+      "Fatal: Compilation aborted\nError: /usr/bin/ppcx64 returned an error exitcode\n";
+  const std::pair<std::string, std::vector<std::string>> cases[] = {
+      {"/tmp/u/myunit.pas(13,52) Error: Identifier not found \"Hello\"\n"
+       "/tmp/u/myunit.pas(13,57) Error: The default value of a property must be constant\n" + end,
+       {"Hello"}},
+      {"/tmp/u/myunit.pas(13,5) Error: Identifier not found \"hello\"\n"
+       "/tmp/u/myunit.pas(40,20) Error: Identifier not found \"SomeConst\"\n" + end,
+       {"hello", "SomeConst"}},
+      // A name the walk did not type, or that a unit declares, is Tarnholt's.
+      {"/tmp/u/myunit.pas(13,5) Error: Identifier not found \"FButton\"\n" + end, {}},
+      {"/tmp/u/myunit.pas(13,5) Error: Identifier not found \"Hello\"\n"
+       "/tmp/u/myunit.pas(20,5) Error: Incompatible types: got \"Char\" expected "
+       "\"Boolean\"\n" +
+           end,
+       {}},
+      {"/tmp/u/myunit.pas(13,5) Error: Identifier not found \"Hello\"\n"
+       "/tmp/u/myunit.pas(22,50) Fatal: Syntax error, \":\" expected but \")\" found\n"
+       "Fatal: Compilation aborted\n",
+       {}},
+  };
+  for (const auto& [messages, names] : cases)
+    EXPECT_EQ(DevelopersNames(messages, typed), names) << messages;
 }
 
 class SuiteWalk : public RandomWalkTest, public ::testing::WithParamInterface<unsigned> {};
