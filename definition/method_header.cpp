@@ -408,7 +408,17 @@ std::string CheckMethodHeader(std::string_view header, std::uint8_t methodKind) 
   if (directives.empty()) return "";
   const std::string problem =
       DirectiveProblem(directives, function ? "its result type" : "its parameter list");
-  return problem.empty() ? problem : invalid(problem);
+  if (!problem.empty()) return invalid(problem);
+  // Delphi makes and frees objects through the register convention only.
+  if (methodKind == mkConstructor || methodKind == mkDestructor)
+    for (const std::string& directive : TailDirectives(directives))
+      if (SameTextAsOneOf(directive, {"cdecl", "pascal", "stdcall", "safecall"}))
+        return Quoted(whole) + " cannot be the header of a " +
+               (methodKind == mkConstructor ? "constructor" : "destructor") + ": a " +
+               (methodKind == mkConstructor ? "constructor" : "destructor") +
+               " takes no calling convention but register, so " + directive +
+               " must go, or the method be a procedure or function";
+  return "";
 }
 
 std::string MessageMethodProblem(std::string_view header, std::string_view message) {

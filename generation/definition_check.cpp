@@ -197,14 +197,21 @@ std::string KnownItemProblem(const ComponentDef& def, const ItemDef& item) {
   const PropertyDef& prop = item.Prop;
   if (!prop.Link.empty()) {
     const std::string variable = LinkedVariableName(prop.Link.view());
-    bool known = false;
-    for (int i = 1; i <= def.Count && !known; ++i)
-      known = def.Item(i).Kind == ItemKind::Variable && SameText(def.Item(i).Var.Name, variable);
-    if (!known)
+    const VariableDef* linked = nullptr;
+    for (int i = 1; i <= def.Count && linked == nullptr; ++i)
+      if (def.Item(i).Kind == ItemKind::Variable && SameText(def.Item(i).Var.Name, variable))
+        linked = &def.Item(i).Var;
+    if (linked == nullptr)
       return "The property " + prop.Name + " links with " + prop.Link + ", but the definition has "
              "no variable " + variable + ".  Add the sub-component variable " + variable +
              ", or delete the property and add it again with a link to one of the definition's "
              "sub-components.";
+    // Only an object has properties to link with.
+    if (!linked->IsObject)
+      return "The property " + prop.Name + " links with " + prop.Link + ", but the variable " +
+             linked->Name + " is of type " + linked->DataType + " and no object.  Check its "
+             "\"Is object\" box and give it a class type, or delete the property and add it "
+             "again with a link to one of the definition's sub-components.";
   }
   const EditorDef& editor = prop.Editor;
   if (!editor.DefEdit && !prop.Hide && !editor.EU.empty())

@@ -123,6 +123,13 @@ std::vector<RuleCase> HeaderCases() {
        "the method Fill."},
       // Directives after the parameter list are kept.
       {"overload", Adding({MethodItem("Ring(Times : Integer); overload")}), "", kDelphi4Only},
+      {"a constructor with a calling convention",
+       Adding({MethodItem("Make(AOwner : TComponent); stdcall", mkConstructor, mmStatic)}),
+       "\"Make(AOwner : TComponent); stdcall\" cannot be the header of a constructor: a "
+       "constructor takes no calling convention but register, so stdcall must go"},
+      {"a destructor with a calling convention",
+       Adding({MethodItem("Blink(var Done : Boolean); cdecl", mkDestructor, mmDynamic)}),
+       "a destructor takes no calling convention but register, so cdecl must go"},
       {"reintroduce and overload on a function",
        Adding({MethodItem("Blink(Times : Integer) : Integer; overload; reintroduce", mkFunction)}),
        "", kDelphi4Only},
@@ -510,6 +517,16 @@ std::vector<RuleCase> ItemCases() {
       {"a link naming a variable only by the start of its name",
        [](ComponentDef& def) { AddLinked(def, "FBut.Caption"); },
        "The property Caption2 links with FBut.Caption"},
+      {"a link to a variable made a number",
+       [](ComponentDef& def) {
+         AddLinked(def, "FButton.Tag");
+         VariableDef& button = Named(def, "FButton").Var;
+         button.IsObject = false;
+         button.IsSubComponent = false;
+         button.DataType = "Integer";
+       },
+       "The property Caption2 links with FButton.Tag, but the variable FButton is of type Integer "
+       "and no object."},
 
       // A registered editor's class is no class the component unit names.
       {"an editor class of another unit",

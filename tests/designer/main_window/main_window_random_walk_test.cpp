@@ -684,6 +684,9 @@ class RandomWalkTest : public testing::MainWindowDriving {
       if (SameText(typed, member)) return Takes(kNumberTypes, type);
     for (const char* member : parent_->booleanMembers)
       if (SameText(typed, member)) return SameText(type, "Boolean");
+    // Any other name is a constant of the type a standard item came with
+    // (mrOk for a TModalResult): only its developer knows another it suits.
+    if (IsIdentifier(typed) && !SameTextAsOneOf(typed, {"True", "False"})) return false;
     return true;
   }
 
