@@ -147,14 +147,16 @@ HeaderParts SplitHeader(std::string_view header) {
 std::vector<ParameterGroup> ParameterGroups(const HeaderParts& parts) {
   std::vector<ParameterGroup> groups;
   if (!parts.hasParameters || Trim(parts.parameters).empty()) return groups;
-  for (std::string_view text : SplitOutside(parts.parameters, ';')) groups.push_back(ParseGroup(text));
+  for (std::string_view text : SplitOutside(parts.parameters, ';'))
+    groups.push_back(ParseGroup(text));
   return groups;
 }
 
 // What is wrong with the parameter list of Parts, or empty.
 std::string ParameterProblem(const HeaderParts& parts) {
   for (const ParameterGroup& group : ParameterGroups(parts)) {
-    if (group.names.size() == 1 && group.names.front().empty() && !group.typed && group.modifier.empty())
+    if (group.names.size() == 1 && group.names.front().empty() && !group.typed &&
+        group.modifier.empty())
       return "its parameter list holds an empty parameter";
     for (const std::string& name : group.names)
       if (!IsIdentifier(name) || IsReservedWord(name))
@@ -333,10 +335,11 @@ std::string ImplementationHeading(std::string_view header) {
   if (!parts.parsed) return std::string(header);
   const std::vector<std::string> directives = HeaderDirectives(header);
   bool defaults = false;
-  for (const ParameterGroup& group : ParameterGroups(parts)) defaults = defaults || group.hasDefault;
-  const bool reintroduced = std::any_of(directives.begin(), directives.end(), [](const std::string& d) {
-    return SameText(d, "reintroduce");
-  });
+  for (const ParameterGroup& group : ParameterGroups(parts))
+    defaults = defaults || group.hasDefault;
+  const bool reintroduced =
+      std::any_of(directives.begin(), directives.end(),
+                  [](const std::string& d) { return SameText(d, "reintroduce"); });
   if (!defaults && !reintroduced) return std::string(header);
   // Delphi takes the default values and "reintroduce" only where the method
   // is declared; "overload" and the calling convention may stand in both.

@@ -198,7 +198,8 @@ class Scanner {
       return std::nullopt;
     }
     token.Spelling = std::string(text_.substr(from, at_ - from));
-    if (token.Form == ValueForm::WholeNumber && fits && value <= static_cast<std::uint64_t>(INT64_MAX))
+    if (token.Form == ValueForm::WholeNumber && fits &&
+        value <= static_cast<std::uint64_t>(INT64_MAX))
       token.Whole = static_cast<std::int64_t>(value);
     return token;
   }
@@ -302,7 +303,9 @@ class ExpressionReader {
   void Unexpected() {
     if (!Ok()) return;
     if (current_.Kind == TokenKind::End)
-      problem_ = previous_.empty() ? "it is empty" : "it ends after " + previous_ + ", where an operand must follow";
+      problem_ = previous_.empty()
+                     ? "it is empty"
+                     : "it ends after " + previous_ + ", where an operand must follow";
     else if (StartsOperand() && !previous_.empty() && !operandExpected_)
       problem_ = current_.Spelling + " follows " + previous_ + " without an operator between them";
     else if (current_.Kind == TokenKind::Word && !IsOperatorWord(current_.Spelling))
@@ -408,7 +411,8 @@ class ExpressionReader {
         } else if (At("STRING")) {
           Advance();
           if (!At("(")) {
-            problem_ = "the reserved word string stands in an expression only as a typecast, String(...)";
+            problem_ =
+                "the reserved word string stands in an expression only as a typecast, String(...)";
             return result;
           }
           ReadSelectors();
@@ -501,8 +505,8 @@ std::string QuoteValue(std::string_view value) {
 
 bool IsStringType(std::string_view typeName) {
   const std::string upper = UpperCase(Trim(typeName));
-  if (upper == "STRING" || upper == "ANSISTRING" || upper == "SHORTSTRING" || upper == "WIDESTRING" ||
-      IsLibraryStringType(upper))
+  if (upper == "STRING" || upper == "ANSISTRING" || upper == "SHORTSTRING" ||
+      upper == "WIDESTRING" || IsLibraryStringType(upper))
     return true;
   if (!upper.starts_with("STRING")) return false;
   // String[n], also with blanks before the bracket.

@@ -126,8 +126,8 @@ std::string UsesListProblem(const OptionalList& list, std::string_view ownUnit) 
       case UsesToken::EndIf:
         if (depth == 0)
           return std::string("The uses list has an {$") +
-                 (piece.token == UsesToken::Else ? "ELSE" : "ENDIF") + "} without its {$IFDEF} in " +
-                 LineText(lines, piece.line) + ".";
+                 (piece.token == UsesToken::Else ? "ELSE" : "ENDIF") +
+                 "} without its {$IFDEF} in " + LineText(lines, piece.line) + ".";
         if (piece.token == UsesToken::EndIf) --depth;
         break;
       default:
@@ -142,7 +142,8 @@ std::string UsesListProblem(const OptionalList& list, std::string_view ownUnit) 
   const std::size_t taken = std::min(conditions.size(), kMaxConditions);
   for (std::size_t mask = 0; mask < (std::size_t{1} << taken); ++mask) {
     auto holds = [&](const UsesPiece& piece) {
-      const auto at = std::find(conditions.begin(), conditions.end(), piece.text) - conditions.begin();
+      const auto at =
+          std::find(conditions.begin(), conditions.end(), piece.text) - conditions.begin();
       const bool defined = static_cast<std::size_t>(at) < taken && ((mask >> at) & 1) != 0;
       return defined != piece.negated;
     };
@@ -153,8 +154,9 @@ std::string UsesListProblem(const OptionalList& list, std::string_view ownUnit) 
         const bool on = ((mask >> i) & 1) != 0;
         const std::string& key = conditions[i];
         const std::string name = key.substr(key.find(' ') + 1);
-        parts.push_back(key.starts_with("DEFINED") ? name + (on ? " is defined" : " is not defined")
-                                                   : "the option " + name + (on ? " is on" : " is off"));
+        parts.push_back(key.starts_with("DEFINED")
+                            ? name + (on ? " is defined" : " is not defined")
+                            : "the option " + name + (on ? " is on" : " is off"));
       }
       return " where " + JoinedNames(parts);
     };

@@ -198,7 +198,8 @@ DefaultJudgement JudgeDefault(std::string_view typeName, std::string_view value)
   } else if (IsBooleanType(type)) {
     fits = read.Form == ValueForm::Truth;
   } else if (IsWholeNumberType(type)) {
-    fits = read.Form == ValueForm::WholeNumber && read.Whole && WholeNumberTypeHolds(type, *read.Whole);
+    fits = read.Form == ValueForm::WholeNumber && read.Whole &&
+           WholeNumberTypeHolds(type, *read.Whole);
   } else if (IsRealNumberType(type)) {
     fits = read.Form == ValueForm::WholeNumber || read.Form == ValueForm::RealNumber;
   } else if (SameText(type, "TColor")) {

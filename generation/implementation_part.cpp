@@ -217,7 +217,8 @@ void WriteImplementation(LineWriter& out, ComponentDef& def, const StringList& n
     const std::string comment = item.Descr.empty()
                                     ? "Override " + item.Event.Name + " handler from " + def.MainInfo.ParentClassName
                                     : std::string(item.Descr);
-    WriteItemMethod(out, comment, "procedure " + q + ImplementationHeading(item.Event.HandlerDecl) + ";",
+    WriteItemMethod(out, comment,
+                    "procedure " + q + ImplementationHeading(item.Event.HandlerDecl) + ";",
                     item.Code);
   }
   for (int i = 1; i <= def.Count; ++i) {
@@ -226,8 +227,8 @@ void WriteImplementation(LineWriter& out, ComponentDef& def, const StringList& n
     EnsureDefaultCode(item, def, fullComments);
     std::string keyword;
     MethodKindKeyword(item.Method.MethodKind, keyword);
-    WriteItemMethod(out, item.Descr, keyword + " " + q + ImplementationHeading(item.Method.Header) + ";",
-                    item.Code);
+    WriteItemMethod(out, item.Descr,
+                    keyword + " " + q + ImplementationHeading(item.Method.Header) + ";", item.Code);
   }
 }
 

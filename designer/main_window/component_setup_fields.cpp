@@ -325,8 +325,9 @@ void TComponentSetupDlg::HandlerDeclExit() {
     // An overridden standard event is handled by its dispatch method only.
     const ExistingEventDef& event = PageItem(kEventsPage)->Event;
     if (problem.empty() && event.Ov)
-      problem = OverriddenHandlerProblem(CurrentDef->MainInfo, event.Name.view(), text,
-                                         CodeNamesHandlerParameters(*PageItem(kEventsPage), *CurrentDef));
+      problem =
+          OverriddenHandlerProblem(CurrentDef->MainInfo, event.Name.view(), text,
+                                   CodeNamesHandlerParameters(*PageItem(kEventsPage), *CurrentDef));
     if (!problem.empty())
       MessageDlg(UserInterface(), "Warning: " + problem, MsgType::Information, mbOK);
     AddUnitsOfHeaderClasses(*PageItem(kEventsPage));

@@ -81,7 +81,8 @@ TEST(MethodHeaderTest, DirectivesAndTheImplementationHeading) {
       {"Ring(Times : Integer); overload", "Ring(Times : Integer); overload"},
       {"Foo(A : Integer; B : Integer = High(Integer))", "Foo(A : Integer; B : Integer)"},
       {"Bar(S : String = ')') : Integer; overload", "Bar(S : String) : Integer; overload"},
-      {"Create(AOwner : TComponent); reintroduce; overload", "Create(AOwner : TComponent); overload"},
+      {"Create(AOwner : TComponent); reintroduce; overload",
+       "Create(AOwner : TComponent); overload"},
       {"Reset; reintroduce", "Reset"},
       {"Call(X : Integer); stdcall", "Call(X : Integer); stdcall"},
   };
@@ -102,8 +103,9 @@ TEST(MethodHeaderTest, AMessageMethodHasExactlyOneVarParameter) {
 }
 
 TEST(MethodHeaderTest, HeaderTypeNames) {
-  EXPECT_EQ(HeaderTypeNames("Tick(Timer : TTimer; var Count; A, B : Integer = 0) : TBevel; overload"),
-            (std::vector<std::string>{"TTimer", "Integer", "TBevel"}));
+  EXPECT_EQ(
+      HeaderTypeNames("Tick(Timer : TTimer; var Count; A, B : Integer = 0) : TBevel; overload"),
+      (std::vector<std::string>{"TTimer", "Integer", "TBevel"}));
   EXPECT_TRUE(HeaderTypeNames("Click").empty());
   EXPECT_TRUE(HeaderTypeNames("Tick(Timer : TTimer").empty());
 }

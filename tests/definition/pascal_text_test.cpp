@@ -116,9 +116,10 @@ TEST(PascalTextTest, WhatAnExpressionsFormTellsOfItsValue) {
 }
 
 TEST(PascalTextTest, StringTypes) {
-  for (const char* type : {"String", "string", "ANSISTRING", "AnsiString", "ShortString", "shortstring",
-                           "WideString", "String[20]", "string[5]", "String [8]", " String ", "TCaption",
-                           "tfilename", "TComponentName", "TFontName", "TEditMask"})
+  for (const char* type :
+       {"String", "string", "ANSISTRING", "AnsiString", "ShortString", "shortstring", "WideString",
+        "String[20]", "string[5]", "String [8]", " String ", "TCaption", "tfilename",
+        "TComponentName", "TFontName", "TEditMask"})
     EXPECT_TRUE(IsStringType(type)) << type;
   for (const char* type : {"", "Char", "PChar", "TStrings", "TStringList", "Str", "String[", "StringGrid",
                            "AnsiChar", "TCaptions", "TMyCaption"})

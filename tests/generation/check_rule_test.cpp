@@ -76,7 +76,8 @@ ItemDef NewEventItem(const std::string& name, const std::string& args) {
 
 // A case that adds Items to the sample; Declarations, when given, go at the
 // top of the interface part.
-std::function<void(ComponentDef&)> Adding(std::vector<ItemDef> items, StringList declarations = {}) {
+std::function<void(ComponentDef&)> Adding(std::vector<ItemDef> items,
+                                          StringList declarations = {}) {
   return [items = std::move(items), declarations = std::move(declarations)](ComponentDef& def) {
     if (!declarations.empty()) def.Global.Code = declarations;
     for (const ItemDef& item : items) Add(def, item);
@@ -117,8 +118,7 @@ std::vector<RuleCase> HeaderCases() {
        "", kDelphi4Only},
       {"an inherited call made from a header with default values", Adding({setBounds}), "",
        kDelphi4Only},
-      {"a parameter list left open",
-       Adding({MethodItem("Fill(A : Integer = High(Integer)")}),
+      {"a parameter list left open", Adding({MethodItem("Fill(A : Integer = High(Integer)")}),
        "\"Fill(A : Integer = High(Integer)\" is not a valid method header.  It is the header of "
        "the method Fill."},
       // Directives after the parameter list are kept.
@@ -134,16 +134,17 @@ std::vector<RuleCase> HeaderCases() {
        Adding({MethodItem("Blink(Times : Integer) : Integer; overload; reintroduce", mkFunction)}),
        "", kDelphi4Only},
       {"the calling conventions",
-       Adding({MethodItem("CallA(X : Integer); stdcall"), MethodItem("CallB; cdecl", mkProcedure, mmStatic),
+       Adding({MethodItem("CallA(X : Integer); stdcall"),
+               MethodItem("CallB; cdecl", mkProcedure, mmStatic),
                MethodItem("CallC(X : Integer); pascal", mkProcedure, mmDynamic),
                MethodItem("CallD : Integer; register", mkFunction)}),
        "", kDelphi32Versions},
       {"safecall", Adding({MethodItem("CallE : Integer; safecall", mkFunction)}), "", kDelphi3On},
-      {"a directive the boxes write",
-       Adding({MethodItem("Ring(Times : Integer); override")}),
+      {"a directive the boxes write", Adding({MethodItem("Ring(Times : Integer); override")}),
        "\"override\" is written from the choice \"Overrides an inherited method\": take it out of "
        "the header and choose that below it.  It is the header of the method Ring."},
-      {"message in the header", Adding({MethodItem("WMPaint(var Msg : TWMPaint); message WM_PAINT")}),
+      {"message in the header",
+       Adding({MethodItem("WMPaint(var Msg : TWMPaint); message WM_PAINT")}),
        "\"message\" is written from the box \"Windows or VCL message to handle\": take it out of "
        "the header and name the message there.  It is the header of the method WMPaint."},
       {"abstract", Adding({MethodItem("Ring; abstract")}),
@@ -179,10 +180,12 @@ std::vector<RuleCase> HeaderCases() {
        "cannot handle the message WM_PAINT: a message method has exactly one var parameter, as "
        "(var Msg : TMessage).  It is the header of the method WMPaint."},
       // A class of the catalogue in a header, its unit used.
-      {"a timer parameter", [](ComponentDef& def) {
+      {"a timer parameter",
+       [](ComponentDef& def) {
          Add(def, MethodItem("Tick(Timer : TTimer)"));
          def.MainInfo.Units->push_back("ExtCtrls");
-       }, ""},
+       },
+       ""},
       // Lines of the uses list with several units and directives.
       {"two units in one line", Uses(withRest({"WinTypes, WinProcs"})), ""},
       {"the units of each Windows in branches",
@@ -258,11 +261,12 @@ std::vector<RuleCase> ValueCases() {
                Property("Step", "Integer", "-1"), Variable("Rate", "Double", "1.5e3"),
                Variable("Code", "Byte", "Ord('A') { a letter }")}),
        ""},
-      {"string expressions", Adding({Variable("Joined", "String", "'abc' + 'def'"),
-                                     Property("Heading", "String", "'abc' + 'def'"),
-                                     Variable("Line", "String", "'Line' + #13#10"),
-                                     Variable("Named", "String", "'a' + Separator")},
-                                    {"const", "  Separator = '; ';"}),
+      {"string expressions",
+       Adding({Variable("Joined", "String", "'abc' + 'def'"),
+               Property("Heading", "String", "'abc' + 'def'"),
+               Variable("Line", "String", "'Line' + #13#10"),
+               Variable("Named", "String", "'a' + Separator")},
+              {"const", "  Separator = '; ';"}),
        ""},
       // Nothing cuts the constant's value at its ";".
       {"a character constant whose value is a semicolon",
@@ -272,8 +276,9 @@ std::vector<RuleCase> ValueCases() {
                Variable("Large", "Cardinal", "5 ")}),
        ""},
       // Cardinal holds 32 bits from Delphi 4 on.
-      {"Cardinal at its maximum", Adding({Variable("Most", "Cardinal", "4294967295"),
-                                           Property("AllBits", "Cardinal", "$FFFFFFFF")}),
+      {"Cardinal at its maximum",
+       Adding({Variable("Most", "Cardinal", "4294967295"),
+               Property("AllBits", "Cardinal", "$FFFFFFFF")}),
        "", kDelphi4Only},
       {"a variable of a type that is no type name",
        Adding({Variable("FBuf", "String[20]", "'abc'"), Variable("FDigit", "0..9", "5"),
@@ -303,8 +308,7 @@ std::vector<RuleCase> ValueCases() {
        "The default True False of property Visible is no well-formed expression: False follows "
        "True without an operator between them."},
 
-      {"a property of a sized string type",
-       Adding({Property("Value", "String[20]", "'abc'")}),
+      {"a property of a sized string type", Adding({Property("Value", "String[20]", "'abc'")}),
        "The type String[20] of property Value is no type name, and a property's type must be one.  "
        "Declare a named type for it (TValueType = String[20];)"},
       {"a property of a subrange", Adding({Property("Digit", "0..9", "")}),
@@ -323,7 +327,8 @@ std::vector<RuleCase> ValueCases() {
        "The initial value 1 of variable Shown does not suit its type Boolean."},
       {"True for a whole number", Adding({Property("Level", "Byte", "True")}),
        "The default True of property Level does not suit its type Byte."},
-      {"a number for a string type of the class library", Adding({Property("Title", "TCaption", "5")}),
+      {"a number for a string type of the class library",
+       Adding({Property("Title", "TCaption", "5")}),
        "The default 5 of property Title does not suit its type TCaption."},
       {"a whole number beyond Cardinal", Adding({Variable("Most", "Cardinal", "4294967296")}),
        "The initial value 4294967296 of variable Most does not suit its type Cardinal."},

@@ -224,10 +224,12 @@ TEST(ClassDeclaration, NamesAndExpressionsAreTheDevelopersAndMalformedOnesSayWhy
       {"'open", "a quoted text in it never ends"},
       {"#300", "#300 is no character: # takes a character's code, 0 to 255"},
       {"5 { five", "a comment in it never ends"},
-      {"5 // five", "// makes the rest of the line a comment, with the \";\" that follows the value"},
+      {"5 // five",
+       "// makes the rest of the line a comment, with the \";\" that follows the value"},
       {"$", "$ must be followed by hexadecimal digits"},
       {"Foo.", "it ends after ., where an operand must follow"},
-      {"string", "the reserved word string stands in an expression only as a typecast, String(...)"},
+      {"string",
+       "the reserved word string stands in an expression only as a typecast, String(...)"},
   };
   for (const auto& [value, why] : malformed) {
     for (const char* type : {"Integer", "String", "TLevel"}) {

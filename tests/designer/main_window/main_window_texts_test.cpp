@@ -520,21 +520,26 @@ TEST_F(MainWindowTextsTest, ATypedDefaultItsTypeCannotTakeIsClearedWithAMessage)
     const char* message;  // none when the value stays
   };
   const Case cases[] = {
-      {kPropertiesPage, "Zeta", "Boolean", "1", "1 is not a Boolean value, so the default value is cleared."},
+      {kPropertiesPage, "Zeta", "Boolean", "1",
+       "1 is not a Boolean value, so the default value is cleared."},
       {kPropertiesPage, "Greeting", "Boolean", "Hello World",
        "Hello World is no well-formed expression: World follows Hello without an operator between "
        "them, so the default value is cleared."},
       {kPropertiesPage, "Fine", "Boolean", "Hello", nullptr},  // a name the units may declare
-      {kPropertiesPage, "Level", "Byte", "True", "True is not a Byte value, so the default value is cleared."},
-      {kPropertiesPage, "Mark", "Char", "'ab'", "'ab' is not a Char value, so the default value is cleared."},
+      {kPropertiesPage, "Level", "Byte", "True",
+       "True is not a Byte value, so the default value is cleared."},
+      {kPropertiesPage, "Mark", "Char", "'ab'",
+       "'ab' is not a Char value, so the default value is cleared."},
       {kPropertiesPage, "Tab", "Char", "#9", nullptr},
       {kPropertiesPage, "Shown", "Boolean", "True", nullptr},
       {kVariablesPage, "Quiet", "Integer", "a'b'c",
        "a'b'c is no well-formed expression: 'b' follows a without an operator between them, so the "
        "initial value is cleared."},
-      {kVariablesPage, "Initial", "Char", "a b", "a b is no well-formed expression: b follows a "
+      {kVariablesPage, "Initial", "Char", "a b",
+       "a b is no well-formed expression: b follows a "
        "without an operator between them, so the initial value is cleared."},
-      {kVariablesPage, "Ratio", "Single", "'half'", "'half' is not a Single value, so the initial value is cleared."},
+      {kVariablesPage, "Ratio", "Single", "'half'",
+       "'half' is not a Single value, so the initial value is cleared."},
       {kVariablesPage, "Steps", "Byte", "MaxLevel", nullptr},  // a constant, maybe
   };
   ComponentDef def = testing::EmptyDefinition(folder);
@@ -646,13 +651,15 @@ TEST_F(MainWindowTextsTest, NamesCallsAndExpressionsTypedStayAsTyped) {
 
   const std::string unit = GenerateByKeys();
   EXPECT_TRUE(NewBoxes().empty());
-  for (const char* line : {"     Started := GetTickCount;", "     Half := Width div 2;",
-                           "     Joined := 'abc' + 'def';", "     FSep := XqSep;", "     FTitle := 'Hello';"})
+  for (const char* line :
+       {"     Started := GetTickCount;", "     Half := Width div 2;",
+        "     Joined := 'abc' + 'def';", "     FSep := XqSep;", "     FTitle := 'Hello';"})
     EXPECT_TRUE(HasLine(unit, line)) << line << "\n" << unit;
-  for (const char* line : {"        property Sep : Char read FSep write FSep default XqSep;",
-                           "        property Title : TCaption read FTitle write FTitle;",
-                           "        property Small : Byte read FSmall write FSmall default 5;",
-                           "        property Capacity : Longint", "             default MaxListSize;"})
+  for (const char* line :
+       {"        property Sep : Char read FSep write FSep default XqSep;",
+        "        property Title : TCaption read FTitle write FTitle;",
+        "        property Small : Byte read FSmall write FSmall default 5;",
+        "        property Capacity : Longint", "             default MaxListSize;"})
     EXPECT_TRUE(HasLine(unit, line)) << line << "\n" << unit;
   TARNHOLT_SKIP_WITHOUT_FPC();
   testing::ExpectCompiles({unit, {}});
