@@ -32,6 +32,7 @@
 #include "platform/file_contents.h"
 #include "platform/message_text.h"
 #include "platform/qt/application.h"
+#include "platform/qt/form_focus.h"
 #include "platform/qt/radio_group.h"
 #include "platform/qt/sorted_list_box.h"
 #include "platform/qt/typed_text_guard.h"
@@ -151,7 +152,14 @@ void TComponentSetupDlg::LimitFieldsToTheirWidths() {
   for (const auto& [edit, width] : widths) edit->setMaxLength(static_cast<int>(width));
 }
 
-TComponentSetupDlg::~TComponentSetupDlg() = default;
+TComponentSetupDlg::~TComponentSetupDlg() {
+  // QWidget's destructor closes the window, which takes the focus out of the
+  // field being edited: by then this window's handlers are gone, so none may
+  // run.
+  delete focus_;
+  focus_ = nullptr;
+  for (QObject* child : findChildren<QObject*>()) child->blockSignals(true);
+}
 
 void TComponentSetupDlg::BuildMainPage(QWidget* page) {
   NewClassNameLabel = PlaceLabel(page, "NewClassNameLabel", 10, 14, "New class name:");
