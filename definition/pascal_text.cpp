@@ -1,6 +1,7 @@
 #include "definition/pascal_text.h"
 
 #include <cstdint>
+#include <utility>
 
 #include "definition/class_catalogue.h"
 #include "definition/item_rules.h"
@@ -34,42 +35,60 @@ std::string DoubleApostrophes(std::string_view text) {
 
 std::string PascalStringLiteral(std::string_view text) { return "'" + DoubleApostrophes(text) + "'"; }
 
-std::optional<std::string> StringLiteralValue(std::string_view text) {
-  if (text.empty()) return std::nullopt;
-  std::string value;
-  std::size_t at = 0;
-  while (at < text.size()) {
+namespace {
+
+// The character string at At (quoted strings and control strings side by
+// side), At moved past it: its characters, or why it is none.
+struct CharacterString {
+  std::string Value;
+  std::string Problem;
+};
+CharacterString ReadCharacterString(std::string_view text, std::size_t& at) {
+  CharacterString read;
+  while (at < text.size() && (text[at] == '\'' || text[at] == '#')) {
     if (text[at] == '\'') {
       // A quoted string; two apostrophes inside stand for one.
       for (++at;; ++at) {
-        if (at == text.size()) return std::nullopt;
+        if (at == text.size()) {
+          read.Problem = "a quoted text in it never ends";
+          return read;
+        }
         if (text[at] != '\'') {
-          value += text[at];
+          read.Value += text[at];
         } else if (at + 1 < text.size() && text[at + 1] == '\'') {
-          value += text[++at];
+          read.Value += text[++at];
         } else {
           break;
         }
       }
       ++at;
-    } else if (text[at] == '#') {
-      // A control string: a character by its code, decimal or after "$".
-      ++at;
-      const bool hexadecimal = at < text.size() && text[at] == '$';
-      if (hexadecimal) ++at;
-      const std::size_t digitsFrom = at;
-      unsigned code = 0;
-      for (int digit; at < text.size() && (digit = DigitOf(text[at], hexadecimal)) >= 0; ++at) {
-        code = code * (hexadecimal ? 16 : 10) + static_cast<unsigned>(digit);
-        if (code > 255) return std::nullopt;
-      }
-      if (at == digitsFrom) return std::nullopt;
-      value += static_cast<char>(code);
-    } else {
-      return std::nullopt;
+      continue;
     }
+    // A control string: a character by its code, decimal or after "$".
+    const std::size_t hash = at++;
+    const bool hexadecimal = at < text.size() && text[at] == '$';
+    if (hexadecimal) ++at;
+    const std::size_t digitsFrom = at;
+    unsigned code = 0;
+    for (int digit; at < text.size() && (digit = DigitOf(text[at], hexadecimal)) >= 0; ++at)
+      if (code <= 255) code = code * (hexadecimal ? 16 : 10) + static_cast<unsigned>(digit);
+    if (at == digitsFrom || code > 255) {
+      read.Problem = std::string(text.substr(hash, at - hash)) +
+                     " is no character: # takes a character's code, 0 to 255";
+      return read;
+    }
+    read.Value += static_cast<char>(code);
   }
-  return value;
+  return read;
+}
+
+}  // namespace
+
+std::optional<std::string> StringLiteralValue(std::string_view text) {
+  std::size_t at = 0;
+  CharacterString read = ReadCharacterString(text, at);
+  if (text.empty() || !read.Problem.empty() || at != text.size()) return std::nullopt;
+  return std::move(read.Value);
 }
 
 namespace {
@@ -208,39 +227,12 @@ class Scanner {
   std::optional<Token> ReadText(Token& token) {
     const std::size_t from = at_;
     token.Kind = TokenKind::Text;
-    while (at_ < text_.size() && (text_[at_] == '\'' || text_[at_] == '#')) {
-      if (text_[at_] == '\'') {
-        for (++at_;; ++at_) {
-          if (at_ == text_.size()) {
-            Problem = "a quoted text in it never ends";
-            return std::nullopt;
-          }
-          if (text_[at_] != '\'') {
-            ++token.Characters;
-          } else if (at_ + 1 < text_.size() && text_[at_ + 1] == '\'') {
-            ++at_;
-            ++token.Characters;
-          } else {
-            break;
-          }
-        }
-        ++at_;
-        continue;
-      }
-      const std::size_t hash = at_++;
-      const bool hexadecimal = at_ < text_.size() && text_[at_] == '$';
-      if (hexadecimal) ++at_;
-      const std::size_t digitsFrom = at_;
-      unsigned code = 0;
-      for (int digit; at_ < text_.size() && (digit = DigitOf(text_[at_], hexadecimal)) >= 0; ++at_)
-        if (code <= 255) code = code * (hexadecimal ? 16 : 10) + static_cast<unsigned>(digit);
-      if (at_ == digitsFrom || code > 255) {
-        Problem = std::string(text_.substr(hash, at_ - hash)) +
-                  " is no character: # takes a character's code, 0 to 255";
-        return std::nullopt;
-      }
-      ++token.Characters;
+    const CharacterString read = ReadCharacterString(text_, at_);
+    if (!read.Problem.empty()) {
+      Problem = read.Problem;
+      return std::nullopt;
     }
+    token.Characters = read.Value.size();
     token.Spelling = std::string(text_.substr(from, at_ - from));
     return token;
   }
