@@ -24,11 +24,8 @@ namespace tarnholt {
 namespace {
 
 using testing::Box;
+using testing::Inform;
 using testing::Text;
-
-Box Inform(const std::string& text, const std::string& caption = "") {
-  return {MsgType::Information, caption, text};
-}
 
 // Text with every Before replaced by After; Before must stand in it.
 std::string Replaced(std::string text, const std::string& before, const std::string& after) {

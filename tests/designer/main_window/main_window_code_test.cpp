@@ -25,10 +25,10 @@ namespace tarnholt {
 namespace {
 
 using testing::Box;
+using testing::Inform;
 using testing::ClickBox;
 using testing::Text;
 
-Box Inform(const std::string& text) { return {MsgType::Information, "", text}; }
 Box Question(const std::string& text) { return {MsgType::Confirmation, "", text}; }
 
 const char kOverrideForCode[] =

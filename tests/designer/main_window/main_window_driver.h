@@ -59,6 +59,11 @@ inline std::ostream& operator<<(std::ostream& out, const Box& box) {
   return out << static_cast<int>(box.type) << " [" << box.caption << "] " << box.text;
 }
 
+// An information box, as the main window's notes and warnings show.
+inline Box Inform(const std::string& text, const std::string& caption = "") {
+  return {MsgType::Information, caption, text};
+}
+
 class MainWindowDriving : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { WidgetTestApp(); }

@@ -18,12 +18,9 @@ namespace tarnholt {
 namespace {
 
 using testing::Box;
+using testing::Inform;
 using testing::ClickBox;
 using testing::Text;
-
-Box Inform(const std::string& text, const std::string& caption = "") {
-  return {MsgType::Information, caption, text};
-}
 
 class MainWindowItemsTest : public testing::MainWindowDriving {
  protected:
