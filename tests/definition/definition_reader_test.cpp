@@ -34,6 +34,13 @@ const std::string kHeader = "[MAININFO$]\r\nTNVer=4.0\r\nCompatible40=1\r\nLang=
 const std::string kOnePropertyListed = kHeader + "[ITEMLIST$]\r\nP=Property\r\n";
 const std::string kOneProperty = kOnePropertyListed + "[P]\r\n";
 
+// Texts with "%F" standing for the file's name.
+std::vector<std::string> NamingTheFile(std::vector<std::string> texts, const std::string& name) {
+  for (std::string& text : texts)
+    if (const std::size_t at = text.find("%F"); at != std::string::npos) text.replace(at, 2, name);
+  return texts;
+}
+
 TEST(DefinitionReader, GoldenFileLoadsAndSavesToTheSameBytes) {
   const std::string golden = testing::TestDataPath("definition/deffiles/gauge2.cd");
   ComponentDef def;
@@ -404,13 +411,7 @@ TEST(DefinitionReader, MalformedAndOlderFiles) {
     ScriptedUi ui;
     for (std::size_t i = 0; i < c.messages.size(); ++i) ui.AnswerMessage(mrOk);
     EXPECT_EQ(LoadDefinition(def, name, ui, "/default/"), c.ok);
-    std::vector<std::string> expected;
-    for (std::string text : c.messages) {
-      if (const std::size_t at = text.find("%F"); at != std::string::npos)
-        text.replace(at, 2, name);
-      expected.push_back(text);
-    }
-    EXPECT_EQ(ui.MessageTexts(), expected);
+    EXPECT_EQ(ui.MessageTexts(), NamingTheFile(c.messages, name));
     for (const auto& call : ui.Calls())
       EXPECT_EQ(call.message.type, c.ok ? MsgType::Warning : MsgType::Error);
     EXPECT_EQ(def.MainInfo.FileName.str(), name);
@@ -874,13 +875,7 @@ TEST(DefinitionReader, HandEditedAndDamagedFiles) {
     for (int i = 0; i < 3; ++i) ui.AnswerMessage(mrOk);
     bool incomplete = false;
     EXPECT_EQ(LoadDefinition(def, name, ui, "/default/", &incomplete), c.ok);
-    Messages expected;
-    for (std::string text : c.messages(def)) {
-      if (const std::size_t at = text.find("%F"); at != std::string::npos)
-        text.replace(at, 2, name);
-      expected.push_back(text);
-    }
-    EXPECT_EQ(ui.MessageTexts(), expected);
+    EXPECT_EQ(ui.MessageTexts(), NamingTheFile(c.messages(def), name));
     for (const auto& call : ui.Calls())
       EXPECT_EQ(call.message.type, c.ok ? MsgType::Warning : MsgType::Error);
     EXPECT_EQ(incomplete, c.incomplete);
