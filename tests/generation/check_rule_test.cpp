@@ -127,6 +127,10 @@ std::vector<RuleCase> HeaderCases() {
        Adding({MethodItem("Make(AOwner : TComponent); stdcall", mkConstructor, mmStatic)}),
        "\"Make(AOwner : TComponent); stdcall\" cannot be the header of a constructor: a "
        "constructor takes no calling convention but register, so stdcall must go"},
+      {"a constructor with its own directive",
+       Adding({MethodItem("Make(AOwner : TComponent; Size : Integer); overload", mkConstructor,
+                          mmStatic)}),
+       "", kDelphi4Only},
       {"a destructor with a calling convention",
        Adding({MethodItem("Blink(var Done : Boolean); cdecl", mkDestructor, mmDynamic)}),
        "a destructor takes no calling convention but register, so cdecl must go"},
